@@ -1,7 +1,10 @@
-// render_demo OUT.png: draws a sample screen with every kind of drawing the UI uses.
+// render_demo [--window] OUT.png: draws a sample screen with every kind of drawing the UI uses,
+// offscreen or (--window) in a real window, and saves it as PNG.
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include <SDL2/SDL.h>
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/ImageDecoder.h"
@@ -16,16 +19,9 @@ std::shared_ptr<Texture> Svg(Renderer& renderer, const std::string& svg, int w, 
     SurfacePtr surface = ImageDecoder::Decode(bytes, "demo", w, h);
     return renderer.CreateTexture(surface.get(), "demo");
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: render_demo OUT.png\n");
-        return 2;
-    }
-    auto renderer = SdlRenderer::CreateOffscreen(450, 800);
+void DrawScene(Renderer* renderer) {
     FontLibrary fonts;
-    if (!renderer || !fonts.IsReady()) return 1;
     TextCache texts(*renderer, fonts);
 
     auto panel = Svg(*renderer,
@@ -116,7 +112,39 @@ int main(int argc, char** argv) {
         Vertex tri[3] = {{{x, y - 6}, c, {}}, {{x + 5, y + 4}, c, {}}, {{x - 5, y + 4}, c.WithAlpha(0), {}}};
         renderer->DrawGeometry(nullptr, tri);
     }
-    bool ok = renderer->SaveScreenshot(argv[1]);
-    std::printf("%s: %d draw calls, %zu cached texts\n", ok ? "written" : "failed", renderer->DrawCalls(), texts.Count());
+    std::printf("%s: %d draw calls, %zu cached texts\n", renderer->BackendName().c_str(), renderer->DrawCalls(), texts.Count());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool window = argc == 3 && std::strcmp(argv[1], "--window") == 0;
+    if (argc != 2 && !window) {
+        std::fprintf(stderr, "usage: render_demo [--window] OUT.png\n");
+        return 2;
+    }
+    const char* out = argv[argc - 1];
+    if (!window) {
+        auto renderer = SdlRenderer::CreateOffscreen(450, 800);
+        if (!renderer) return 1;
+        DrawScene(renderer.get());
+        return renderer->SaveScreenshot(out) ? 0 : 1;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "no video: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* sdlWindow = CreateGameWindow("Orvane render demo");
+    bool ok = false;
+    if (auto renderer = SdlRenderer::CreateForWindow(sdlWindow)) {
+        // The scene is laid out for 450 x 800; a high-DPI drawable is scaled to it.
+        Vector2 scale = renderer->PixelScale();
+        std::printf("drawable %dx%d, scale %.2f\n", renderer->Width(), renderer->Height(), scale.x);
+        SDL_RenderSetScale(renderer->Handle(), scale.x, scale.y);
+        DrawScene(renderer.get());
+        ok = renderer->SaveScreenshot(out);
+        renderer->Present();
+    }
+    if (sdlWindow) SDL_DestroyWindow(sdlWindow);
+    SDL_Quit();
     return ok ? 0 : 1;
 }
