@@ -1,4 +1,6 @@
 // Checks the packaged text tables of every interface language against the English one.
+#include "framework/localization/Language.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,9 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const std::vector<std::string> kLanguages = {
-    "English", "Spanish", "Portuguese", "French",    "German", "Italian",   "Polish",
-    "Russian", "Romanian", "Dutch",     "Hungarian", "Korean", "Norwegian", "Vietnamese"};
+// Every interface language has a table, named by its member name.
+std::vector<std::string> Languages() {
+    std::vector<std::string> names;
+    for (const auto& member : GameFramework::Localization::LanguageMembers) names.emplace_back(member.name);
+    return names;
+}
+const std::vector<std::string> kLanguages = Languages();
 
 fs::path TablePath(const std::string& language) {
     return fs::path(ORVANE_SOURCE_DIR) / "resources" / "Orvane" / "Localizations" / "Texts" / (language + ".json");
