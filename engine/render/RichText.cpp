@@ -31,7 +31,9 @@ std::vector<StyledChar> RichText::Parse(std::string_view utf8, Color color, int 
                 std::string_view tag = Ascii(text, i + 1, close, buffer);
                 bool taken = false;
                 if (tag.starts_with("color=")) {
-                    if (auto c = Color::FromHex(tag.substr(6)); c && tag.substr(6).starts_with('#')) {
+                    std::string_view value = tag.substr(6);
+                    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+                    if (auto c = Color::FromHex(value); c && value.starts_with('#')) {
                         colors.push_back(*c);
                         taken = true;
                     }

@@ -14,8 +14,8 @@ struct StyledChar {
     int size;
 };
 
-// Reads the rich-text tags <color=#RRGGBB>, <color=#RRGGBBAA>, </color>, <size=n> and
-// </size>. Tags nest; a closing tag ends the innermost open tag of its kind. Anything that is
+// Reads the rich-text tags <color=#RRGGBB>, <color=#RRGGBBAA> (the value may be in double
+// quotes), </color>, <size=n> and </size>. Tags nest; a closing tag ends the innermost open tag of its kind. Anything that is
 // not a well-formed tag (unknown names, bad values, a closing tag with nothing open) stays
 // in the text as written.
 class RichText {

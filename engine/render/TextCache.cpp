@@ -67,6 +67,7 @@ const CachedText& TextCache::Get(std::string_view text, const TextSettings& sett
         it = entries.emplace(std::move(key), std::move(entry)).first;
     }
     it->second.lastUsed = frame;
+    it->second.stamp = ++uses;
     return it->second.text;
 }
 
@@ -85,7 +86,7 @@ void TextCache::EndFrame() {
     }
     if (entries.size() <= maxEntries) return;
     std::vector<std::pair<std::uint64_t, const std::string*>> byAge;
-    for (const auto& [key, entry] : entries) byAge.emplace_back(entry.lastUsed, &key);
+    for (const auto& [key, entry] : entries) byAge.emplace_back(entry.stamp, &key);
     std::sort(byAge.begin(), byAge.end());
     std::vector<std::string> doomed;
     for (std::size_t i = 0; i < entries.size() - maxEntries; ++i) doomed.push_back(*byAge[i].second);

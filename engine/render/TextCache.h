@@ -41,7 +41,8 @@ public:
 private:
     struct Entry {
         CachedText text;
-        std::uint64_t lastUsed = 0;
+        std::uint64_t lastUsed = 0;  // frame
+        std::uint64_t stamp = 0;     // order of use, across frames
     };
     static std::string Key(std::string_view text, const TextSettings& settings, Vector2 box);
 
@@ -51,6 +52,7 @@ private:
     std::size_t maxEntries;
     std::uint64_t frame = 0;
     std::uint64_t rasterizations = 0;
+    std::uint64_t uses = 0;
     std::unordered_map<std::string, Entry> entries;
 };
 

@@ -133,7 +133,11 @@ TextLayout TextLayout::BuildAtSize(FontLibrary& fonts, std::string_view text, co
     int previousFace = 0;
     bool havePrevious = false;
     for (const StyledChar& c : RichText::Parse(text, settings.color, baseSize, settings.richText)) {
-        char32_t cp = c.codePoint == U'\t' ? U' ' : c.codePoint;
+        char32_t cp = c.codePoint;
+        if (cp == U'\t') {  // a tab is four spaces
+            for (int k = 0; k < 4; ++k) items.push_back({U' ', c.color, c.size, fonts.FaceFor(U' ')});
+            continue;
+        }
         if (cp == U'\r' || (cp < 0x20 && cp != U'\n') || cp == 0x7F) continue;
         int face = (IsCombining(cp) && havePrevious) ? previousFace : fonts.FaceFor(cp);
         items.push_back({cp, c.color, c.size, face});
@@ -169,6 +173,7 @@ TextLayout TextLayout::BuildAtSize(FontLibrary& fonts, std::string_view text, co
             for (std::size_t k = i; k < j; ++k) Utf8::Append(run.text, builder.items[k].cp);
             run.width = builder.Width(head.face, head.size, i, j);
             run.x = x;
+            run.line = static_cast<int>(layout.lines.size());
             x += run.width;
             ascent = std::max(ascent, fonts.Ascent(head.size));
             skip = std::max(skip, fonts.LineSkip(head.size));
@@ -218,6 +223,27 @@ TextLayout TextLayout::BuildAtSize(FontLibrary& fonts, std::string_view text, co
     layout.extent = Rect::FromEdges(left, layout.lines.front().top, right, layout.lines.front().top + layout.size.y);
     layout.fits = !builder.brokeWord && (box.y <= 0 || layout.size.y <= box.y + 0.01f) && (box.x <= 0 || widest <= box.x + 0.01f);
     return layout;
+}
+
+std::vector<CharacterBox> TextLayout::CharacterBoxes(FontLibrary& fonts) const {
+    std::vector<CharacterBox> boxes;
+    std::string prefix;
+    for (const GlyphRun& run : runs) {
+        TTF_Font* font = fonts.Font(run.face, run.size);
+        const TextLine& line = lines[run.line];
+        prefix.clear();
+        int before = 0;
+        for (char32_t cp : Utf8::Decode(run.text)) {
+            Utf8::Append(prefix, cp);
+            int after = 0, h = 0;
+            if (!font || TTF_SizeUTF8(font, prefix.c_str(), &after, &h) != 0) after = before;
+            if (!IsSpace(cp)) {
+                boxes.push_back({cp, {run.x + static_cast<float>(before), line.top, static_cast<float>(after - before), line.height}});
+            }
+            before = after;
+        }
+    }
+    return boxes;
 }
 
 TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text, const TextSettings& settings, Vector2 box) {

@@ -20,6 +20,13 @@ struct GlyphRun {
     float x = 0;
     float y = 0;
     float width = 0;
+    int line = 0;
+};
+
+// A drawn character and the box of its advance on its line.
+struct CharacterBox {
+    char32_t codePoint;
+    Rect rect;
 };
 
 struct TextLine {
@@ -50,6 +57,9 @@ public:
     Rect Extent() const { return extent; }
     // Whether the text fits its box without breaking inside a word.
     bool Fits() const { return fits; }
+    // Every drawn character except white space, in text order (tags are not characters), with
+    // its box relative to the box's top left.
+    std::vector<CharacterBox> CharacterBoxes(FontLibrary& fonts) const;
 
 private:
     static TextLayout BuildAtSize(FontLibrary& fonts, std::string_view text, const TextSettings& settings, Vector2 box, int baseSize);

@@ -2,6 +2,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/ImageDecoder.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
 
 using namespace Engine::Render;
@@ -162,4 +163,29 @@ TEST_F(OffscreenTest, ScreenshotWritesAPngThatReadsBackTheSamePixels) {
     EXPECT_FALSE(renderer->SaveScreenshot((dir / "no-such-dir" / "x.png").string()));
     EXPECT_TRUE(log.Has("Could not write PNG"));
     std::filesystem::remove_all(dir);
+}
+
+TEST(NullRenderer, CountsWhatWouldBeDrawnAndHonoursClips) {
+    NullRenderer null(100, 100);
+    auto surface = MakeSurface(12, 12, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    Sprite sprite = Sprite::FromTexture(null.CreateTexture(surface.get(), "s"), {4, 4, 4, 4});
+    EXPECT_EQ(sprite.texture->Width(), 12);
+    null.BeginFrame();
+    null.DrawSliced(sprite, {0, 0, 50, 50});
+    null.FillRect({0, 0, 10, 10}, Color::White());
+    null.DrawImage(sprite, {0, 0, 10, 10}, Color::White(), Affine2D::Rotation(30));
+    null.PushClip({200, 200, 10, 10});  // off the target: nothing below counts
+    null.FillRect({0, 0, 10, 10}, Color::White());
+    null.PopClip();
+    EXPECT_EQ(null.Submitted().copies, 9);
+    EXPECT_EQ(null.Submitted().rects, 1);
+    EXPECT_EQ(null.Submitted().geometry, 1);
+    EXPECT_EQ(null.DrawCalls(), 11);
+    LogCapture log;
+    EXPECT_FALSE(null.SaveScreenshot("unused.png"));
+    // Its textures are not the SDL renderer's.
+    auto sdl = SdlRenderer::CreateOffscreen(10, 10);
+    sdl->BeginFrame();
+    sdl->DrawImage(sprite, {0, 0, 10, 10});
+    EXPECT_EQ(sdl->DrawCalls(), 0);
 }

@@ -33,6 +33,7 @@ TEST(RichText, TagsSetColourAndSizeAndMalformedTagsStayAsText) {
     EXPECT_EQ(chars[3].color, Color::FromRgba8(0, 255, 0, 128));
     EXPECT_EQ(chars[3].size, 12);
     EXPECT_EQ(chars[4].color, base);
+    EXPECT_EQ(RichText::Parse("<color=\"#e6f944\">7</color>", base, 12).at(0).color, Color::FromRgba8(0xe6, 0xf9, 0x44));
 
     struct Case {
         const char* text;
@@ -168,6 +169,24 @@ TEST(TextLayout, PreferredSizeAndLineSpacing) {
     TextLayout odd = TextLayout::Build(fonts, std::string("ok\xff\xfe\x01 fine\r\n", 12), s, {0, 0});
     EXPECT_EQ(odd.LineCount(), 2);
     EXPECT_EQ(TextLayout::Build(fonts, "", s, {100, 100}).LineCount(), 0);
+}
+
+TEST(TextLayout, CharacterBoxesFollowTheDrawnCharacters) {
+    FontLibrary& fonts = Fonts();
+    TextSettings s = Plain(20);
+    TextLayout layout = TextLayout::Build(fonts, "Streak <color=#ff0000><size=40>12</size></color>\n\tok", s, {0, 0});
+    auto boxes = layout.CharacterBoxes(fonts);
+    std::u32string seen;
+    for (const auto& b : boxes) seen.push_back(b.codePoint);
+    EXPECT_EQ(seen, U"Streak12ok");
+    const CharacterBox &one = boxes[6], &two = boxes[7];
+    EXPECT_GT(one.rect.width, 10);  // digits at 40 px
+    EXPECT_NEAR(two.rect.x, one.rect.Right(), 0.5f);
+    EXPECT_GT(one.rect.x, boxes[5].rect.Right());  // a space lies between
+    // The tab indents the second line by four spaces.
+    float space = TextLayout::Build(fonts, "o o", s, {0, 0}).Size().x - TextLayout::Build(fonts, "oo", s, {0, 0}).Size().x;
+    EXPECT_NEAR(boxes[8].rect.x, 4 * space, 2);
+    EXPECT_GT(boxes[8].rect.y, one.rect.y);
 }
 
 namespace {
