@@ -169,9 +169,17 @@ void Renderer::DrawGeometry(const Texture* texture, std::span<const Vertex> vert
 
 void Renderer::DrawText(const TextImage& text, Vector2 boxOrigin, Color tint, const Affine2D& transform) {
     if (!text.texture) return;
+    const Texture& texture = *text.texture;
+    const Rect source{0, 0, static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
     Rect rect{boxOrigin.x + text.bounds.x, boxOrigin.y + text.bounds.y, text.bounds.width, text.bounds.height};
-    DrawTexture(*text.texture, {0, 0, static_cast<float>(text.texture->Width()), static_cast<float>(text.texture->Height())}, rect,
-                tint, transform);
+    if (transform.a == 1 && transform.d == 1 && transform.b == 0 && transform.c == 0) {
+        // Unscaled text lands on whole pixels so its glyphs stay sharp.
+        rect.x = std::round(rect.x + transform.tx);
+        rect.y = std::round(rect.y + transform.ty);
+        DrawTexture(texture, source, rect, tint);
+        return;
+    }
+    DrawTexture(texture, source, rect, tint, transform);
 }
 
 void Renderer::PushClip(const Rect& rect) {

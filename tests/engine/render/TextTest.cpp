@@ -1,6 +1,8 @@
 #include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "RenderTestSupport.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextCache.h"
@@ -272,4 +274,15 @@ TEST_F(TextDrawTest, CacheReusesEntriesAndEvictsIdleOnes) {
     EXPECT_EQ(cache.Count(), 4u);
     cache.Get("Item 5", s, {100, 30});
     EXPECT_EQ(cache.Rasterizations(), 9u);
+}
+
+TEST_F(TextDrawTest, UnscaledTextLandsOnWholePixels) {
+    TextSettings s = Plain(24);
+    cache.Draw("Amen", s, {10, 10, 0, 0});
+    auto exact = renderer->ReadPixels();
+    renderer->BeginFrame(Color::Black());
+    cache.Draw("Amen", s, {5.3f, 10, 0, 0}, Color::White(), Affine2D::Translation({4.8f, 0.2f}));
+    auto shifted = renderer->ReadPixels();
+    ASSERT_EQ(exact->pitch, shifted->pitch);
+    EXPECT_EQ(std::memcmp(exact->pixels, shifted->pixels, static_cast<std::size_t>(exact->pitch) * exact->h), 0);
 }
