@@ -9,7 +9,7 @@ namespace Engine::Render {
 
 // Draws nothing: for headless runs that need no pixels. Textures keep only their size;
 // submissions are counted. Screenshots fail (use the offscreen SdlRenderer for those).
-class NullRenderer final : public Renderer {
+class NullRenderer : public Renderer {
 public:
     NullRenderer(int width, int height) : width(width), height(height) {}
 

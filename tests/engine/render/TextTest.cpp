@@ -6,6 +6,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/NullRenderer.h"
 #include "engine/render/TextLayout.h"
 
 using namespace Engine::Render;
@@ -276,13 +277,25 @@ TEST_F(TextDrawTest, CacheReusesEntriesAndEvictsIdleOnes) {
     EXPECT_EQ(cache.Rasterizations(), 9u);
 }
 
-TEST_F(TextDrawTest, UnscaledTextLandsOnWholePixels) {
+namespace {
+// Keeps the destination of every textured copy.
+struct RecordingRenderer : NullRenderer {
+    RecordingRenderer() : NullRenderer(200, 200) {}
+    std::vector<Rect> copies;
+    void SubmitCopy(const Texture&, const Rect&, const Rect& rect, Color) override { copies.push_back(rect); }
+};
+}  // namespace
+
+TEST(TextDraw, UnscaledTextLandsOnWholePixels) {
+    RecordingRenderer recorder;
+    TextCache cache(recorder, Fonts());
     TextSettings s = Plain(24);
-    cache.Draw("Amen", s, {10, 10, 0, 0});
-    auto exact = renderer->ReadPixels();
-    renderer->BeginFrame(Color::Black());
     cache.Draw("Amen", s, {5.3f, 10, 0, 0}, Color::White(), Affine2D::Translation({4.8f, 0.2f}));
-    auto shifted = renderer->ReadPixels();
-    ASSERT_EQ(exact->pitch, shifted->pitch);
-    EXPECT_EQ(std::memcmp(exact->pixels, shifted->pixels, static_cast<std::size_t>(exact->pitch) * exact->h), 0);
+    cache.Draw("Amen", s, {5.3f, 10, 0, 0}, Color::White(), Affine2D::Scale({1.5f, 1.5f}));
+    ASSERT_EQ(recorder.copies.size(), 2u);
+    const Rect& bounds = cache.Get("Amen", s, {0, 0}).image.bounds;
+    EXPECT_EQ(recorder.copies[0].x, std::round(10.1f + bounds.x));
+    EXPECT_EQ(recorder.copies[0].y, std::round(10.2f + bounds.y));
+    // Scaled text keeps its exact place.
+    EXPECT_FLOAT_EQ(recorder.copies[1].x, 1.5f * (5.3f + bounds.x));
 }
