@@ -65,6 +65,8 @@ TEST(FontLibrary, EveryInterfaceScriptHasAFaceWithItsGlyphs) {
     // Hangul is not in the primary face: it comes from a fallback.
     EXPECT_NE(fonts.FaceFor(U'한'), 0);
     EXPECT_EQ(fonts.FaceFor(U'A'), 0);
+    // A character no font has falls back to the primary face (its missing-glyph box).
+    EXPECT_EQ(fonts.FaceFor(0x10FFFD), 0);
 }
 
 TEST(TextLayout, WrapsToTheBoxWidthAndHonoursLineBreaks) {
