@@ -140,6 +140,17 @@ bool SequenceCore::RenderLocal(double from, double to, bool forward, bool fire) 
 bool SequenceCore::Walk(double to, bool forward, bool fire) {
     TweenCore* root = Root();
     const std::uint32_t gen = root->generation;
+    if (active.valid) {
+        const ActiveStep interrupted = active;
+        active.valid = false;
+        if (fire && interrupted.fire &&
+            !Step(interrupted.prev, interrupted.s, interrupted.inclusive, interrupted.forward, true, root, gen,
+                  interrupted.next)) {
+            return false;
+        }
+        cursor = interrupted.s;
+        fromPending = !(fire && interrupted.fire);
+    }
     const double from = cursor;
     const bool includeFrom = fire && fromPending;
     fromPending = !fire;
@@ -175,9 +186,10 @@ bool SequenceCore::Walk(double to, bool forward, bool fire) {
 }
 
 bool SequenceCore::Step(double prev, double s, bool inclusive, bool forward, bool fire, TweenCore* root,
-                        std::uint32_t gen) {
+                        std::uint32_t gen, std::size_t first) {
     const std::size_t n = items.size();
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = first; k < n; ++k) {
+        active = {true, prev, s, inclusive, forward, fire, k + 1};
         Item& item = items[forward ? k : n - 1 - k];
         if (item.callback) {
             if (!fire) continue;
@@ -211,6 +223,7 @@ bool SequenceCore::Step(double prev, double s, bool inclusive, bool forward, boo
         if (t.duration > 0 ? (t.loopIndex == loop && t.position == pos) : (t.complete == atEnd)) continue;
         if (!t.MoveTo(loop, pos, !atEnd, fire, fire)) return false;
     }
+    active.valid = false;
     return true;
 }
 
