@@ -133,7 +133,6 @@ bool SequenceCore::RenderLocal(double from, double to, bool forward, bool fire) 
         target = eased ? duration * EasedFraction(to / duration) : to;
         target = std::clamp(target, 0.0, duration);
     }
-    if (target != cursor) forward = target > cursor;
     return Walk(target, forward, fire);
 }
 
@@ -152,6 +151,7 @@ bool SequenceCore::Walk(double to, bool forward, bool fire) {
         fromPending = !(fire && interrupted.fire);
     }
     const double from = cursor;
+    if (to != from) forward = to > from;
     const bool includeFrom = fire && fromPending;
     fromPending = !fire;
 
@@ -220,7 +220,8 @@ bool SequenceCore::Step(double prev, double s, bool inclusive, bool forward, boo
         } else {
             t.Split(std::max(0.0, s - item.startup), loop, pos);
         }
-        if (t.duration > 0 ? (t.loopIndex == loop && t.position == pos) : (t.complete == atEnd)) continue;
+        const bool there = t.duration > 0 ? (t.loopIndex == loop && t.position == pos) : (t.complete == atEnd);
+        if (there && t.moving == 0) continue;
         if (!t.MoveTo(loop, pos, !atEnd, fire, fire)) return false;
     }
     active.valid = false;

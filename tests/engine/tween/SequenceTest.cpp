@@ -92,6 +92,75 @@ TEST_F(Sequences, CallbacksFireOnceInTimeOrderWhateverTheFrameLength) {
     }
 }
 
+TEST_F(Sequences, PartsWithLoopsDelaysAndNoLengthKeepTheirPlace) {
+    float x = 0, y = 0, z = 0;
+    auto seq = manager.Sequence();
+    seq.Append(Move(x, 1, 1).SetLoops(2, LoopType::Yoyo)).Append(Move(y, 1, 1).SetDelay(0.5f)).Append(Move(z, 7, 0));
+    seq.SetAutoKill(false);
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(x, 0.5f);  // on its way back
+    Run(0.75f);
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_FLOAT_EQ(y, 0);  // in its delay
+    y = 3;                  // its start value is taken when the delay ends
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(y, 2.5f);
+    EXPECT_FLOAT_EQ(z, 0);
+    Run(1);
+    EXPECT_FLOAT_EQ(z, 7);
+    seq.Rewind();
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_FLOAT_EQ(y, 3);
+    EXPECT_FLOAT_EQ(z, 0);
+}
+
+TEST_F(Sequences, RestartLoopsPutChainedValuesBackAtTheirStart) {
+    float x = 0;
+    auto seq = manager.Sequence();
+    seq.Append(Move(x, 10, 1)).Append(Move(x, 0, 1)).SetLoops(2);
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(x, 5);
+    Run(1.25f);  // 2.75: three quarters into the first part of the second loop
+    EXPECT_FLOAT_EQ(x, 7.5f);
+    Run(5);
+    EXPECT_FLOAT_EQ(x, 0);
+}
+
+TEST_F(Sequences, EaseOfASequenceShapesItsWholeTimeline) {
+    float x = 0;
+    auto seq = manager.Sequence();
+    seq.Append(Move(x, 1, 1)).SetEase(Ease::InQuad);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(x, 0.25f);
+}
+
+TEST_F(Sequences, JumpsFromCallbacksInsideNestedSequencesReachEachPartOnce) {
+    float x = 0;
+    int rewinds = 0, after = 0;
+    SequenceHandle outer = manager.Sequence();
+    auto inner = manager.Sequence();
+    inner.Append(Move(x, 1, 1)).AppendCallback([&] {
+        if (++rewinds == 1) {
+            outer.Rewind();
+        } else {
+            outer.Complete();
+        }
+    });
+    inner.AppendCallback([&] { ++after; });
+    outer.Append(inner).Append(Move(x, 5, 1)).AppendCallback([&] { ++after; });
+    Run(1.5f);  // first pass: rewound, paused at the start
+    EXPECT_FLOAT_EQ(x, 0);
+    EXPECT_FALSE(outer.IsPlaying());
+    outer.Play();
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    Run(0.6f);  // second pass: completed from inside the inner sequence
+    EXPECT_EQ(rewinds, 2);
+    EXPECT_EQ(after, 2);  // the callback after it in the inner sequence, and the outer last one
+    EXPECT_FLOAT_EQ(x, 5);
+    EXPECT_FALSE(outer.IsActive());
+}
+
 TEST_F(Sequences, CallbackAtTheStartRunsBeforeTheFirstTweenTakesItsStartValue) {
     float x = 0;
     auto seq = manager.Sequence();
