@@ -84,6 +84,20 @@ TEST_F(Tweens, CallbacksOfAPlainRunComeOnceInOrder) {
     EXPECT_FLOAT_EQ(x, 1);
 }
 
+TEST_F(Tweens, PlayIsReportedAfterTheDelayAndAtOnceWhenResumed) {
+    float x = 0;
+    auto h = Move(x, 1, 1).SetDelay(0.5f).OnStart(Note("start")).OnPlay(Note("play"));
+    Run(0.25f);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(h.IsPlaying());
+    Run(0.5f);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "play"}));
+    h.Pause();
+    h.Play();
+    EXPECT_EQ(events.back(), "play");
+    EXPECT_EQ(events.size(), 3u);
+}
+
 TEST_F(Tweens, CompleteJumpsToTheEndAndKillDoesNot) {
     float a = 0, b = 0, c = 0;
     auto completed = Move(a, 10, 4).OnComplete(Note("a complete")).OnKill(Note("a kill"));
