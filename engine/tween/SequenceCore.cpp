@@ -133,14 +133,25 @@ bool SequenceCore::RenderLocal(double from, double to, bool forward, bool fire) 
         target = eased ? duration * EasedFraction(to / duration) : to;
         target = std::clamp(target, 0.0, duration);
     }
-    if (target != cursor) forward = target > cursor;
     return Walk(target, forward, fire);
 }
 
 bool SequenceCore::Walk(double to, bool forward, bool fire) {
     TweenCore* root = Root();
     const std::uint32_t gen = root->generation;
+    if (active.valid) {
+        const ActiveStep interrupted = active;
+        active.valid = false;
+        if (fire && interrupted.fire &&
+            !Step(interrupted.prev, interrupted.s, interrupted.inclusive, interrupted.forward, true, root, gen,
+                  interrupted.next)) {
+            return false;
+        }
+        cursor = interrupted.s;
+        fromPending = !(fire && interrupted.fire);
+    }
     const double from = cursor;
+    if (to != from) forward = to > from;
     const bool includeFrom = fire && fromPending;
     fromPending = !fire;
 
@@ -175,9 +186,10 @@ bool SequenceCore::Walk(double to, bool forward, bool fire) {
 }
 
 bool SequenceCore::Step(double prev, double s, bool inclusive, bool forward, bool fire, TweenCore* root,
-                        std::uint32_t gen) {
+                        std::uint32_t gen, std::size_t first) {
     const std::size_t n = items.size();
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = first; k < n; ++k) {
+        active = {true, prev, s, inclusive, forward, fire, k + 1};
         Item& item = items[forward ? k : n - 1 - k];
         if (item.callback) {
             if (!fire) continue;
@@ -208,9 +220,11 @@ bool SequenceCore::Step(double prev, double s, bool inclusive, bool forward, boo
         } else {
             t.Split(std::max(0.0, s - item.startup), loop, pos);
         }
-        if (t.duration > 0 ? (t.loopIndex == loop && t.position == pos) : (t.complete == atEnd)) continue;
+        const bool there = t.duration > 0 ? (t.loopIndex == loop && t.position == pos) : (t.complete == atEnd);
+        if (there && t.moving == 0) continue;
         if (!t.MoveTo(loop, pos, !atEnd, fire, fire)) return false;
     }
+    active.valid = false;
     return true;
 }
 

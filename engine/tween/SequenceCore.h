@@ -58,13 +58,28 @@ private:
     void Place(Item item);
     void Shift(double by);
     bool Walk(double to, bool forward, bool fire);
-    bool Step(double prev, double s, bool inclusive, bool forward, bool fire, TweenCore* root, std::uint32_t gen);
+    bool Step(double prev, double s, bool inclusive, bool forward, bool fire, TweenCore* root, std::uint32_t gen,
+              std::size_t first = 0);
 
     std::vector<Item> items;  // by start time; parts at the same time in the order added
     double lastInsert = 0;    // where Join puts the next part
     double cursor = 0;        // the timeline time the parts show
     bool fromPending = true;  // callbacks at the cursor have not fired yet
     std::vector<double> breakpoints;
+
+    // The step under way. A callback that jumps the sequence (Complete from a callback)
+    // starts a new walk inside the old one; that walk first finishes this step, so each
+    // part at this time is reached once, and the old walk then stops.
+    struct ActiveStep {
+        bool valid = false;
+        double prev = 0;
+        double s = 0;
+        bool inclusive = false;
+        bool forward = true;
+        bool fire = false;
+        std::size_t next = 0;
+    };
+    ActiveStep active;
 };
 
 }  // namespace Engine::Tween::Detail

@@ -84,6 +84,11 @@ void TweenCore::Start() {
 }
 
 bool TweenCore::MoveTo(std::int64_t L1, double p1, bool backward, bool fireOwn, bool fireInner) {
+    struct Moving {
+        int& count;
+        explicit Moving(int& c) : count(c) { ++count; }
+        ~Moving() { --count; }
+    } guard(moving);
     TweenCore* root = Root();
     const std::uint32_t gen = root->generation;
     auto changed = [&] { return root->killed || root->generation != gen; };

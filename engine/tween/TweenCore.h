@@ -75,6 +75,9 @@ public:
     // Bumped by every jump (complete, rewind, restart, kill) of a top-level tween, so a
     // move in progress notices that a callback changed the tween under it and stops.
     std::uint32_t generation = 0;
+    // MoveTo calls under way on this tween: a tween caught mid-move by a jump of its
+    // sequence is moved again even if its recorded position looks right.
+    int moving = 0;
 
     void AddListener(TweenEvent event, Callback callback);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -90,6 +91,10 @@ TweenHandle& TweenHandle::SetEase(EaseFunction curve) {
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
     if (auto p = Alive(); p && !TimingFixed(*p)) {
         p->loops = loops < 0 ? -1 : std::max(loops, 1);
+        // A running tween keeps the loops it has already begun.
+        if (p->started && p->loops >= 0) {
+            p->loops = static_cast<int>(std::max<std::int64_t>(p->loops, p->loopIndex + 1));
+        }
         p->loopType = type;
     }
     return *this;

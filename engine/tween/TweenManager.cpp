@@ -22,7 +22,7 @@ float TweenManager::Length(float duration) { return std::isfinite(duration) && d
 
 TweenHandle TweenManager::Register(std::shared_ptr<Detail::TweenCore> core) {
     if (!core) {
-        Log::Warning("Tween: a tween needs a setter; none made.");
+        Log::Warning("Tween: a tween needs a setter (and a lerp for its type); none made.");
         return TweenHandle();
     }
     if (!core->IsSequence()) core->ease = defaultEase;

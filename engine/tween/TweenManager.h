@@ -39,7 +39,8 @@ public:
     TweenHandle To(Getter<Vector2> getter, Setter<Vector2> setter, Vector2 end, float duration);
     TweenHandle To(Getter<Vector3> getter, Setter<Vector3> setter, Vector3 end, float duration);
     TweenHandle To(Getter<Color> getter, Setter<Color> setter, Color end, float duration);
-    // Any value type: with a lerp, or one Lerp(a, b, t) finds for it.
+    // Any value type: with a lerp, or one Lerp(a, b, t) finds for it (a type with
+    // neither makes no tween).
     template <class T>
     TweenHandle ToValue(Getter<T> getter, Setter<T> setter, T end, float duration, LerpFunction<T> lerp = {});
     // A value of its own from `from` to `to`, handed to onValue on every update.
@@ -83,6 +84,9 @@ private:
 template <class T>
 TweenHandle TweenManager::ToValue(Getter<T> getter, Setter<T> setter, T end, float duration, LerpFunction<T> lerp) {
     if (!setter) return Register(nullptr);
+    if constexpr (!Interpolable<T>) {
+        if (!lerp) return Register(nullptr);
+    }
     return Register(std::make_shared<Detail::ValueTween<T>>(this, std::move(getter), std::move(setter), end,
                                                             Length(duration), std::move(lerp)));
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenCore.h"
 
 #include <algorithm>
+#include <concepts>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -22,16 +23,27 @@ using Setter = std::function<void(T)>;
 template <class T>
 using LerpFunction = std::function<T(const T& from, const T& to, float t)>;
 
+// Types the tweens interpolate without a lerp of the caller's.
+template <class T>
+concept Interpolable = std::is_arithmetic_v<T> || requires(const T& a, const T& b, float t) {
+    { Lerp(a, b, t) } -> std::convertible_to<T>;
+};
+
 namespace Detail {
 
+// Exact at both ends, so a completed tween leaves exactly its end value.
 template <class T>
 T DefaultLerp(const T& a, const T& b, float t) {
+    if (t == 0) return a;
+    if (t == 1) return b;
     if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
         return a + (b - a) * t;
     } else if constexpr (std::is_same_v<T, int>) {
         return static_cast<int>(std::lround(a + (static_cast<double>(b) - a) * t));
-    } else {
+    } else if constexpr (Interpolable<T>) {
         return Lerp(a, b, t);
+    } else {
+        return t < 1 ? a : b;  // unreachable: such tweens are made with a lerp
     }
 }
 
@@ -177,6 +189,10 @@ protected:
     bool RenderLocal(double, double local, bool forward, bool) override {
         const double fraction = duration > 0 ? local / duration : (forward ? 1.0 : 0.0);
         const float e = std::clamp(EasedFraction(fraction), 0.0f, 1.0f);
+        if (e >= 1) {
+            setter(from);
+            return true;
+        }
         const float scaled = e * static_cast<float>(points.size() - 1);
         const std::size_t i = std::min(static_cast<std::size_t>(scaled), points.size() - 2);
         setter(Lerp(points[i], points[i + 1], scaled - static_cast<float>(i)));
