@@ -1,6 +1,8 @@
 #include "app/storage/StorageSystem.h"
 
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "framework/behaviour/ApplicationController.h"
 
 namespace Orvane::Storage {
 using GameFramework::Localization::Language;
@@ -19,7 +21,15 @@ StorageSystem::StorageSystem(std::string persistentDataPath)
     storageDataContainers = {applicationDataContainer.get(), userDataContainer.get()};
 }
 
-void StorageSystem::Initialize() {}
+void StorageSystem::Initialize() {
+    auto* application = GameFramework::ApplicationController::Instance();
+    if (application == nullptr) {
+        Engine::Log::Error("No application controller: records are not saved when the app leaves");
+        return;
+    }
+    pauseSubscription = application->OnPause().Subscribe([this] { LeaveHandler(); });
+    quitSubscription = application->OnQuit().Subscribe([this] { LeaveHandler(); });
+}
 
 void StorageSystem::SaveStorageData() {
     for (auto* container : storageDataContainers) container->SaveData();

@@ -9,6 +9,7 @@
 #include "app/storage/ApplicationDataContainer.h"
 #include "app/storage/ResourcePath.h"
 #include "app/storage/UserDataContainer.h"
+#include "engine/Event.h"
 #include "framework/storage/Resources.h"
 #include "framework/storage/StorageSystem.h"
 
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<UserDataContainer> userDataContainer;
     std::vector<GameFramework::Storage::StorageDataContainer<>*> storageDataContainers;
     std::function<void()> leaveTimeUpdater;
+    Engine::Event<>::Subscription pauseSubscription;
+    Engine::Event<>::Subscription quitSubscription;
 };
 
 }  // namespace Orvane::Storage
