@@ -1,5 +1,7 @@
 #include "app/storage/StorageSystem.h"
 
+#include "app/configure/ConfigureManager.h"
+#include "app/storage/SafetyUtils.h"
 #include "engine/PreferenceStore.h"
 
 namespace Orvane::Storage {
@@ -29,6 +31,14 @@ void StorageSystem::LeaveHandler() {
     if (leaveTimeUpdater) leaveTimeUpdater();
     SaveStorageData();
     Engine::PreferenceStore::Current().Save();
+}
+
+std::optional<Configure::GameConfigure> StorageSystem::LoadGameConfigure() {
+    TextAsset asset;
+    if (!Resources::TryLoadResource(asset, ResourcePath::ConfigPath())) return std::nullopt;
+    std::string json;
+    if (!SafetyUtils::TryDecryptText(asset.text, SafetyUtils::SecretKey(), json)) return std::nullopt;
+    return Configure::ConfigureManager::FromJson(json);
 }
 
 StorageSystem::Request<StorageSystem::TextAsset> StorageSystem::LoadTestView() {
