@@ -2,7 +2,9 @@
 
 #include "app/configure/ConfigureManager.h"
 #include "app/storage/SafetyUtils.h"
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "framework/behaviour/ApplicationController.h"
 
 namespace Orvane::Storage {
 using GameFramework::Localization::Language;
@@ -21,7 +23,15 @@ StorageSystem::StorageSystem(std::string persistentDataPath)
     storageDataContainers = {applicationDataContainer.get(), userDataContainer.get()};
 }
 
-void StorageSystem::Initialize() {}
+void StorageSystem::Initialize() {
+    auto* application = GameFramework::ApplicationController::Instance();
+    if (application == nullptr) {
+        Engine::Log::Error("Storage: no application controller; records are saved only on request");
+        return;
+    }
+    pauseSubscription = application->OnPause().Subscribe([this] { LeaveHandler(); });
+    quitSubscription = application->OnQuit().Subscribe([this] { LeaveHandler(); });
+}
 
 void StorageSystem::SaveStorageData() {
     for (auto* container : storageDataContainers) container->SaveData();

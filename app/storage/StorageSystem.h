@@ -11,6 +11,7 @@
 #include "app/storage/ApplicationDataContainer.h"
 #include "app/storage/ResourcePath.h"
 #include "app/storage/UserDataContainer.h"
+#include "engine/Event.h"
 #include "framework/storage/Resources.h"
 #include "framework/storage/StorageSystem.h"
 
@@ -31,7 +32,7 @@ public:
     ApplicationDataContainer& Application() { return *applicationDataContainer; }
     UserDataContainer& UserData() { return *userDataContainer; }
 
-    // Hooks the save point to the app's pause and quit (wired by start-up).
+    // Hooks the save point to the application controller's pause and quit events.
     void Initialize();
     // Records the leave time through `updateLeaveTime` (the strategy manager's), then saves.
     void SetLeaveTimeUpdater(std::function<void()> updateLeaveTime) { leaveTimeUpdater = std::move(updateLeaveTime); }
@@ -79,6 +80,8 @@ private:
     std::unique_ptr<UserDataContainer> userDataContainer;
     std::vector<GameFramework::Storage::StorageDataContainer<>*> storageDataContainers;
     std::function<void()> leaveTimeUpdater;
+    Engine::Event<>::Subscription pauseSubscription;
+    Engine::Event<>::Subscription quitSubscription;
 };
 
 }  // namespace Orvane::Storage
