@@ -1,5 +1,7 @@
 #include "app/storage/StorageSystem.h"
 
+#include "app/configure/ConfigureManager.h"
+#include "app/storage/SafetyUtils.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "framework/behaviour/ApplicationController.h"
@@ -24,7 +26,7 @@ StorageSystem::StorageSystem(std::string persistentDataPath)
 void StorageSystem::Initialize() {
     auto* application = GameFramework::ApplicationController::Instance();
     if (application == nullptr) {
-        Engine::Log::Error("No application controller: records are not saved when the app leaves");
+        Engine::Log::Error("Storage: no application controller; records are saved only on request");
         return;
     }
     pauseSubscription = application->OnPause().Subscribe([this] { LeaveHandler(); });
@@ -39,6 +41,14 @@ void StorageSystem::LeaveHandler() {
     if (leaveTimeUpdater) leaveTimeUpdater();
     SaveStorageData();
     Engine::PreferenceStore::Current().Save();
+}
+
+std::optional<Configure::GameConfigure> StorageSystem::LoadGameConfigure() {
+    TextAsset asset;
+    if (!Resources::TryLoadResource(asset, ResourcePath::ConfigPath())) return std::nullopt;
+    std::string json;
+    if (!SafetyUtils::TryDecryptText(asset.text, SafetyUtils::SecretKey(), json)) return std::nullopt;
+    return Configure::ConfigureManager::FromJson(json);
 }
 
 StorageSystem::Request<StorageSystem::TextAsset> StorageSystem::LoadTestView() {
