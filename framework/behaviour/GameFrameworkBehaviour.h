@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "framework/behaviour/IInitialize.h"
 
 namespace GameFramework {
@@ -38,6 +39,20 @@ public:
     static E& GetOrCreateEvent(std::unique_ptr<E>& field) {
         if (!field) field = std::make_unique<E>();
         return *field;
+    }
+
+    // Kills the sequence held in `field` (as KillTween) and stores a new empty one there.
+    static Engine::Tween::SequenceHandle& ResetSequence(Engine::Tween::SequenceHandle& field) {
+        KillTween(field);
+        field = Engine::Tween::Sequence();
+        return field;
+    }
+    // Kills an active tween where it stands (no jump to its end); nothing otherwise.
+    static void KillTween(const Engine::Tween::TweenHandle& tween) {
+        if (tween.IsActive()) {
+            Engine::Tween::TweenHandle handle = tween;
+            handle.Kill(false);
+        }
     }
 
 protected:
