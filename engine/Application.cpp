@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 namespace {
@@ -52,6 +53,7 @@ void Application::RunFrame() {
     Scene::RunUpdates();
     Routines::Tick();
     Scene::RunLateUpdates();
+    Tween::TweenManager::Main().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     s.lateHook.Raise();
     Scene::ProcessDestroyQueue();
     if (s.platform) s.platform->BeginRender();
@@ -79,6 +81,7 @@ void Application::RunLoop(Platform& platform) {
 }
 
 void Application::SetPlatform(Platform* platform) { State().platform = platform; }
+Platform* Application::CurrentPlatform() { return State().platform; }
 
 void Application::SetPaused(bool paused) {
     auto& s = State();
@@ -123,6 +126,7 @@ Event<>& Application::Hook(FramePhase phase) {
 void Application::Reset() {
     Scene::Clear();
     Routines::Clear();
+    Tween::TweenManager::Main().KillAll();
     MainThread::Drain();
     Input::Reset();
     Time::Reset();
