@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tools/level-builder/BibleText.h"
-#include "tools/level-builder/Text.h"
+#include "tools/common/Text.h"
 #include "tools/level-builder/WordLists.h"
 
 namespace Orvane::Tools {
