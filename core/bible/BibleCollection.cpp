@@ -1,0 +1,51 @@
+#include "core/bible/BibleCollection.h"
+
+namespace Orvane::Bible {
+
+void BibleCollection::AddTestament(std::string name) {
+    testaments.emplace_back();
+    testaments.back().name = std::move(name);
+}
+
+void BibleCollection::AddBook(std::string name) {
+    if (testaments.empty()) AddTestament({});
+    auto& books = testaments.back().books;
+    books.emplace_back();
+    books.back().name = std::move(name);
+}
+
+void BibleCollection::AddChapter() {
+    if (testaments.empty() || testaments.back().books.empty()) AddBook({});
+    auto& chapters = testaments.back().books.back().chapters;
+    chapters.emplace_back();
+    chapters.back().firstVerse = static_cast<std::uint32_t>(verseEnds.size());
+}
+
+Chapter& BibleCollection::LastChapter() {
+    if (testaments.empty() || testaments.back().books.empty() || testaments.back().books.back().chapters.empty())
+        AddChapter();
+    return testaments.back().books.back().chapters.back();
+}
+
+void BibleCollection::AddVerse(std::string_view verse) {
+    Chapter& chapter = LastChapter();
+    text.insert(text.end(), verse.begin(), verse.end());
+    EndVerse();
+    ++chapter.verseCount;
+}
+
+void BibleCollection::Finish() {
+    verseViews.clear();
+    verseViews.reserve(verseEnds.size());
+    std::uint32_t start = 0;
+    for (std::uint32_t end : verseEnds) {
+        verseViews.emplace_back(text.data() + start, end - start);
+        start = end;
+    }
+    for (auto& testament : testaments)
+        for (auto& book : testament.books)
+            for (auto& chapter : book.chapters)
+                chapter.verses = std::span<const std::string_view>(verseViews.data() + chapter.firstVerse, chapter.verseCount);
+}
+
+}  // namespace Orvane::Bible

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/content/Collection.h"
+
+namespace Orvane::Game {
+
+// Reads a level file: an enciphered comma-separated table, one question per row after a header.
+// Safe to run on a worker thread. Failures log one line, fill error when given and return null;
+// no partial collection is ever returned.
+class DataReader {
+public:
+    using Row = std::vector<std::string>;
+
+    virtual ~DataReader() = default;
+
+    // Deciphers the packaged bytes with the packaged-file password, then reads the text.
+    std::unique_ptr<Collection> Parse(std::vector<unsigned char> bytes, int chapterLevelCount,
+                                      std::string* error = nullptr) const;
+    std::unique_ptr<Collection> Parse(std::vector<unsigned char> bytes, int chapterLevelCount,
+                                      std::string_view password, std::string* error) const;
+    // Reads the plain table text; chapters hold chapterLevelCount levels.
+    std::unique_ptr<Collection> Parse(std::string_view text, int chapterLevelCount,
+                                      std::string* error = nullptr) const;
+
+    // One table row -> a question, or null with the reason in error.
+    virtual std::shared_ptr<Question> ParseQuestion(const Row& line, std::string& error) const = 0;
+
+    // The table's rows, each a list of fields (see the file format notes in DataReader.cpp).
+    static std::vector<Row> ParseCSV(std::string_view text);
+
+private:
+    std::unique_ptr<Collection> Build(std::string_view text, int chapterLevelCount, std::string& error) const;
+};
+
+// Rows of level number, Bible reference, question, answer and three wrong options.
+class BibleDataReader : public DataReader {
+public:
+    static constexpr std::size_t fieldCount = 7;
+
+    std::shared_ptr<Question> ParseQuestion(const Row& line, std::string& error) const override;
+};
+
+}  // namespace Orvane::Game
