@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/PreferenceStore.h"
+#include "framework/FinishLoad.h"
 #include "engine/Resources.h"
 #include "framework/storage/File.h"
 #include "framework/storage/Path.h"
@@ -84,10 +85,16 @@ TEST(Resources, LoadsTextAssetsAndReportsMissingOnes) {
     EXPECT_EQ(asset.text, "");
 
     auto request = Resources::LoadResourceAsync<TextAsset>({"Orvane", "Configs", "Config"});
+    auto missing = Resources::LoadResourceAsync<TextAsset>({"Orvane", "Nothing"});
+    OrvaneTest::FinishLoad(*request);
+    OrvaneTest::FinishLoad(*missing);
     ASSERT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->keepWaiting());
     ASSERT_NE(request->Asset(), nullptr);
     EXPECT_EQ(request->Asset()->text, "payload");
-    EXPECT_EQ(Resources::LoadResourceAsync<TextAsset>({"Orvane", "Nothing"})->Asset(), nullptr);
+    EXPECT_EQ(request->Asset()->name, "Config");
+    ASSERT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->Asset(), nullptr);
     Engine::Resources::ClearRoots();
 }
 
