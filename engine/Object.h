@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 namespace Engine {
 
@@ -42,8 +43,14 @@ template <typename T>
 class WeakRef {
 public:
     WeakRef() = default;
+    // T may be an interface implemented by an Object.
     WeakRef(T* object) : pointer(object) {
-        if (object) cell = static_cast<const Object*>(object)->Cell();
+        const Object* base = nullptr;
+        if constexpr (std::is_base_of_v<Object, T>)
+            base = object;
+        else
+            base = dynamic_cast<const Object*>(object);
+        if (base) cell = base->Cell();
     }
 
     T* Get() const { return cell && *cell ? pointer : nullptr; }

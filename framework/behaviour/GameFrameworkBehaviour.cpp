@@ -1,0 +1,11 @@
+#include "framework/behaviour/GameFrameworkBehaviour.h"
+
+namespace GameFramework {
+
+void GameFrameworkBehaviour::Initialize() {
+    if (isInitialize) return;
+    OnInitialize();
+    isInitialize = true;
+}
+
+}  // namespace GameFramework
