@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/WorkerPool.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
 
@@ -47,6 +48,7 @@ void Application::RunFrame() {
     if (Time::IsVirtual()) AdvanceDeviceClock();
     if (s.platform) s.platform->PollEvents();
     Input::BeginFrame();
+    if (Time::IsVirtual()) WorkerPool::WaitIdle();
     MainThread::Drain();
     s.inputHook.Raise();
     Scene::RunStarts();

@@ -37,6 +37,8 @@ concept YieldInstruction = requires(const T& value) {
 //   co_await NextFrame(), WaitFrames(n), WaitSeconds(s) (scaled time), WaitRealSeconds(s),
 //   WaitUntil(predicate), WaitWhile(predicate), another Routine (runs it to its end), or any
 //   object with keepWaiting() (by value, reference, pointer or shared_ptr).
+//   g++ 12 destroys a capturing lambda made inside a co_await expression twice: build a
+//   predicate wait that captures by value in its own statement, then co_await it.
 // A routine does nothing until started; it is destroyed without resuming when stopped or
 // when its owner is destroyed or deactivated.
 class [[nodiscard]] Routine {

@@ -14,7 +14,7 @@ public:
     // Today's challenge and its level: the stored challenge (the one kept at its loss when
     // `recovery`), its question indexes mapped to the current language's questions. Picking
     // new questions when none is stored is left to the daily challenge feature.
-    std::pair<ChallengeInfo, Game::Level> GetTodayChallenge(bool recovery);
+    std::pair<ChallengeInfo, ::Orvane::Game::Level> GetTodayChallenge(bool recovery);
     // Keeps the stored challenge for a recovery and clears it.
     void ChallengeFail();
 

@@ -16,12 +16,12 @@ public:
     FavoriteData& GetFavoriteData(FavoriteType type);
 
     // The favourites feature fills this: a wrong answer of a normal level into the mistakes book.
-    void AddWrongQuestion(int levelIndex, int questionIndex, const Game::CommonQuestion& question, int select) {}
+    void AddWrongQuestion(int levelIndex, int questionIndex, const ::Orvane::Game::CommonQuestion& question, int select) {}
     // The challenge left unfinished; drawing a new one is left to the favourites feature.
     std::optional<FavoriteData::QuestionData> GetChallengeQuestion(FavoriteType type);
     void AddChallengeQuestion(FavoriteType type, const FavoriteData::QuestionData& data);
     // (level index, question index, the question); a null question when the index has none.
-    std::tuple<int, int, std::shared_ptr<Game::CommonQuestion>> GetQuestion(const FavoriteData::QuestionData& data);
+    std::tuple<int, int, std::shared_ptr<::Orvane::Game::CommonQuestion>> GetQuestion(const FavoriteData::QuestionData& data);
 };
 
 }  // namespace Orvane::Strategy::Favorite

@@ -202,3 +202,29 @@ TEST_F(Routines_, AwaitsAWorkerTaskAndSeesItsResult) {
 }
 
 }  // namespace
+
+namespace {
+// g++ 12 destroys a capturing lambda made inside a co_await expression twice; a wait built in
+// its own statement holds its captures exactly once.
+TEST_F(Routines_, NamedWaitsReleaseWhatTheyCaptureOnce) {
+    auto* owner = MakeOwner();
+    auto shared = std::make_shared<int>(0);
+    long countAfterWait = 0;
+    owner->StartCoroutine([](std::shared_ptr<int> held, long& after) -> Routine {
+        WaitUntil first([held] { return *held > 0; });
+        co_await first;
+        after = held.use_count();
+        WaitWhile second([held] { return *held < 2; });
+        co_await second;
+        after += 10 * held.use_count();
+    }(shared, countAfterWait));
+    Application::RunFrame();
+    *shared = 1;
+    Application::RunFrames(2);
+    EXPECT_EQ(countAfterWait, 3) << "ours, the routine's and the wait's";
+    *shared = 2;
+    Application::RunFrames(2);
+    EXPECT_EQ(countAfterWait, 43);
+    EXPECT_EQ(shared.use_count(), 1);
+}
+}  // namespace
