@@ -1,0 +1,378 @@
+// Imports an installed SWORD Bible module into the game's Bible JSON:
+// {"testaments":[{"name":...,"books":[{"name":...,"chapters":[{"verses":[...]}]}]}]}
+// Verse text is plain: markup, Strong's numbers, notes and headings are dropped.
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/common/Text.h"
+
+#include <localemgr.h>
+#include <markupfiltmgr.h>
+#include <swmgr.h>
+#include <swmodule.h>
+#include <versekey.h>
+
+namespace {
+
+void Usage() {
+    std::cerr << "usage: orvane-bible-import --module NAME --output FILE [--locale NAME]\n"
+                 "         [--names FILE] [--testaments OLD,NEW] [--sword-path DIR]\n"
+                 "       orvane-bible-import --list [--sword-path DIR]\n"
+                 "  --locale      SWORD locale for book names (default: the module's language)\n"
+                 "  --names       lines OSIS=Name that override book names (# starts a comment)\n"
+                 "  --testaments  testament names (default: Old Testament,New Testament)\n";
+}
+
+// Collapses runs of white space into one space and trims both ends.
+std::string Tidy(const char* text) {
+    std::string out;
+    bool space = false;
+    for (const char* p = text; *p; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            space = !out.empty();
+            continue;
+        }
+        // The pilcrow some modules put at paragraph starts is not verse text.
+        if (c == 0xC2 && static_cast<unsigned char>(p[1]) == 0xB6) {
+            ++p;
+            space = !out.empty();
+            continue;
+        }
+        // No space before closing punctuation.
+        if (space && !std::strchr(",;:.!?)", static_cast<char>(c))) out += ' ';
+        space = false;
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+bool IsWordByte(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0x80;
+}
+
+// Some modules put two word elements side by side with no space between them
+// ("animal</w><transChange>era</transChange>"); the plain text would glue the words.
+// Inserts a space where a closing tag meets an opening tag between two letters.
+std::string SeparateWordElements(const std::string& raw) {
+    std::string out;
+    out.reserve(raw.size() + 16);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        out += raw[i];
+        if (raw[i] != '>' || i + 1 >= raw.size() || raw[i + 1] != '<' || i + 2 >= raw.size() || raw[i + 2] == '/') {
+            continue;
+        }
+        // The tag just closed must be a closing tag preceded by a letter.
+        std::size_t open = raw.rfind('<', i);
+        if (open == std::string::npos || open + 1 >= raw.size() || raw[open + 1] != '/' || open == 0 ||
+            !IsWordByte(raw[open - 1])) {
+            continue;
+        }
+        // The text after the following opening tags must start with a letter.
+        std::size_t j = i + 1;
+        while (j < raw.size() && raw[j] == '<' && j + 1 < raw.size() && raw[j + 1] != '/') {
+            std::size_t close = raw.find('>', j);
+            if (close == std::string::npos) break;
+            j = close + 1;
+        }
+        if (j < raw.size() && IsWordByte(raw[j])) out += ' ';
+    }
+    return out;
+}
+
+// Removes elements with their content (<title ...>...</title>), as the heading and note
+// filters do for entries they render themselves.
+std::string DropElements(std::string raw, const std::string& name) {
+    for (std::size_t at = raw.find("<" + name); at != std::string::npos; at = raw.find("<" + name, at)) {
+        char next = at + 1 + name.size() < raw.size() ? raw[at + 1 + name.size()] : '\0';
+        if (next != ' ' && next != '>' && next != '/') {
+            ++at;
+            continue;
+        }
+        std::size_t tagEnd = raw.find('>', at);
+        if (tagEnd == std::string::npos) break;
+        std::size_t end = tagEnd + 1;
+        if (raw[tagEnd - 1] != '/') {
+            std::size_t close = raw.find("</" + name + ">", tagEnd);
+            end = close == std::string::npos ? raw.size() : close + name.size() + 3;
+        }
+        raw.erase(at, end - at);
+    }
+    return raw;
+}
+
+// Drops what the plain filters leave of a word's second Strong's number ("<G3588>").
+std::string DropStrongsLeftovers(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<' && i + 2 < text.size() && (text[i + 1] == 'G' || text[i + 1] == 'H') &&
+            std::isdigit(static_cast<unsigned char>(text[i + 2]))) {
+            std::size_t j = i + 2;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            if (j < text.size() && text[j] == '>') {
+                out += ' ';
+                i = j;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Many printed Bibles set the first word of a chapter in capitals ("EN el principio").
+// Writes such a word as an ordinary capitalised word, unless the Bible writes it in
+// capitals elsewhere too (a divine name such as "LORD").
+void SoftenChapterCapitals(nlohmann::json& bible) {
+    using Orvane::Tools::Text::Token;
+    auto isCapitals = [](const Token& t) {
+        return Orvane::Tools::Text::Length(t.word) >= 2 && t.word != t.lower &&
+               Orvane::Tools::Text::CaseOf(t.word) == Orvane::Tools::Text::Case::Upper;
+    };
+    std::map<std::string, int> capitalsElsewhere, lowerSeen, capitalisedSeen;
+    for (auto& testament : bible["testaments"]) {
+        for (auto& book : testament["books"]) {
+            for (auto& chapter : book["chapters"]) {
+                auto& verses = chapter["verses"];
+                for (std::size_t v = 0; v < verses.size(); ++v) {
+                    for (const auto& t : Orvane::Tools::Text::Tokenize(verses[v].get<std::string>())) {
+                        if (v > 0 && isCapitals(t)) ++capitalsElsewhere[t.word];
+                        if (t.word == t.lower) ++lowerSeen[t.lower];
+                        else if (Orvane::Tools::Text::CaseOf(t.word) == Orvane::Tools::Text::Case::Capitalized)
+                            ++capitalisedSeen[t.lower];
+                    }
+                }
+            }
+        }
+    }
+    for (auto& testament : bible["testaments"]) {
+        for (auto& book : testament["books"]) {
+            for (auto& chapter : book["chapters"]) {
+                auto& verses = chapter["verses"];
+                if (verses.empty()) continue;
+                std::string text = verses[0].get<std::string>();
+                for (const auto& t : Orvane::Tools::Text::Tokenize(text)) {
+                    if (!isCapitals(t)) continue;
+                    if (capitalsElsewhere[t.word] < 3) {
+                        // Capitalised where it starts a sentence, lower case after a word ("Y FUERON").
+                        std::size_t before = t.begin;
+                        while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '"' ||
+                                              static_cast<unsigned char>(text[before - 1]) >= 0x80)) {
+                            --before;
+                        }
+                        bool starts = before == 0 || std::strchr(".!?:", text[before - 1]) != nullptr ||
+                                      capitalisedSeen[t.lower] > lowerSeen[t.lower];
+                        text.replace(t.begin, t.end - t.begin,
+                                     starts ? Orvane::Tools::Text::Capitalize(t.lower) : t.lower);
+                        verses[0] = text;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+}
+
+bool ReadNames(const std::string& path, std::map<std::string, std::string>& names) {
+    std::ifstream in(path);
+    if (!in) {
+        std::cerr << "cannot read names file " << path << "\n";
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::string tidy = Tidy(line.c_str());
+        if (tidy.empty()) continue;
+        auto eq = tidy.find('=');
+        if (eq == std::string::npos || eq == 0 || eq + 1 >= tidy.size()) {
+            std::cerr << path << ":" << number << ": expected OSIS=Name\n";
+            return false;
+        }
+        names[Tidy(tidy.substr(0, eq).c_str())] = Tidy(tidy.substr(eq + 1).c_str());
+    }
+    return true;
+}
+
+std::vector<std::string> SplitComma(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : text) {
+        if (c == ',') {
+            parts.push_back(Tidy(part.c_str()));
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(Tidy(part.c_str()));
+    return parts;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string moduleName, output, locale, namesFile, swordPath;
+    std::vector<std::string> testamentNames{"Old Testament", "New Testament"};
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string testaments;
+        bool ok = true;
+        if (arg == "--module") ok = value(moduleName);
+        else if (arg == "--output") ok = value(output);
+        else if (arg == "--locale") ok = value(locale);
+        else if (arg == "--names") ok = value(namesFile);
+        else if (arg == "--sword-path") ok = value(swordPath);
+        else if (arg == "--list") list = true;
+        else if (arg == "--testaments") {
+            ok = value(testaments);
+            if (ok) testamentNames = SplitComma(testaments);
+            ok = ok && testamentNames.size() == 2 && !testamentNames[0].empty() && !testamentNames[1].empty();
+        } else ok = false;
+        if (!ok) {
+            Usage();
+            return 2;
+        }
+    }
+    if (!list && (moduleName.empty() || output.empty())) {
+        Usage();
+        return 2;
+    }
+
+    std::map<std::string, std::string> names;
+    if (!namesFile.empty() && !ReadNames(namesFile, names)) return 1;
+
+    auto* filters = new sword::MarkupFilterMgr(sword::FMT_PLAIN);
+    std::unique_ptr<sword::SWMgr> manager =
+        swordPath.empty() ? std::make_unique<sword::SWMgr>(filters)
+                          : std::make_unique<sword::SWMgr>(swordPath.c_str(), true, filters);
+    for (const char* option : {"Strong's Numbers", "Morphological Tags", "Footnotes", "Cross-references",
+                               "Headings", "Words of Christ in Red", "Lemmas", "Morpheme Segmentation",
+                               "Hebrew Cantillation"}) {
+        manager->setGlobalOption(option, "Off");
+    }
+
+    if (list) {
+        for (auto& [name, module] : manager->getModules()) {
+            if (std::strcmp(module->getType(), "Biblical Texts") == 0) {
+                std::cout << name.c_str() << "\t" << module->getLanguage() << "\t" << module->getDescription() << "\n";
+            }
+        }
+        return 0;
+    }
+
+    sword::SWModule* module = manager->getModule(moduleName.c_str());
+    if (!module || std::strcmp(module->getType(), "Biblical Texts") != 0) {
+        std::cerr << "no installed Bible module named " << moduleName << " (try --list)\n";
+        return 1;
+    }
+    if (locale.empty()) locale = module->getLanguage();
+    bool knownLocale = false;
+    for (auto& name : sword::LocaleMgr::getSystemLocaleMgr()->getAvailableLocales()) {
+        knownLocale = knownLocale || locale == name.c_str();
+    }
+    if (!knownLocale) {
+        if (locale != "en") std::cerr << "no SWORD locale " << locale << "; book names stay English\n";
+        locale = "en";
+    }
+
+    std::unique_ptr<sword::SWKey> keyOwner(module->createKey());
+    auto* key = dynamic_cast<sword::VerseKey*>(keyOwner.get());
+    if (!key) {
+        std::cerr << "module " << moduleName << " has no verse keys\n";
+        return 1;
+    }
+    key->setLocale(locale.c_str());
+    key->setIntros(false);
+    key->setAutoNormalize(false);
+
+    nlohmann::json bible;
+    bible["testaments"] = nlohmann::json::array();
+    long verseCount = 0, chapterCount = 0, bookCount = 0;
+    for (int testament = 1; testament <= key->getTestamentMax(); ++testament) {
+        key->setTestament(static_cast<char>(testament));
+        nlohmann::json books = nlohmann::json::array();
+        int bookMax = key->getBookMax();
+        for (int book = 1; book <= bookMax; ++book) {
+            key->setTestament(static_cast<char>(testament));
+            key->setBook(static_cast<char>(book));
+            std::string osis = key->getOSISBookName();
+            std::string bookName = Tidy(key->getBookName());
+            if (auto it = names.find(osis); it != names.end()) bookName = it->second;
+            nlohmann::json chapters = nlohmann::json::array();
+            bool anyText = false;
+            int chapterMax = key->getChapterMax();
+            for (int chapter = 1; chapter <= chapterMax; ++chapter) {
+                key->setChapter(chapter);
+                nlohmann::json verses = nlohmann::json::array();
+                int verseMax = key->getVerseMax();
+                for (int verse = 1; verse <= verseMax; ++verse) {
+                    key->setVerse(verse);
+                    module->setKey(key);
+                    std::string raw = module->getRawEntry();
+                    std::string separated = SeparateWordElements(raw);
+                    if (separated != raw) separated = DropElements(DropElements(separated, "title"), "note");
+                    std::string plain = separated == raw ? module->stripText() : module->stripText(separated.c_str());
+                    std::string text = Tidy(DropStrongsLeftovers(plain).c_str());
+                    anyText = anyText || !text.empty();
+                    verses.push_back(std::move(text));
+                }
+                chapters.push_back({{"verses", std::move(verses)}});
+            }
+            // A module without this book (for example a New Testament only) leaves it out.
+            if (!anyText) continue;
+            if (bookName.empty()) bookName = osis;
+            ++bookCount;
+            chapterCount += static_cast<long>(chapters.size());
+            for (auto& chapter : chapters) verseCount += static_cast<long>(chapter["verses"].size());
+            books.push_back({{"name", bookName}, {"chapters", std::move(chapters)}});
+        }
+        if (books.empty()) continue;
+        bible["testaments"].push_back({{"name", testamentNames[testament - 1]}, {"books", std::move(books)}});
+    }
+    SoftenChapterCapitals(bible);
+    if (bookCount == 0) {
+        std::cerr << "module " << moduleName << " gave no verse text\n";
+        return 1;
+    }
+
+    std::string tmp = output + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            std::cerr << "cannot write " << tmp << "\n";
+            return 1;
+        }
+        out << bible.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        if (!out.flush()) {
+            std::cerr << "cannot write " << tmp << "\n";
+            return 1;
+        }
+    }
+    if (std::rename(tmp.c_str(), output.c_str()) != 0) {
+        std::cerr << "cannot replace " << output << "\n";
+        return 1;
+    }
+    std::cout << moduleName << ": " << bookCount << " books, " << chapterCount << " chapters, " << verseCount
+              << " verses\n";
+    return 0;
+}

@@ -1,0 +1,417 @@
+#include "tools/level-builder/QuestionMaker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace Orvane::Tools {
+
+namespace {
+
+constexpr std::size_t kMinWords = 7;
+constexpr std::size_t kMaxWords = 40;
+constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
+constexpr std::size_t kContextWords = 150;  // most frequent words used to describe a word's neighbours
+
+std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::string* w : {&a, &b, &c, &d}) {
+        for (unsigned char ch : *w) h = (h ^ ch) * 1099511628211ull;
+        h = (h ^ 0x1F) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Words of one stem ("love", "loved") or where one ends with the other ("ware", "beware")
+// are too alike to stand for one another.
+bool SameStem(const std::u32string& a, const std::u32string& b) {
+    std::size_t n = std::min({kStemLength, a.size(), b.size()});
+    if (a.compare(0, n, b, 0, n) == 0) return true;
+    const std::u32string& shorter = a.size() < b.size() ? a : b;
+    const std::u32string& longer = a.size() < b.size() ? b : a;
+    return shorter.size() >= 3 && longer.compare(longer.size() - shorter.size(), shorter.size(), shorter) == 0;
+}
+
+bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
+
+// True when the token starts a sentence (first of the verse or after . ? !).
+bool StartsSentence(const std::string& verse, const Text::Token& token) {
+    for (std::size_t i = token.begin; i > 0; --i) {
+        char c = verse[i - 1];
+        if (c == '.' || c == '?' || c == '!') return true;
+        if (c == ' ' || c == '"' || c == '\'' || c == '(' || static_cast<unsigned char>(c) >= 0x80) continue;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int CountBlanks(const std::string& text) {
+    std::set<int> seen;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '}') return -1;
+        if (text[i] != '{') continue;
+        std::size_t close = text.find('}', i);
+        if (close == std::string::npos || close == i + 1 || close - i > 3) return -1;
+        int n = 0;
+        for (std::size_t k = i + 1; k < close; ++k) {
+            if (text[k] < '0' || text[k] > '9') return -1;
+            n = n * 10 + (text[k] - '0');
+        }
+        seen.insert(n);
+        i = close;
+    }
+    int expected = 0;
+    for (int n : seen) {
+        if (n != expected++) return -1;
+    }
+    return static_cast<int>(seen.size());
+}
+
+QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : bible(bible), lists(lists) {
+    std::vector<std::vector<Text::Token>> verses;
+    for (const auto& book : bible.books) {
+        for (const auto& chapter : book.chapters) {
+            for (const auto& verse : chapter) {
+                auto tokens = Text::Tokenize(verse);
+                for (std::size_t i = 0; i < tokens.size(); ++i) {
+                    const auto& t = tokens[i];
+                    ++counts[t.lower];
+                    if (t.word == t.lower) ++lowerCounts[t.lower];
+                    if (lists.nameKinds.count(t.word)) ++nameCounts[t.word];
+                    if (i + 3 < tokens.size()) {
+                        fourWords.insert(
+                            Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower, tokens[i + 3].lower));
+                    }
+                }
+                verses.push_back(std::move(tokens));
+            }
+        }
+    }
+
+    // The most frequent words serve as context features.
+    std::vector<std::pair<int, std::string>> byCount;
+    for (const auto& [word, count] : counts) byCount.emplace_back(count, word);
+    std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::unordered_map<std::string, int> feature;
+    for (std::size_t i = 0; i < byCount.size() && i < kContextWords; ++i) feature[byCount[i].second] = static_cast<int>(i);
+    std::unordered_map<std::string, std::unordered_map<int, float>> raw;
+    for (const auto& tokens : verses) {
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            auto& profile = raw[tokens[i].lower];
+            if (i == 0) profile[2 * kContextWords] += 1;  // verse start
+            else if (auto f = feature.find(tokens[i - 1].lower); f != feature.end()) profile[f->second] += 1;
+            if (i + 1 == tokens.size()) profile[2 * kContextWords + 1] += 1;  // verse end
+            else if (auto f = feature.find(tokens[i + 1].lower); f != feature.end())
+                profile[kContextWords + f->second] += 1;
+        }
+    }
+
+    for (const auto& [word, count] : counts) {
+        if (!IsOrdinaryWord(word) || count < 2) continue;
+        maxCount = std::max(maxCount, count);
+        Profile profile;
+        double norm = 0;
+        for (const auto& [f, n] : raw[word]) {
+            float w = std::sqrt(n);
+            profile.emplace_back(f, w);
+            norm += w * w;
+        }
+        std::sort(profile.begin(), profile.end());
+        norm = std::sqrt(norm);
+        for (auto& entry : profile) entry.second = static_cast<float>(entry.second / norm);
+        Ordinary entry{word, Text::Decode(word), std::log(1.0 + count), std::move(profile)};
+        byLastLetter[entry.letters.back()].push_back(ordinary.size());
+        ordinaryIndex[word] = ordinary.size();
+        ordinary.push_back(std::move(entry));
+    }
+    // Hash order differs between libraries; sorted lists keep the output the same everywhere.
+    std::vector<std::size_t> byWord(ordinary.size());
+    for (std::size_t i = 0; i < byWord.size(); ++i) byWord[i] = i;
+    std::sort(byWord.begin(), byWord.end(),
+              [&](std::size_t a, std::size_t b) { return ordinary[a].word < ordinary[b].word; });
+    std::vector<std::size_t> rank(byWord.size());
+    for (std::size_t i = 0; i < byWord.size(); ++i) rank[byWord[i]] = i;
+    for (auto& [letter, words] : byLastLetter) {
+        std::sort(words.begin(), words.end(), [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
+    }
+
+    familiarity.assign(bible.books.size(), 1.0);
+    const auto& order = lists.bookOrder;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        int book = bible.BookByName(order[rank]);
+        if (book >= 0) familiarity[book] = order.size() > 1 ? static_cast<double>(rank) / (order.size() - 1) : 0.0;
+    }
+}
+
+double QuestionMaker::Similarity(const Profile& a, const Profile& b) {
+    double dot = 0;
+    auto i = a.begin(), j = b.begin();
+    while (i != a.end() && j != b.end()) {
+        if (i->first < j->first) ++i;
+        else if (j->first < i->first) ++j;
+        else dot += static_cast<double>(i++->second) * static_cast<double>(j++->second);
+    }
+    return dot;
+}
+
+int QuestionMaker::Count(const std::string& lower) const {
+    auto it = counts.find(lower);
+    return it == counts.end() ? 0 : it->second;
+}
+
+double QuestionMaker::BookFamiliarity(int book) const {
+    return book >= 0 && book < static_cast<int>(familiarity.size()) ? familiarity[book] : 1.0;
+}
+
+// A word the Bible writes in lower case at least as often as not: not a name, not a title.
+bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
+    if (lists.stopwords.count(lower)) return false;
+    if (Text::Length(lower) < 4) return false;
+    auto total = counts.find(lower);
+    auto low = lowerCounts.find(lower);
+    if (total == counts.end() || low == lowerCounts.end()) return false;
+    return low->second * 2 >= total->second;
+}
+
+double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
+    const std::string* text = bible.Text(v);
+    if (!text) return -1;
+    if (text->find_first_of("{}|\\\"\n\r\t") != std::string::npos) return -1;
+    auto tokens = Text::Tokenize(*text);
+    if (tokens.size() < kMinWords || tokens.size() > kMaxWords) return -1;
+
+    // The verse must end a sentence or a clause.
+    std::u32string chars = Text::Decode(*text);
+    while (!chars.empty() && (chars.back() == U' ' || chars.back() == U'\u2019' || chars.back() == U'\u201D' ||
+                              chars.back() == U')' || chars.back() == U'\'' || chars.back() == U'\u00BB')) {
+        chars.pop_back();
+    }
+    if (chars.empty()) return -1;
+    char32_t last = chars.back();
+    if (last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') return -1;
+
+    // Lists of names (genealogies, borders) make poor questions.
+    std::size_t capitals = 0;
+    for (const auto& t : tokens) {
+        if (t.word != t.lower && !StartsSentence(*text, t)) ++capitals;
+    }
+    if (capitals * 4 > tokens.size()) return -1;
+
+    double quality = 1.0;
+    if (last == U'.' || last == U'!' || last == U'?') quality += 0.5;
+    if (tokens.size() >= 10 && tokens.size() <= 28) quality += 0.5;
+    return quality;
+}
+
+bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t index, bool chosen,
+                            Slot& slot) const {
+    const auto& token = tokens[index];
+    // A word written twice in the verse (or a word of the same stem) would give the blank away.
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (i != index && (tokens[i].lower == token.lower || SameStem(tokens[i].lower, token.lower))) return false;
+    }
+    slot.token = index;
+    slot.kind.clear();
+    if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end()) {
+        slot.kind = name->second;
+        return true;
+    }
+    if (Text::CaseOf(token.word) == Text::Case::Mixed || Text::CaseOf(token.word) == Text::Case::Upper) return false;
+    if (chosen) return IsOrdinaryWord(token.lower);
+    return IsOrdinaryWord(token.lower) && Count(token.lower) >= 2;
+}
+
+bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index,
+                                  const std::string& lower) const {
+    // Every run of four words that holds the blank.
+    for (std::size_t start = index >= 3 ? index - 3 : 0; start <= index && start + 3 < tokens.size(); ++start) {
+        const std::string* w[4];
+        for (std::size_t k = 0; k < 4; ++k) w[k] = start + k == index ? &lower : &tokens[start + k].lower;
+        if (fourWords.count(Hash(*w[0], *w[1], *w[2], *w[3]))) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>& tokens, const Slot& slot,
+                                                 Rng& rng) const {
+    const auto& answer = tokens[slot.token];
+    auto inVerse = [&](const std::string& lower) {
+        for (const auto& t : tokens) {
+            if (t.lower == lower) return true;
+        }
+        return false;
+    };
+    auto closeness = [&](const std::string& name) {
+        return std::fabs(std::log(1.0 + Count(Text::Lower(name))) - std::log(1.0 + Count(answer.lower)));
+    };
+    auto pick = [&](std::vector<std::string> pool) {
+        std::stable_sort(pool.begin(), pool.end(),
+                         [&](const std::string& a, const std::string& b) { return closeness(a) < closeness(b); });
+        if (pool.size() > 12) pool.resize(12);
+        rng.Shuffle(pool);
+        std::vector<std::string> chosen;
+        for (const auto& candidate : pool) {
+            bool clash = false;
+            for (const auto& c : chosen) clash = clash || SameStem(Text::Lower(c), Text::Lower(candidate));
+            if (!clash) chosen.push_back(candidate);
+            if (chosen.size() == 3) break;
+        }
+        return chosen;
+    };
+
+    if (!slot.kind.empty()) {
+        std::vector<std::string> pool;
+        for (const auto& name : lists.namesByKind.at(slot.kind)) {
+            std::string lower = Text::Lower(name);
+            if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
+                FitsElsewhere(tokens, slot.token, lower)) {
+                continue;
+            }
+            pool.push_back(name);
+        }
+        auto chosen = pick(std::move(pool));
+        return chosen.size() == 3 ? chosen : std::vector<std::string>{};
+    }
+
+    // Ordinary words of about the same length and frequency, ranked by how alike they are
+    // used and how much of their ending they share.
+    Text::Case form = Text::CaseOf(answer.word);
+    std::u32string letters = Text::Decode(answer.lower);
+    std::size_t length = letters.size();
+    auto it = byLastLetter.find(letters.back());
+    if (it == byLastLetter.end()) return {};
+    std::vector<std::pair<double, std::string>> scored;
+    double answerLog = std::log(1.0 + Count(answer.lower));
+    static const Profile noProfile;
+    auto known = ordinaryIndex.find(answer.lower);
+    const Profile& answerProfile = known == ordinaryIndex.end() ? noProfile : ordinary[known->second].profile;
+    for (std::size_t position : it->second) {
+        const Ordinary& candidate = ordinary[position];
+        std::size_t l = candidate.letters.size();
+        if (l + 2 < length || l > length + 2) continue;
+        if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
+        if (candidate.word == answer.lower || SameStem(candidate.letters, letters) || inVerse(candidate.word)) continue;
+        std::size_t shared = 1;
+        while (shared < 3 && shared < l && shared < length &&
+               candidate.letters[l - shared - 1] == letters[length - shared - 1]) {
+            ++shared;
+        }
+        scored.emplace_back(Similarity(candidate.profile, answerProfile) + 0.12 * static_cast<double>(shared),
+                            candidate.word);
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> pool;
+    for (std::size_t i = 0; i < scored.size() && pool.size() < 8; ++i) {
+        if (!FitsElsewhere(tokens, slot.token, scored[i].second)) pool.push_back(scored[i].second);
+    }
+    rng.Shuffle(pool);
+    std::vector<std::string> chosen;
+    for (const auto& candidate : pool) {
+        bool clash = false;
+        for (const auto& c : chosen) clash = clash || SameStem(c, candidate);
+        if (!clash) chosen.push_back(candidate);
+        if (chosen.size() == 3) break;
+    }
+    if (chosen.size() < 3) return {};
+    for (auto& c : chosen) c = Text::ApplyCase(c, form);
+    return chosen;
+}
+
+double QuestionMaker::Rarity(const Text::Token& token, const Slot& slot) const {
+    int count = slot.kind.empty() ? Count(token.lower) : nameCounts.count(token.word) ? nameCounts.at(token.word) : 1;
+    double r = 1.0 - std::log(1.0 + count) / std::log(1.0 + maxCount);
+    return std::clamp(r, 0.0, 1.0);
+}
+
+bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
+                            const std::vector<std::string>& words, QuizQuestion& out, std::string& error) const {
+    const std::string* text = bible.Text(verse);
+    if (!text || text->find_first_of("{}|\\") != std::string::npos) {
+        error = "verse missing or holds characters a question cannot carry";
+        return false;
+    }
+    auto tokens = Text::Tokenize(*text);
+
+    std::vector<Slot> slots;
+    std::vector<std::vector<std::string>> standIns;
+    if (!words.empty()) {
+        for (const auto& word : words) {
+            std::size_t found = tokens.size();
+            for (std::size_t i = 0; i < tokens.size(); ++i) {
+                if (tokens[i].word == word) found = i;
+            }
+            Slot slot;
+            if (found == tokens.size() || !TrySlot(tokens, found, true, slot)) {
+                error = "\"" + word + "\" is not a single, blankable word of the verse";
+                return false;
+            }
+            auto chosen = StandIns(tokens, slot, rng);
+            if (chosen.empty()) {
+                error = "no three stand-ins found for \"" + word + "\"";
+                return false;
+            }
+            slots.push_back(slot);
+            standIns.push_back(std::move(chosen));
+        }
+    } else {
+        // Rank the key words: names first, then words of middling frequency, with some chance.
+        std::vector<std::pair<double, Slot>> ranked;
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            Slot slot;
+            if (!TrySlot(tokens, i, false, slot)) continue;
+            double score = slot.kind.empty() ? 1.0 : 1.4;
+            int count = Count(tokens[i].lower);
+            if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
+            score += rng.Unit() * 0.6;
+            ranked.emplace_back(score, slot);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [score, slot] : ranked) {
+            if (static_cast<int>(slots.size()) == blanks) break;
+            bool near = false;
+            for (const auto& s : slots) near = near || (s.token + 1 >= slot.token && slot.token + 1 >= s.token);
+            if (near) continue;
+            auto chosen = StandIns(tokens, slot, rng);
+            if (chosen.empty()) continue;
+            slots.push_back(slot);
+            standIns.push_back(std::move(chosen));
+        }
+        if (static_cast<int>(slots.size()) != blanks) {
+            error = "no key word with stand-ins";
+            return false;
+        }
+    }
+
+    // Blanks are numbered in reading order.
+    std::vector<std::size_t> order(slots.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return slots[a].token < slots[b].token; });
+
+    out = QuizQuestion{};
+    out.verse = verse;
+    out.reference = bible.Reference(verse);
+    std::size_t at = 0;
+    out.options.assign(4, {});
+    double rarity = 0;
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const Slot& slot = slots[order[n]];
+        const auto& token = tokens[slot.token];
+        out.text += text->substr(at, token.begin - at);
+        out.text += "{" + std::to_string(n) + "}";
+        at = token.end;
+        out.options[0].push_back(token.word);
+        for (int k = 0; k < 3; ++k) out.options[k + 1].push_back(standIns[order[n]][k]);
+        rarity += Rarity(token, slot);
+    }
+    out.text += text->substr(at);
+    rarity /= static_cast<double>(slots.size());
+    out.difficulty = 0.45 * BookFamiliarity(verse.book) + 0.35 * rarity + 0.2 * (static_cast<double>(slots.size()) - 1);
+    return true;
+}
+
+}  // namespace Orvane::Tools

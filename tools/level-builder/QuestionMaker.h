@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "tools/level-builder/BibleText.h"
+#include "tools/common/Text.h"
+#include "tools/level-builder/WordLists.h"
+
+namespace Orvane::Tools {
+
+// One question of the level table: options[0] is the answer; each option has one part per
+// blank of the text ("{0}", "{1}"), or one part when the text has none.
+struct QuizQuestion {
+    std::string reference;
+    std::string text;
+    std::vector<std::vector<std::string>> options;
+    BibleText::Verse verse;  // the verse it was made from, when it was made from one
+    double difficulty = 0;
+};
+
+// Makes verse-completion questions: one or two key words of a verse become blanks, and three
+// stand-ins of the same kind (names of the same kind for names, words with the same ending,
+// length and case otherwise) that do not occur in the verse and are not read in that place
+// anywhere in the Bible.
+class QuestionMaker {
+public:
+    QuestionMaker(const BibleText& bible, const WordLists& lists);
+
+    // Blanks `blanks` key words of the verse, or exactly `words` when given (as written in
+    // the verse). False when no fitting word or not enough stand-ins are found; `error` says
+    // why for chosen words.
+    bool TryMake(const BibleText::Verse& verse, int blanks, Rng& rng, const std::vector<std::string>& words,
+                 QuizQuestion& out, std::string& error) const;
+
+    // How well a verse reads as a question; negative when it should not be used (too short
+    // or long, ends mid-sentence, mostly names, holds characters the table cannot carry).
+    double VerseQuality(const BibleText::Verse& verse) const;
+    // 0 for the best-known book, rising to 1 for the least known (books not listed count as 1).
+    double BookFamiliarity(int book) const;
+    // Occurrences of a word in the Bible, any case.
+    int Count(const std::string& lower) const;
+
+private:
+    struct Slot {
+        std::size_t token = 0;  // index into the verse's tokens
+        std::string kind;       // name kind, empty for an ordinary word
+    };
+    bool IsOrdinaryWord(const std::string& lower) const;
+    bool TrySlot(const std::vector<Text::Token>& tokens, std::size_t index, bool chosen, Slot& slot) const;
+    std::vector<std::string> StandIns(const std::vector<Text::Token>& tokens, const Slot& slot, Rng& rng) const;
+    double Rarity(const Text::Token& token, const Slot& slot) const;
+    bool FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index, const std::string& lower) const;
+
+    const BibleText& bible;
+    const WordLists& lists;
+    std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
+    std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
+    std::unordered_map<std::string, int> nameCounts;   // listed name as written -> occurrences
+    // Neighbour profile of a word: which frequent words stand just before and after it.
+    // Words used alike (nouns, verbs of one tense, adjectives) have alike profiles.
+    using Profile = std::vector<std::pair<int, float>>;  // sorted feature -> weight, unit length
+    static double Similarity(const Profile& a, const Profile& b);
+    struct Ordinary {
+        std::string word;
+        std::u32string letters;
+        double logCount = 0;
+        Profile profile;
+    };
+    std::vector<Ordinary> ordinary;                                     // ordinary words seen twice or more
+    std::unordered_map<char32_t, std::vector<std::size_t>> byLastLetter;  // -> positions in ordinary
+    std::unordered_map<std::string, std::size_t> ordinaryIndex;
+    // Hashes of every run of four words, lower-cased: a stand-in that makes such a run with
+    // the verse's own words is read in that place somewhere, so it would fit.
+    std::unordered_set<std::uint64_t> fourWords;
+    std::vector<double> familiarity;
+    int maxCount = 1;
+};
+
+// Number of blanks in a question text: the placeholders {0}..{n-1}; -1 when they are not
+// numbered from 0 without gaps or a brace is unmatched.
+int CountBlanks(const std::string& text);
+
+}  // namespace Orvane::Tools

@@ -1,0 +1,134 @@
+#include "tools/level-builder/WordLists.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/common/Text.h"
+
+namespace Orvane::Tools {
+
+namespace {
+
+// Lines of a list file without comments (#) and surrounding white space, with line numbers.
+std::vector<std::pair<int, std::string>> Lines(const std::string& text) {
+    std::vector<std::pair<int, std::string>> lines;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        line = Text::Trim(line);
+        if (!line.empty()) lines.emplace_back(number, line);
+    }
+    return lines;
+}
+
+std::vector<std::string> SplitBar(const std::string& line) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : line) {
+        if (c == '|') {
+            parts.push_back(Text::Trim(part));
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(Text::Trim(part));
+    return parts;
+}
+
+bool ReadFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+}  // namespace
+
+bool WordLists::ParseStopwords(const std::string& text, WordLists& into, std::string& error) {
+    for (auto& [number, line] : Lines(text)) {
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) into.stopwords.insert(Text::Lower(word));
+    }
+    return true;
+}
+
+bool WordLists::ParseNames(const std::string& text, WordLists& into, std::string& error) {
+    std::string kind;
+    for (auto& [number, line] : Lines(text)) {
+        if (line.front() == '[') {
+            if (line.back() != ']' || line.size() < 3) {
+                error = "Names.txt:" + std::to_string(number) + ": expected [kind]";
+                return false;
+            }
+            kind = Text::Trim(line.substr(1, line.size() - 2));
+            continue;
+        }
+        if (kind.empty()) {
+            error = "Names.txt:" + std::to_string(number) + ": a name before any [kind]";
+            return false;
+        }
+        if (Text::Tokenize(line).size() != 1 || Text::Tokenize(line)[0].word != line) {
+            error = "Names.txt:" + std::to_string(number) + ": a name is one word: " + line;
+            return false;
+        }
+        if (into.nameKinds.emplace(line, kind).second) into.namesByKind[kind].push_back(line);
+    }
+    return true;
+}
+
+bool WordLists::ParseBooks(const std::string& text, WordLists& into, std::string& error) {
+    for (auto& [number, line] : Lines(text)) into.bookOrder.push_back(line);
+    return true;
+}
+
+bool WordLists::ParsePassages(const std::string& text, WordLists& into, std::string& error) {
+    for (auto& [number, line] : Lines(text)) {
+        auto parts = SplitBar(line);
+        Passage passage;
+        passage.reference = parts[0];
+        passage.line = number;
+        passage.words.assign(parts.begin() + 1, parts.end());
+        if (passage.reference.empty() || passage.words.size() > 2) {
+            error = "Passages.txt:" + std::to_string(number) + ": expected Reference [| word [| word]]";
+            return false;
+        }
+        for (auto& word : passage.words) {
+            if (word.empty()) {
+                error = "Passages.txt:" + std::to_string(number) + ": empty word";
+                return false;
+            }
+        }
+        into.passages.push_back(std::move(passage));
+    }
+    return true;
+}
+
+std::optional<WordLists> WordLists::Load(const std::string& folder, std::string& error) {
+    WordLists lists;
+    std::filesystem::path dir(folder);
+    struct File {
+        const char* name;
+        bool (*parse)(const std::string&, WordLists&, std::string&);
+    };
+    for (File file : {File{"Stopwords.txt", ParseStopwords}, File{"Names.txt", ParseNames},
+                      File{"Books.txt", ParseBooks}, File{"Passages.txt", ParsePassages}}) {
+        std::string text;
+        if (!ReadFile(dir / file.name, text)) continue;
+        if (!file.parse(text, lists, error)) {
+            error = (dir / error).string();
+            return std::nullopt;
+        }
+    }
+    return lists;
+}
+
+}  // namespace Orvane::Tools

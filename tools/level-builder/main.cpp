@@ -1,0 +1,166 @@
+// Content builder: level tables and daily challenge indexes from a Bible, and the Bible
+// quotes list.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/level-builder/BibleText.h"
+#include "tools/level-builder/LevelBuilder.h"
+#include "tools/common/Text.h"
+#include "tools/level-builder/WordLists.h"
+
+using namespace Orvane::Tools;
+
+namespace {
+
+int Usage() {
+    std::cerr << "usage: orvane-level-builder levels --bible BIBLE.json --lists DIR [--hand-written FILE.json]\n"
+                 "           [--levels N] [--seed N] --output LEVEL.csv [--daily DAILY.json] [--challenges N]\n"
+                 "       orvane-level-builder quotes --bible BIBLE.json --list QUOTES.txt --output QUOTES.json\n";
+    return 2;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+// Writes through a temporary file so that a failed run leaves no half-written output.
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << text) || !out.flush()) {
+            std::cerr << "cannot write " << tmp << "\n";
+            return false;
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::cerr << "cannot replace " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+int Levels(std::map<std::string, std::string>& args) {
+    if (!args.count("bible") || !args.count("lists") || !args.count("output")) return Usage();
+    std::string error;
+    auto bible = BibleText::Load(args["bible"], error);
+    if (!bible) {
+        std::cerr << args["bible"] << ": " << error << "\n";
+        return 1;
+    }
+    auto lists = WordLists::Load(args["lists"], error);
+    if (!lists) {
+        std::cerr << error << "\n";
+        return 1;
+    }
+    std::vector<QuizQuestion> handWritten;
+    if (args.count("hand-written")) {
+        std::string json;
+        if (!ReadFile(args["hand-written"], json)) {
+            std::cerr << "cannot read " << args["hand-written"] << "\n";
+            return 1;
+        }
+        auto parsed = LevelBuilder::ParseHandWritten(json, error);
+        if (!parsed) {
+            std::cerr << args["hand-written"] << ": " << error << "\n";
+            return 1;
+        }
+        handWritten = std::move(*parsed);
+    }
+    LevelBuilder::Settings settings;
+    try {
+        if (args.count("levels")) settings.levelCount = std::stoi(args["levels"]);
+        if (args.count("seed")) settings.seed = std::stoull(args["seed"]);
+    } catch (const std::exception&) {
+        return Usage();
+    }
+    if (settings.levelCount <= 0) return Usage();
+    auto questions = LevelBuilder::Build(*bible, *lists, handWritten, settings, error);
+    if (!questions) {
+        std::cerr << args["output"] << ": " << error << "\n";
+        return 1;
+    }
+    if (!WriteFile(args["output"], LevelBuilder::WriteTable(*questions))) return 1;
+    std::cout << args["output"] << ": " << questions->size() / 3 << " levels, " << questions->size()
+              << " questions\n";
+
+    if (args.count("daily")) {
+        int challenges = 400;
+        try {
+            if (args.count("challenges")) challenges = std::stoi(args["challenges"]);
+        } catch (const std::exception&) {
+            return Usage();
+        }
+        auto indexes = LevelBuilder::DailyIndexes(static_cast<int>(questions->size()), challenges, settings.seed);
+        if (!WriteFile(args["daily"], nlohmann::json(indexes).dump() + "\n")) return 1;
+        std::cout << args["daily"] << ": " << indexes.size() / 10 << " daily challenges\n";
+    }
+    return 0;
+}
+
+int Quotes(std::map<std::string, std::string>& args) {
+    if (!args.count("bible") || !args.count("list") || !args.count("output")) return Usage();
+    std::string error, list;
+    auto bible = BibleText::Load(args["bible"], error);
+    if (!bible) {
+        std::cerr << args["bible"] << ": " << error << "\n";
+        return 1;
+    }
+    if (!ReadFile(args["list"], list)) {
+        std::cerr << "cannot read " << args["list"] << "\n";
+        return 1;
+    }
+    nlohmann::json quotes = nlohmann::json::array();
+    std::istringstream lines(list);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        line = Text::Trim(line);
+        if (line.empty()) continue;
+        auto verse = bible->Find(line);
+        if (!verse || bible->Text(*verse)->empty()) {
+            std::cerr << args["list"] << ":" << number << ": no verse " << line << "\n";
+            return 1;
+        }
+        const auto& book = bible->books[verse->book];
+        quotes.push_back(
+            {{"testament", book.testament}, {"book", book.index}, {"chapter", verse->chapter}, {"verse", verse->verse}});
+    }
+    if (quotes.size() < 2) {
+        std::cerr << args["list"] << ": the home screen needs at least two quotes\n";
+        return 1;
+    }
+    if (!WriteFile(args["output"], quotes.dump(1) + "\n")) return 1;
+    std::cout << args["output"] << ": " << quotes.size() << " quotes\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    std::string command = argv[1];
+    std::map<std::string, std::string> args;
+    for (int i = 2; i < argc; i += 2) {
+        std::string key = argv[i];
+        if (key.rfind("--", 0) != 0 || i + 1 >= argc) return Usage();
+        args[key.substr(2)] = argv[i + 1];
+    }
+    if (command == "levels") return Levels(args);
+    if (command == "quotes") return Quotes(args);
+    return Usage();
+}
