@@ -1,6 +1,7 @@
 #include "engine/TextCodec.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -58,13 +59,15 @@ std::size_t TextCodec::FindInvalidUtf8(std::string_view text) {
     const char* s = text.data();
     const char* end = s + text.size();
     while (s < end) {
-        // Sixteen ASCII bytes at a time.
-        if (end - s >= 16) {
-            std::uint64_t block[2];
-            std::memcpy(block, s, 16);
-            if (((block[0] | block[1]) & 0x8080808080808080ull) == 0) {
-                s += 16;
+        // ASCII eight bytes at a time, up to the first byte past ASCII.
+        if (end - s >= 8) {
+            std::uint64_t block;
+            std::memcpy(&block, s, 8);
+            if (const std::uint64_t high = block & 0x8080808080808080ull; high == 0) {
+                s += 8;
                 continue;
+            } else if constexpr (std::endian::native == std::endian::little) {
+                s += std::countr_zero(high) / 8;
             }
         }
         const std::size_t length = Utf8SequenceLength(s, end);
