@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tools/level-builder/Text.h"
+#include "tools/common/Text.h"
 
 namespace Orvane::Tools {
 
