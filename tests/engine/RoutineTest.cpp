@@ -115,6 +115,31 @@ TEST_F(Routines_, ConditionsNestedRoutinesAndYieldInstructions) {
     EXPECT_EQ(log, (std::vector<std::string>{"flag", "child", "child done", "after child", "gate", "end"}));
 }
 
+TEST_F(Routines_, WaitsOnSharedRequestsOfEitherPollSpelling) {
+    struct Request {
+        bool done = false;
+        bool KeepWaiting() const { return !done; }
+    };
+    auto request = std::make_shared<Request>();
+    Request* raw = request.get();
+    int stage = 0;
+    MakeOwner()->StartCoroutine([](std::shared_ptr<Request> shared, Request* raw, int& stage) -> Routine {
+        co_await shared;
+        stage = 1;
+        raw->done = false;
+        co_await raw;
+        stage = 2;
+    }(request, raw, stage));
+    Application::RunFrames(2);
+    EXPECT_EQ(stage, 0);
+    request->done = true;
+    Application::RunFrame();
+    EXPECT_EQ(stage, 1);
+    raw->done = true;
+    Application::RunFrame();
+    EXPECT_EQ(stage, 2);
+}
+
 TEST_F(Routines_, StopWithOwnerDeactivationDestructionOrHandle) {
     struct Probe {
         int* destroyed;
