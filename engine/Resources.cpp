@@ -5,6 +5,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/MainThread.h"
+
 namespace Engine {
 namespace fs = std::filesystem;
 namespace {
@@ -75,6 +77,29 @@ std::optional<std::vector<unsigned char>> Resources::LoadBytes(std::string_view 
     auto text = LoadText(path);
     if (!text) return std::nullopt;
     return std::vector<unsigned char>(text->begin(), text->end());
+}
+
+ResourceRequest<std::string> Resources::LoadTextAsync(std::string path) {
+    return ResourceRequest<std::string>(Task<std::optional<std::string>>::Run([path = std::move(path)] { return LoadText(path); }));
+}
+
+ResourceRequest<std::vector<unsigned char>> Resources::LoadBytesAsync(std::string path) {
+    return ResourceRequest<std::vector<unsigned char>>(
+        Task<std::optional<std::vector<unsigned char>>>::Run([path = std::move(path)] { return LoadBytes(path); }));
+}
+
+Event<>& Resources::OnUnloadUnused() {
+    static Event<> event;
+    return event;
+}
+
+AsyncOperation Resources::UnloadUnusedAssets() {
+    AsyncOperation operation;
+    MainThread::Post([operation]() mutable {
+        OnUnloadUnused().Raise();
+        operation.Complete();
+    });
+    return operation;
 }
 
 }  // namespace Engine

@@ -55,20 +55,21 @@ bool IsBase64Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '
 }  // namespace
 
 std::size_t TextCodec::FindInvalidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // Eight ASCII bytes at a time.
-        if (text.size() - i >= 8) {
-            std::uint64_t block;
-            std::memcpy(&block, text.data() + i, 8);
-            if ((block & 0x8080808080808080ull) == 0) {
-                i += 8;
+    const char* s = text.data();
+    const char* end = s + text.size();
+    while (s < end) {
+        // Sixteen ASCII bytes at a time.
+        if (end - s >= 16) {
+            std::uint64_t block[2];
+            std::memcpy(block, s, 16);
+            if (((block[0] | block[1]) & 0x8080808080808080ull) == 0) {
+                s += 16;
                 continue;
             }
         }
-        const std::size_t length = SequenceLength(text, i, nullptr);
-        if (length == 0) return i;
-        i += length;
+        const std::size_t length = Utf8SequenceLength(s, end);
+        if (length == 0) return static_cast<std::size_t>(s - text.data());
+        s += length;
     }
     return text.size();
 }

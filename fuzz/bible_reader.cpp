@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto bible = Orvane::Bible::BibleReader::Parse(text);
+    const auto bible = Orvane::Bible::BibleReader::Parse(std::string(text));
     if (!bible) return 0;
     std::size_t verses = 0, bytes = 0;
     for (const auto& testament : bible->Testaments())

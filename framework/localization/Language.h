@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
+
+#include "framework/tools/EnumName.h"
 
 namespace GameFramework::Localization {
 
@@ -29,6 +32,17 @@ inline constexpr std::array<std::string_view, LanguageCount> LanguageNames = {
     "English", "Spanish",   "Portuguese", "French",  "German",    "Italian",   "Polish",
     "Russian", "Romanian",  "Dutch",      "Hungarian", "Korean",  "Norwegian", "Vietnamese",
 };
+
+// The name table used by the record serializer and resource paths.
+inline constexpr FrameworkTools::EnumMember<Language> LanguageMembers[] = {
+    {Language::English, "English"},     {Language::Spanish, "Spanish"},     {Language::Portuguese, "Portuguese"},
+    {Language::French, "French"},       {Language::German, "German"},       {Language::Italian, "Italian"},
+    {Language::Polish, "Polish"},       {Language::Russian, "Russian"},     {Language::Romanian, "Romanian"},
+    {Language::Dutch, "Dutch"},         {Language::Hungarian, "Hungarian"}, {Language::Korean, "Korean"},
+    {Language::Norwegian, "Norwegian"}, {Language::Vietnamese, "Vietnamese"},
+};
+
+constexpr std::span<const FrameworkTools::EnumMember<Language>> EnumMembers(Language) { return LanguageMembers; }
 
 // Every language in value order.
 constexpr std::array<Language, LanguageCount> AllLanguages() {

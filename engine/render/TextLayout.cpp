@@ -1,0 +1,281 @@
+#include "engine/render/TextLayout.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/render/RichText.h"
+#include "engine/render/Utf8.h"
+
+namespace Engine::Render {
+namespace {
+struct Item {
+    char32_t cp;
+    Color color;
+    int size;
+    int face;
+};
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200B); }
+// Characters that may break on either side without a space (Han, kana).
+bool IsIdeograph(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+bool IsCombining(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+class Builder {
+public:
+    Builder(FontLibrary& fonts, std::vector<Item> items) : items(std::move(items)), fonts(fonts) {}
+
+    // Width of items [from, to), measured in stretches of one face and size.
+    float Measure(std::size_t from, std::size_t to) {
+        float total = 0;
+        std::size_t i = from;
+        while (i < to) {
+            std::size_t j = i + 1;
+            while (j < to && items[j].face == items[i].face && items[j].size == items[i].size) ++j;
+            total += Width(items[i].face, items[i].size, i, j);
+            i = j;
+        }
+        return total;
+    }
+
+    float Width(int face, int size, std::size_t from, std::size_t to) {
+        scratch.clear();
+        for (std::size_t k = from; k < to; ++k) Utf8::Append(scratch, items[k].cp);
+        TTF_Font* font = fonts.Font(face, size);
+        int w = 0, h = 0;
+        if (!font || scratch.empty() || TTF_SizeUTF8(font, scratch.c_str(), &w, &h) != 0) return 0;
+        return static_cast<float>(w);
+    }
+
+    // Splits items into lines of at most maxWidth; each line is [from, to) without its trailing spaces.
+    void Wrap(float maxWidth) {
+        std::size_t start = 0;
+        for (std::size_t i = 0; i <= items.size(); ++i) {
+            if (i == items.size() || items[i].cp == U'\n') {
+                WrapParagraph(start, i, maxWidth);
+                start = i + 1;
+            }
+        }
+    }
+
+    std::vector<std::pair<std::size_t, std::size_t>> lines;
+    std::vector<Item> items;
+    bool brokeWord = false;
+
+private:
+    void Emit(std::size_t from, std::size_t to) {
+        while (to > from && IsSpace(items[to - 1].cp)) --to;
+        lines.emplace_back(from, to);
+    }
+
+    void WrapParagraph(std::size_t begin, std::size_t end, float maxWidth) {
+        const float limit = maxWidth + 0.01f;
+        std::size_t lineStart = begin;
+        float lineWidth = 0;
+        bool lineEmpty = true;
+        std::size_t i = begin;
+        while (i < end) {
+            std::size_t wordStart = i;
+            if (IsIdeograph(items[i].cp)) {
+                ++i;
+            } else {
+                while (i < end && !IsSpace(items[i].cp) && !IsIdeograph(items[i].cp)) ++i;
+            }
+            std::size_t contentEnd = i;
+            while (i < end && IsSpace(items[i].cp)) ++i;
+            float content = Measure(wordStart, contentEnd);
+            if (!lineEmpty && lineWidth + content > limit) {
+                Emit(lineStart, wordStart);
+                lineStart = wordStart;
+                lineWidth = 0;
+                lineEmpty = true;
+            }
+            if (lineEmpty && content > limit) {
+                // A word wider than the box breaks between characters.
+                brokeWord = true;
+                std::size_t k = wordStart;
+                float width = 0;
+                for (std::size_t j = wordStart; j < contentEnd; ++j) {
+                    float advance = Measure(j, j + 1);
+                    if (j > k && width + advance > limit) {
+                        Emit(k, j);
+                        k = j;
+                        width = 0;
+                    }
+                    width += advance;
+                }
+                lineStart = k;
+                lineWidth = Measure(k, i);
+                lineEmpty = false;
+                continue;
+            }
+            lineWidth += Measure(wordStart, i);
+            lineEmpty = false;
+        }
+        Emit(lineStart, end);
+    }
+
+    FontLibrary& fonts;
+    std::string scratch;
+};
+}  // namespace
+
+TextLayout TextLayout::BuildAtSize(FontLibrary& fonts, std::string_view text, const TextSettings& settings, Vector2 box, int baseSize) {
+    TextLayout layout;
+    layout.fontSize = baseSize;
+    if (!fonts.IsReady()) return layout;
+    std::vector<Item> items;
+    int previousFace = 0;
+    bool havePrevious = false;
+    for (const StyledChar& c : RichText::Parse(text, settings.color, baseSize, settings.richText)) {
+        char32_t cp = c.codePoint;
+        if (cp == U'\t') {  // a tab is four spaces
+            for (int k = 0; k < 4; ++k) items.push_back({U' ', c.color, c.size, fonts.FaceFor(U' ')});
+            continue;
+        }
+        if (cp == U'\r' || (cp < 0x20 && cp != U'\n') || cp == 0x7F) continue;
+        int face = (IsCombining(cp) && havePrevious) ? previousFace : fonts.FaceFor(cp);
+        items.push_back({cp, c.color, c.size, face});
+        if (cp != U'\n') {
+            previousFace = face;
+            havePrevious = true;
+        }
+    }
+    if (items.empty()) return layout;
+
+    Builder builder(fonts, std::move(items));
+    const bool wrap = settings.wrap && box.x > 0;
+    builder.Wrap(wrap ? box.x : INFINITY);
+
+    const float spacing = settings.lineSpacing > 0 ? settings.lineSpacing : 1;
+    float top = 0, widest = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> lineRuns;  // each line's runs
+    for (auto [from, to] : builder.lines) {
+        TextLine line;
+        line.top = top;
+        int ascent = 0, skip = 0;
+        std::size_t firstRun = layout.runs.size();
+        float x = 0;
+        std::size_t i = from;
+        while (i < to) {
+            const Item& head = builder.items[i];
+            std::size_t j = i + 1;
+            while (j < to && builder.items[j].face == head.face && builder.items[j].size == head.size && builder.items[j].color == head.color) ++j;
+            GlyphRun run;
+            run.face = head.face;
+            run.size = head.size;
+            run.color = head.color;
+            for (std::size_t k = i; k < j; ++k) Utf8::Append(run.text, builder.items[k].cp);
+            run.width = builder.Width(head.face, head.size, i, j);
+            run.x = x;
+            run.line = static_cast<int>(layout.lines.size());
+            x += run.width;
+            ascent = std::max(ascent, fonts.Ascent(head.size));
+            skip = std::max(skip, fonts.LineSkip(head.size));
+            layout.runs.push_back(std::move(run));
+            i = j;
+        }
+        if (from == to) {  // an empty line keeps the height of the size in force there
+            int sz = from < builder.items.size() ? builder.items[from].size : baseSize;
+            ascent = fonts.Ascent(sz);
+            skip = fonts.LineSkip(sz);
+        }
+        line.width = x;
+        line.height = static_cast<float>(skip);
+        line.baseline = top + static_cast<float>(ascent);
+        for (std::size_t r = firstRun; r < layout.runs.size(); ++r) {
+            GlyphRun& run = layout.runs[r];
+            TTF_Font* font = fonts.Font(run.face, run.size);
+            run.y = line.baseline - static_cast<float>(font ? TTF_FontAscent(font) : ascent);
+        }
+        widest = std::max(widest, line.width);
+        layout.lines.push_back(line);
+        lineRuns.emplace_back(firstRun, layout.runs.size());
+        top += line.height * spacing;
+    }
+    const TextLine& last = layout.lines.back();
+    layout.size = {widest, last.top + last.height};
+
+    // Alignment, snapped to whole pixels so glyphs stay sharp.
+    const float boxW = box.x > 0 ? box.x : widest;
+    const float boxH = box.y > 0 ? box.y : layout.size.y;
+    const float vk = settings.vertical == VerticalAlign::Top ? 0 : (settings.vertical == VerticalAlign::Middle ? 0.5f : 1);
+    const float hk = settings.horizontal == HorizontalAlign::Left ? 0 : (settings.horizontal == HorizontalAlign::Center ? 0.5f : 1);
+    const float dy = std::round((boxH - layout.size.y) * vk);
+    float left = INFINITY, right = -INFINITY;
+    for (std::size_t n = 0; n < layout.lines.size(); ++n) {
+        TextLine& line = layout.lines[n];
+        line.x = std::round((boxW - line.width) * hk);
+        line.top += dy;
+        line.baseline += dy;
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.width);
+        for (std::size_t r = lineRuns[n].first; r < lineRuns[n].second; ++r) {
+            layout.runs[r].x = std::round(layout.runs[r].x + line.x);
+            layout.runs[r].y = std::round(layout.runs[r].y + dy);
+        }
+    }
+    layout.extent = Rect::FromEdges(left, layout.lines.front().top, right, layout.lines.front().top + layout.size.y);
+    layout.fits = !builder.brokeWord && (box.y <= 0 || layout.size.y <= box.y + 0.01f) && (box.x <= 0 || widest <= box.x + 0.01f);
+    return layout;
+}
+
+std::vector<CharacterBox> TextLayout::CharacterBoxes(FontLibrary& fonts) const {
+    std::vector<CharacterBox> boxes;
+    std::string prefix;
+    for (const GlyphRun& run : runs) {
+        TTF_Font* font = fonts.Font(run.face, run.size);
+        const TextLine& line = lines[run.line];
+        prefix.clear();
+        int before = 0;
+        for (char32_t cp : Utf8::Decode(run.text)) {
+            Utf8::Append(prefix, cp);
+            int after = 0, h = 0;
+            if (!font || TTF_SizeUTF8(font, prefix.c_str(), &after, &h) != 0) after = before;
+            if (!IsSpace(cp)) {
+                boxes.push_back({cp, {run.x + static_cast<float>(before), line.top, static_cast<float>(after - before), line.height}});
+            }
+            before = after;
+        }
+    }
+    return boxes;
+}
+
+TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text, const TextSettings& settings, Vector2 box) {
+    if (!settings.bestFit) return BuildAtSize(fonts, text, settings, box, std::clamp(settings.fontSize, 1, FontLibrary::MaxSize));
+    int lo = std::clamp(settings.bestFitMinSize, 1, FontLibrary::MaxSize);
+    int hi = std::clamp(settings.bestFitMaxSize, lo, FontLibrary::MaxSize);
+    // Largest size that fits; the minimum when none does.
+    TextLayout best = BuildAtSize(fonts, text, settings, box, hi);
+    if (best.Fits()) return best;
+    TextLayout smallest = BuildAtSize(fonts, text, settings, box, lo);
+    if (!smallest.Fits() || lo == hi) return smallest;
+    best = std::move(smallest);
+    int good = lo, bad = hi;
+    while (bad - good > 1) {
+        int mid = good + (bad - good) / 2;
+        TextLayout attempt = BuildAtSize(fonts, text, settings, box, mid);
+        if (attempt.Fits()) {
+            good = mid;
+            best = std::move(attempt);
+        } else {
+            bad = mid;
+        }
+    }
+    return best;
+}
+
+Vector2 TextLayout::PreferredSize(FontLibrary& fonts, std::string_view text, const TextSettings& settings, float wrapWidth) {
+    TextSettings plain = settings;
+    plain.bestFit = false;
+    Vector2 unwrapped = Build(fonts, text, plain, {0, 0}).Size();
+    if (!(wrapWidth > 0) || !settings.wrap || unwrapped.x <= wrapWidth) return unwrapped;
+    return {unwrapped.x, Build(fonts, text, plain, {wrapWidth, 0}).Size().y};
+}
+
+}  // namespace Engine::Render

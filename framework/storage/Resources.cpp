@@ -1,0 +1,16 @@
+#include "framework/storage/Resources.h"
+
+#include "engine/Resources.h"
+
+namespace GameFramework::Storage {
+
+bool ResourceLoader<TextAsset>::TryLoad(const std::string& path, TextAsset& asset) {
+    auto text = Engine::Resources::LoadText(path);
+    if (!text) return false;
+    auto slash = path.rfind(Resources::ResourceSeparator);
+    asset.name = slash == std::string::npos ? path : path.substr(slash + 1);
+    asset.text = std::move(*text);
+    return true;
+}
+
+}  // namespace GameFramework::Storage

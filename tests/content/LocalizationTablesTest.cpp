@@ -1,0 +1,178 @@
+// Checks the packaged text tables of every interface language against the English one.
+#include "framework/localization/Language.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// Every interface language has a table, named by its member name.
+std::vector<std::string> Languages() {
+    std::vector<std::string> names;
+    for (const auto& member : GameFramework::Localization::LanguageMembers) names.emplace_back(member.name);
+    return names;
+}
+const std::vector<std::string> kLanguages = Languages();
+
+fs::path TablePath(const std::string& language) {
+    return fs::path(ORVANE_SOURCE_DIR) / "resources" / "Orvane" / "Localizations" / "Texts" / (language + ".json");
+}
+
+// Reads a table; on any problem records a failure and returns an empty map.
+std::map<std::string, std::string> LoadTable(const std::string& language) {
+    std::map<std::string, std::string> table;
+    std::ifstream in(TablePath(language), std::ios::binary);
+    if (!in) {
+        ADD_FAILURE() << language << ": table file missing";
+        return table;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    json doc;
+    try {
+        doc = json::parse(buffer.str());
+    } catch (const json::parse_error& e) {
+        ADD_FAILURE() << language << ": not valid JSON (" << e.what() << ")";
+        return table;
+    }
+    if (!doc.is_object() || doc.size() != 1 || !doc.contains("localization") || !doc["localization"].is_object()) {
+        ADD_FAILURE() << language << ": expected one object member \"localization\"";
+        return table;
+    }
+    for (const auto& [key, value] : doc["localization"].items()) {
+        if (!value.is_string()) {
+            ADD_FAILURE() << language << ": text of \"" << key << "\" is not a string";
+            continue;
+        }
+        table[key] = value.get<std::string>();
+    }
+    return table;
+}
+
+// The {n} format items of a text, sorted.
+std::vector<std::string> Placeholders(const std::string& text) {
+    static const std::regex item(R"(\{\d+\})");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A brace outside a {n} item would break formatting (for example a leftover "{count}").
+bool HasStrayBrace(const std::string& text) {
+    static const std::regex item(R"(\{\d+\})");
+    const std::string rest = std::regex_replace(text, item, "");
+    return rest.find_first_of("{}") != std::string::npos;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+class LocalizationTables : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        for (const auto& language : kLanguages) tables[language] = LoadTable(language);
+    }
+    static const std::map<std::string, std::string>& English() { return tables["English"]; }
+    static std::map<std::string, std::map<std::string, std::string>> tables;
+};
+std::map<std::string, std::map<std::string, std::string>> LocalizationTables::tables;
+
+TEST_F(LocalizationTables, EveryTableHasExactlyTheEnglishKeys) {
+    ASSERT_FALSE(English().empty());
+    for (const auto& language : kLanguages) {
+        const auto& table = tables[language];
+        for (const auto& [key, text] : English())
+            EXPECT_TRUE(table.count(key)) << language << " lacks \"" << key << "\"";
+        for (const auto& [key, text] : table)
+            EXPECT_TRUE(English().count(key)) << language << " has extra key \"" << key << "\"";
+    }
+}
+
+TEST_F(LocalizationTables, TextsAreNonEmptyAndKeepPlaceholdersAndTags) {
+    for (const auto& language : kLanguages) {
+        for (const auto& [key, text] : tables[language]) {
+            auto english = English().find(key);
+            if (english == English().end()) continue;
+            EXPECT_NE(text.find_first_not_of(" \t\r\n"), std::string::npos) << language << " \"" << key << "\" is empty";
+            EXPECT_EQ(Placeholders(text), Placeholders(english->second)) << language << " \"" << key << "\": " << text;
+            EXPECT_FALSE(HasStrayBrace(text)) << language << " \"" << key << "\": " << text;
+            EXPECT_EQ(Count(text, "<color="), Count(english->second, "<color=")) << language << " \"" << key << "\"";
+            EXPECT_EQ(Count(text, "</color>"), Count(english->second, "</color>")) << language << " \"" << key << "\"";
+        }
+    }
+}
+
+TEST_F(LocalizationTables, TranslationsAreNotCopiesOfEnglish) {
+    for (const auto& language : kLanguages) {
+        if (language == "English") continue;
+        size_t same = 0;
+        for (const auto& [key, text] : tables[language]) {
+            auto english = English().find(key);
+            if (english != English().end() && english->second == text) ++same;
+        }
+        EXPECT_LT(same * 4, English().size()) << language << ": " << same << " texts equal the English ones";
+    }
+}
+
+// Keys the game formats with a fixed number of arguments: the text must use {0} to {n-1}.
+TEST_F(LocalizationTables, FormattedKeysTakeTheirArguments) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"Loading", 0},
+        {"Unlocked after completing level {0}.", 1},
+        {"The video is loading, Please try again later.", 0},
+        {"Collection success", 0},
+        {"Network Error", 0},
+        {"Login exception", 0},
+        {"Level {index}", 1},
+        {"Chapter {index}", 1},
+        {"Message Reward", 0},
+        {"Message Hint", 1},
+        {"Message Leaderboard_1", 0},
+        {"Message Leaderboard_2", 0},
+        {"You", 0},
+        {"Player", 0},
+        {"Extra Scores include four categories, which are NO PROPS USED(5), ONE-TIME PASS(10), PERFECT TIME(10), "
+         "WINNING STREAK(20).",
+         2},
+        {"Complete the level within 25s.", 1},
+        {"The more winning streaks, the more scores you get, and you can get up to 20 scores.", 1},
+        {"{Level}: Get at least {value} scores.", 2},
+        {"Complete {count} levels", 1},
+        {"Clear level {index}", 1},
+        {"Complete {count} questions", 1},
+        {"Total online {count} minutes today", 1},
+        {"{count} wins in a row", 1},
+        {"Get a total of {count} diamonds", 1},
+        {"Use the props {count} times", 1},
+        {"Open the gift box after completing {count} tasks", 1},
+        {"Final page1", 0},
+        {"Final page2", 0},
+    };
+    for (const auto& [key, arguments] : cases) {
+        auto english = English().find(key);
+        ASSERT_NE(english, English().end()) << "missing \"" << key << "\"";
+        std::vector<std::string> expected;
+        for (int i = 0; i < arguments; ++i) expected.push_back("{" + std::to_string(i) + "}");
+        auto used = Placeholders(english->second);
+        used.erase(std::unique(used.begin(), used.end()), used.end());
+        EXPECT_EQ(used, expected) << "\"" << key << "\": " << english->second;
+    }
+}
+
+}  // namespace
