@@ -10,7 +10,7 @@
 namespace Orvane::Tools {
 
 std::optional<BibleText> BibleText::FromJson(std::string_view json, std::string& error) {
-    auto collection = Bible::BibleReader::Parse(json, &error);
+    auto collection = Bible::BibleReader::Parse(std::string(json), &error);
     if (!collection) {
         if (error.empty()) error = "no Bible text";
         return std::nullopt;
