@@ -11,7 +11,9 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/WorkerPool.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 namespace {
@@ -46,12 +48,14 @@ void Application::RunFrame() {
     if (Time::IsVirtual()) AdvanceDeviceClock();
     if (s.platform) s.platform->PollEvents();
     Input::BeginFrame();
+    if (Time::IsVirtual()) WorkerPool::WaitIdle();
     MainThread::Drain();
     s.inputHook.Raise();
     Scene::RunStarts();
     Scene::RunUpdates();
     Routines::Tick();
     Scene::RunLateUpdates();
+    Tween::TweenManager::Main().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     s.lateHook.Raise();
     Scene::ProcessDestroyQueue();
     if (s.platform) s.platform->BeginRender();
@@ -79,6 +83,7 @@ void Application::RunLoop(Platform& platform) {
 }
 
 void Application::SetPlatform(Platform* platform) { State().platform = platform; }
+Platform* Application::CurrentPlatform() { return State().platform; }
 
 void Application::SetPaused(bool paused) {
     auto& s = State();
@@ -123,6 +128,7 @@ Event<>& Application::Hook(FramePhase phase) {
 void Application::Reset() {
     Scene::Clear();
     Routines::Clear();
+    Tween::TweenManager::Main().KillAll();
     MainThread::Drain();
     Input::Reset();
     Time::Reset();

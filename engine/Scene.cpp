@@ -54,13 +54,6 @@ GameObject* FindIn(const std::vector<std::unique_ptr<GameObject>>& list, std::st
     return nullptr;
 }
 
-void Compact() {
-    auto& s = State();
-    if (s.iterating > 0 || s.holes == 0) return;
-    std::erase(s.updateList, nullptr);
-    s.holes = 0;
-}
-
 }  // namespace
 
 // ---- Scene ----
@@ -93,7 +86,7 @@ void Scene::RunStarts() {
         std::vector<Component*> batch;
         batch.swap(s.startQueue);
         for (Component* c : batch) {
-            if (!c) continue;
+            if (!c || c->IsDestroyed()) continue;
             c->startQueued = false;
             if (c->live && !c->started) {
                 c->started = true;
@@ -137,9 +130,12 @@ void Scene::ProcessDestroyQueue() {
             if (request.component && !request.component->IsDestroyed()) DestroyNow(request.component);
         }
     }
-    // Nothing refers to the dead any more: the queue is empty and the lists hold live ones.
+    // Nothing refers to the dead any more once the start queue lets go of them.
+    if (!s.deadComponents.empty() || !s.deadObjects.empty())
+        std::erase_if(s.startQueue, [](Component* c) { return c && c->IsDestroyed(); });
     s.deadComponents.clear();
     s.deadObjects.clear();
+    Compact();
 }
 
 void Scene::Unload() {
@@ -177,6 +173,9 @@ void Scene::Refresh(GameObject* node) {
         for (const auto& child : o->children) walk(child.get(), o->activeInHierarchy, inScene);
     };
     walk(node, parentActive, parentInScene);
+    struct CompactAfter {
+        ~CompactAfter() { Compact(); }
+    } compactAfter;
 
     // Children go to sleep before their parents; parents wake before their children.
     for (auto it = slept.rbegin(); it != slept.rend(); ++it) {
@@ -213,34 +212,33 @@ void Scene::Enable(Component* c) {
     c->OnEnable();
 }
 
-void Scene::Disable(Component* c) {
+void Scene::Compact() {
+    auto& s = State();
+    if (s.iterating > 0 || s.holes == 0) return;
+    std::erase(s.updateList, nullptr);
+    s.holes = 0;
+    for (std::size_t i = 0; i < s.updateList.size(); ++i) s.updateList[i]->updateIndex = static_cast<int>(i);
+}
+
+void Scene::RemoveFromUpdates(Component* c) {
     auto& s = State();
     c->live = false;
-    // The index may be stale after a compaction; find the entry.
-    auto it = std::find(s.updateList.begin(), s.updateList.end(), c);
-    if (it != s.updateList.end()) {
-        *it = nullptr;
+    auto index = static_cast<std::size_t>(c->updateIndex);
+    if (c->updateIndex >= 0 && index < s.updateList.size() && s.updateList[index] == c) {
+        s.updateList[index] = nullptr;
         s.holes++;
     }
     c->updateIndex = -1;
+}
+
+void Scene::Disable(Component* c) {
+    RemoveFromUpdates(c);
     c->OnDisable();
-    Compact();
 }
 
 void Scene::MarkDestroyed(Component* c) {
-    auto& s = State();
-    if (c->live) {
-        c->live = false;
-        auto it = std::find(s.updateList.begin(), s.updateList.end(), c);
-        if (it != s.updateList.end()) {
-            *it = nullptr;
-            s.holes++;
-        }
-    }
-    if (c->startQueued) {
-        std::replace(s.startQueue.begin(), s.startQueue.end(), c, static_cast<Component*>(nullptr));
-        c->startQueued = false;
-    }
+    if (c->live) RemoveFromUpdates(c);
+    // A queued Start is dropped when the dead are released (RunStarts skips destroyed ones).
     Routines::StopAll(c);
     c->Object::MarkDestroyed();
 }

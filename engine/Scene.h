@@ -48,6 +48,8 @@ private:
     static void WakeAndEnable(Component* component);
     static void Enable(Component* component);
     static void Disable(Component* component);
+    static void RemoveFromUpdates(Component* component);
+    static void Compact();
     static void DestroyNow(GameObject* object);
     static void DestroyNow(Component* component);
     static void ForEachLive(const std::function<void(Component*)>& action);

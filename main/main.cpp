@@ -1,9 +1,24 @@
 #include <cstdio>
+#include <string>
 
-#include "engine/BuildInfo.h"
+#include "app/MainScene.h"
+#include "engine/Application.h"
+#include "engine/Launcher.h"
 
-// Entry point; the start-up spine takes over from here.
 int main(int argc, char** argv) {
-    std::printf("Orvane Bible Quiz %s (%d)\n", Engine::BuildInfo::VersionName, Engine::BuildInfo::VersionCode);
-    return 0;
+    Engine::LaunchOptions options;
+    std::string error;
+    if (!Engine::LaunchOptions::TryParse(argc, argv, options, error)) {
+        std::fprintf(stderr, "orvane: %s\n%s", error.c_str(), Engine::LaunchOptions::Usage());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(Engine::LaunchOptions::Usage(), stdout);
+        return 0;
+    }
+    if (!Engine::Launcher::Setup(options)) return 1;
+    Orvane::BuildMainScene();
+    int code = Engine::Launcher::Run(options);
+    Engine::Application::Shutdown();
+    return code;
 }

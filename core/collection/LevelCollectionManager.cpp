@@ -77,7 +77,8 @@ void LevelCollectionManager::Start(Engine::Routine routine) {
 Engine::Routine LevelCollectionManager::LoadLevel(Language language, std::shared_ptr<Waits> waits) {
     if (!levelCollections.contains(language)) {
         auto request = Storage::StorageSystem::LoadLevel(language, GameMode::Normal);
-        co_await Engine::WaitUntil([request] { return request->IsDone(); });
+        Engine::WaitUntil loaded([request] { return request->IsDone(); });
+        co_await loaded;
         if (const auto* asset = request->Asset()) {
             std::vector<unsigned char> bytes(asset->text.begin(), asset->text.end());
             GameFramework::TaskAsyncOperation<std::shared_ptr<const Collection>> parse(
@@ -97,7 +98,8 @@ Engine::Routine LevelCollectionManager::LoadLevel(Language language, std::shared
 Engine::Routine LevelCollectionManager::LoadBible(Language language, std::shared_ptr<Waits> waits) {
     if (!bibleCollections.contains(language)) {
         auto request = Storage::StorageSystem::LoadBible(language);
-        co_await Engine::WaitUntil([request] { return request->IsDone(); });
+        Engine::WaitUntil loaded([request] { return request->IsDone(); });
+        co_await loaded;
         if (const auto* asset = request->Asset()) {
             GameFramework::TaskAsyncOperation<std::shared_ptr<const Bible::BibleCollection>> parse(
                 [text = asset->text]() -> std::shared_ptr<const Bible::BibleCollection> {
@@ -114,7 +116,8 @@ Engine::Routine LevelCollectionManager::LoadBible(Language language, std::shared
 }
 
 Engine::Routine LevelCollectionManager::WaitAll(std::shared_ptr<Waits> waits, std::function<void()> action) {
-    co_await Engine::WaitUntil([waits] { return waits->AllEnded(); });
+    Engine::WaitUntil ended([waits] { return waits->AllEnded(); });
+    co_await ended;
     if (action) action();
 }
 

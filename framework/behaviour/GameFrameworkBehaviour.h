@@ -4,7 +4,8 @@
 #include <type_traits>
 
 #include "engine/GameObject.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/SequenceHandle.h"
 #include "framework/behaviour/IInitialize.h"
 
 namespace GameFramework {
@@ -41,19 +42,12 @@ public:
         return *field;
     }
 
-    // Kills the sequence held in `field` (as KillTween) and stores a new empty one there.
-    static Engine::Tween::SequenceHandle& ResetSequence(Engine::Tween::SequenceHandle& field) {
-        KillTween(field);
-        field = Engine::Tween::Sequence();
-        return field;
-    }
-    // Kills an active tween where it stands (no jump to its end); nothing otherwise.
-    static void KillTween(const Engine::Tween::TweenHandle& tween) {
-        if (tween.IsActive()) {
-            Engine::Tween::TweenHandle handle = tween;
-            handle.Kill(false);
-        }
-    }
+    // Kills the sequence held in `sequence` (as KillTween), stores a new empty one there and
+    // returns it.
+    static Engine::Tween::SequenceHandle& ResetSequence(Engine::Tween::SequenceHandle& sequence);
+    // Kills an active tween without completing it (values stay where they are); otherwise
+    // does nothing.
+    static void KillTween(const Engine::Tween::TweenHandle& tween);
 
 protected:
     GameFrameworkBehaviour() = default;

@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override {
         Engine::Log::SetSink(previousSink);
-        Orvane::SystemManager::SetConfigure(nullptr);
         Engine::Resources::ClearRoots();
         fs::remove_all(root);
         StorageFixture::TearDown();

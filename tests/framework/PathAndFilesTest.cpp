@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "framework/FinishLoad.h"
 #include "engine/Resources.h"
@@ -64,9 +65,13 @@ TEST(File, SaveCreatesFoldersAndReplacesTheText) {
     EXPECT_FALSE(system.TryLoadFile(contents, {"cache", "missing.txt"}));
     EXPECT_EQ(contents, "");
     EXPECT_FALSE(system.TryLoadFile(contents, {"cache"}));  // a folder is no file
-    // A file in the way of the folder makes the save fail rather than pretend.
+    // A file in the way of the folder makes the save fail, with a log line, rather than pretend.
     ASSERT_TRUE(system.SaveFile("x", {"blocker"}));
+    int lines = 0;
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view) { ++lines; });
     EXPECT_FALSE(system.SaveFile("y", {"blocker", "inside.txt"}));
+    Engine::Log::SetSink(previous);
+    EXPECT_EQ(lines, 1);
 }
 
 TEST(Resources, LoadsTextAssetsAndReportsMissingOnes) {

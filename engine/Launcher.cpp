@@ -1,0 +1,73 @@
+#include "engine/Launcher.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/BuildInfo.h"
+#include "engine/DataDirectory.h"
+#include "engine/DeviceClock.h"
+#include "engine/Log.h"
+#include "engine/MainThread.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/headless/Script.h"
+#include "engine/platform/Platform.h"
+
+namespace Engine {
+
+void Launcher::ConfigureResourceRoots(const LaunchOptions& options) {
+    namespace fs = std::filesystem;
+    Resources::ClearRoots();
+    if (!options.resourcesDir.empty()) {
+        Resources::AddRoot(options.resourcesDir);
+        return;
+    }
+    std::error_code ec;
+    fs::path generated = fs::path(BuildInfo::BuildDir) / "resources";
+    if (fs::is_directory(generated, ec)) Resources::AddRoot(generated.string());
+    Resources::AddRoot((fs::path(BuildInfo::SourceDir) / "resources").string());
+}
+
+bool Launcher::Setup(const LaunchOptions& options) {
+    MainThread::SetCurrentThread();
+    Time::SetVirtual(options.headless);
+    if (options.clockLocalMicros)
+        DeviceClock::SetVirtualLocal(*options.clockLocalMicros);
+    else if (options.headless)
+        DeviceClock::SetVirtualUtc(DeviceClock::NowUtcMicros());
+    if (options.seed) Random::Seed(*options.seed);
+    if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
+    PreferenceStore::SetCurrent(PreferenceStore::OpenSqlite(DataDirectory::Path() + "/" + DataDirectory::PreferenceFile));
+    ConfigureResourceRoots(options);
+    ScriptCommands::RegisterBuiltins();
+    return true;
+}
+
+int Launcher::Run(const LaunchOptions& options) {
+    if (!options.headless) {
+        auto platform = CreateSdlPlatform(WindowSettings{});
+        if (!platform) return 1;
+        Application::RunLoop(*platform);
+        Application::SetPlatform(nullptr);
+        return 0;
+    }
+    if (options.frames) Application::RunFrames(*options.frames);
+    if (!options.scriptFile.empty()) {
+        std::vector<ScriptLine> lines;
+        std::string error;
+        if (!HeadlessScript::TryLoad(options.scriptFile, lines, error) || !HeadlessScript::Run(lines, options.scriptFile, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    } else if (!options.frames) {
+        Application::RunFrames(60);
+    }
+    return 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+// Runs the game executable headless in a temp folder; collects its exit code and output.
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("orvane-run-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int Run(const std::string& args) {
+        std::string command = "cd '" + dir.string() + "' && '" + std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " +
+                              args + " 2>&1";
+        output.clear();
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
+        int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void WriteScript(const std::string& text) { std::ofstream(dir / "script.txt") << text; }
+
+    fs::path dir;
+    std::string output;
+};
+
+TEST_F(HeadlessRun, RunsFramesAndQuitsWithTheSaveFileInTheDataDirectory) {
+    EXPECT_EQ(Run("--frames 30 --seed 5 --clock 2024-05-01T12:00:00"), 0) << output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite3"));
+    EXPECT_EQ(Run(""), 0) << "60 frames by default: " << output;
+}
+
+TEST_F(HeadlessRun, AScriptRunsToItsEnd) {
+    WriteScript("# a short session\nframes 5\nwait 1\nkey back\nbackground\nforeground\nclock +1d\nquit\n");
+    EXPECT_EQ(Run("--script script.txt"), 0) << output;
+}
+
+TEST_F(HeadlessRun, ABadScriptEndsNonZeroNamingTheLine) {
+    WriteScript("frames 2\n\nfoo 1\n");
+    EXPECT_NE(Run("--script script.txt"), 0);
+    EXPECT_NE(output.find("script.txt:3: unknown command 'foo'"), std::string::npos) << output;
+
+    EXPECT_NE(Run("--script missing.txt"), 0);
+    EXPECT_NE(output.find("missing.txt: cannot read the script"), std::string::npos) << output;
+
+    EXPECT_EQ(Run("--frames soon"), 2);
+    EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos) << output;
+}
+
+}  // namespace
