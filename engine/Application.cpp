@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/TweenManager.h"
 
 namespace Engine {
 namespace {
@@ -51,6 +52,7 @@ void Application::RunFrame() {
     Scene::RunStarts();
     Scene::RunUpdates();
     Routines::Tick();
+    Tween::TweenManager::Main().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     Scene::RunLateUpdates();
     s.lateHook.Raise();
     Scene::ProcessDestroyQueue();
@@ -121,6 +123,7 @@ Event<>& Application::Hook(FramePhase phase) {
 }
 
 void Application::Reset() {
+    Tween::TweenManager::Main().KillAll();
     Scene::Clear();
     Routines::Clear();
     MainThread::Drain();

@@ -14,7 +14,7 @@ enum class FramePhase {
 };
 
 // The frame loop. One frame: time, platform events, input, the main-thread queue (worker
-// completions), Input hooks, pending Starts, Update, routines, LateUpdate, Late hooks, the
+// completions), Input hooks, pending Starts, Update, routines, tweens, LateUpdate, Late hooks, the
 // destroy queue, Render hooks. Main thread only.
 class Application {
 public:
