@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/WorkerPool.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
 
@@ -47,13 +48,14 @@ void Application::RunFrame() {
     if (Time::IsVirtual()) AdvanceDeviceClock();
     if (s.platform) s.platform->PollEvents();
     Input::BeginFrame();
+    if (Time::IsVirtual()) WorkerPool::WaitIdle();
     MainThread::Drain();
     s.inputHook.Raise();
     Scene::RunStarts();
     Scene::RunUpdates();
     Routines::Tick();
-    Tween::TweenManager::Main().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     Scene::RunLateUpdates();
+    Tween::TweenManager::Main().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     s.lateHook.Raise();
     Scene::ProcessDestroyQueue();
     if (s.platform) s.platform->BeginRender();
@@ -81,6 +83,7 @@ void Application::RunLoop(Platform& platform) {
 }
 
 void Application::SetPlatform(Platform* platform) { State().platform = platform; }
+Platform* Application::CurrentPlatform() { return State().platform; }
 
 void Application::SetPaused(bool paused) {
     auto& s = State();
@@ -123,9 +126,9 @@ Event<>& Application::Hook(FramePhase phase) {
 }
 
 void Application::Reset() {
-    Tween::TweenManager::Main().KillAll();
     Scene::Clear();
     Routines::Clear();
+    Tween::TweenManager::Main().KillAll();
     MainThread::Drain();
     Input::Reset();
     Time::Reset();

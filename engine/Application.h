@@ -9,13 +9,13 @@ class Platform;
 // Where other modules hook into every frame.
 enum class FramePhase {
     Input,   // after events and the main-thread queue, before Start and Update (pointer dispatch)
-    Late,    // after LateUpdate, before destruction (tweens, layout)
+    Late,    // after LateUpdate and tweens, before destruction (layout)
     Render,  // last (drawing)
 };
 
 // The frame loop. One frame: time, platform events, input, the main-thread queue (worker
-// completions), Input hooks, pending Starts, Update, routines, tweens, LateUpdate, Late hooks, the
-// destroy queue, Render hooks. Main thread only.
+// completions), Input hooks, pending Starts, Update, routines, LateUpdate, tweens, Late hooks,
+// the destroy queue, Render hooks. Main thread only.
 class Application {
 public:
     static void RunFrame();
@@ -27,6 +27,7 @@ public:
     static void RunLoop(Platform& platform);
     // The platform that gets events and renders (empty: headless).
     static void SetPlatform(Platform* platform);
+    static Platform* CurrentPlatform();
 
     // The app goes to the background (true) or comes back; every live component hears of a change.
     static void SetPaused(bool paused);

@@ -28,15 +28,30 @@ struct ChildAwaiter;
 }  // namespace detail
 
 // Anything a routine can wait on by polling once per frame.
+// (keepWaiting() or KeepWaiting()).
 template <typename T>
 concept YieldInstruction = requires(const T& value) {
     { value.keepWaiting() } -> std::convertible_to<bool>;
+} || requires(const T& value) {
+    { value.KeepWaiting() } -> std::convertible_to<bool>;
 };
+
+namespace detail {
+template <typename T>
+bool KeepWaiting(const T& value) {
+    if constexpr (requires { value.keepWaiting(); })
+        return value.keepWaiting();
+    else
+        return value.KeepWaiting();
+}
+}  // namespace detail
 
 // A routine: a coroutine run by the frame loop, started on a component. It may
 //   co_await NextFrame(), WaitFrames(n), WaitSeconds(s) (scaled time), WaitRealSeconds(s),
 //   WaitUntil(predicate), WaitWhile(predicate), another Routine (runs it to its end), or any
 //   object with keepWaiting() (by value, reference, pointer or shared_ptr).
+//   g++ 12 destroys a capturing lambda made inside a co_await expression twice: build a
+//   predicate wait that captures by value in its own statement, then co_await it.
 // A routine does nothing until started; it is destroyed without resuming when stopped or
 // when its owner is destroyed or deactivated.
 class [[nodiscard]] Routine {
@@ -54,10 +69,10 @@ public:
     struct PollAwaiter {
         Instruction instruction;
         bool KeepWaiting() const {
-            if constexpr (requires { instruction->keepWaiting(); })
-                return instruction && instruction->keepWaiting();
+            if constexpr (YieldInstruction<std::remove_cvref_t<Instruction>>)
+                return detail::KeepWaiting(instruction);
             else
-                return instruction.keepWaiting();
+                return instruction && detail::KeepWaiting(*instruction);
         }
         bool await_ready() const { return !KeepWaiting(); }
         void await_suspend(std::coroutine_handle<> h) {

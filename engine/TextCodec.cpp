@@ -1,6 +1,7 @@
 #include "engine/TextCodec.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -55,20 +56,23 @@ bool IsBase64Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '
 }  // namespace
 
 std::size_t TextCodec::FindInvalidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        // Eight ASCII bytes at a time.
-        if (text.size() - i >= 8) {
+    const char* s = text.data();
+    const char* end = s + text.size();
+    while (s < end) {
+        // ASCII eight bytes at a time, up to the first byte past ASCII.
+        if (end - s >= 8) {
             std::uint64_t block;
-            std::memcpy(&block, text.data() + i, 8);
-            if ((block & 0x8080808080808080ull) == 0) {
-                i += 8;
+            std::memcpy(&block, s, 8);
+            if (const std::uint64_t high = block & 0x8080808080808080ull; high == 0) {
+                s += 8;
                 continue;
+            } else if constexpr (std::endian::native == std::endian::little) {
+                s += std::countr_zero(high) / 8;
             }
         }
-        const std::size_t length = SequenceLength(text, i, nullptr);
-        if (length == 0) return i;
-        i += length;
+        const std::size_t length = Utf8SequenceLength(s, end);
+        if (length == 0) return static_cast<std::size_t>(s - text.data());
+        s += length;
     }
     return text.size();
 }

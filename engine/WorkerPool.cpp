@@ -33,10 +33,15 @@ public:
         {
             std::lock_guard lock(mutex);
             jobs.push_back(std::move(job));
+            ++unfinished;
         }
         wake.notify_one();
     }
     std::size_t Count() const { return threads.size(); }
+    void WaitIdle() {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return unfinished == 0; });
+    }
 
 private:
     void Work() {
@@ -56,11 +61,17 @@ private:
             } catch (...) {
                 Log::Error("A worker job failed.");
             }
+            {
+                std::lock_guard lock(mutex);
+                if (--unfinished == 0) idle.notify_all();
+            }
         }
     }
 
     std::mutex mutex;
     std::condition_variable wake;
+    std::condition_variable idle;
+    std::size_t unfinished = 0;
     std::deque<std::function<void()>> jobs;
     std::vector<std::thread> threads;
     bool stopping = false;
@@ -87,6 +98,16 @@ void WorkerPool::Submit(std::function<void()> job) {
 }
 
 std::size_t WorkerPool::ThreadCount() { return Get().Count(); }
+
+void WorkerPool::WaitIdle() {
+    Pool* pool = nullptr;
+    {
+        // Not held while waiting: a running job may submit another.
+        std::lock_guard lock(poolMutex);
+        pool = Current().get();
+    }
+    if (pool) pool->WaitIdle();
+}
 
 void WorkerPool::Shutdown() {
     std::unique_ptr<Pool> pool;

@@ -1,12 +1,9 @@
 #include "app/records/NetworkCountry.h"
 
-#include <cstdlib>
+#include "framework/platform/PlatformUtility.h"
 
 namespace Orvane::Storage {
 
-std::string NetworkCountryCode() {
-    const char* value = std::getenv("ORVANE_NETWORK_COUNTRY");
-    return value != nullptr ? std::string(value) : std::string();
-}
+std::string NetworkCountryCode() { return GameFramework::Platform::PlatformUtility::GetISOCountryCode(); }
 
 }  // namespace Orvane::Storage

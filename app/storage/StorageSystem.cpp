@@ -1,6 +1,10 @@
 #include "app/storage/StorageSystem.h"
 
+#include "app/configure/ConfigureManager.h"
+#include "app/storage/SafetyUtils.h"
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "framework/behaviour/ApplicationController.h"
 
 namespace Orvane::Storage {
 using GameFramework::Localization::Language;
@@ -19,7 +23,15 @@ StorageSystem::StorageSystem(std::string persistentDataPath)
     storageDataContainers = {applicationDataContainer.get(), userDataContainer.get()};
 }
 
-void StorageSystem::Initialize() {}
+void StorageSystem::Initialize() {
+    auto* application = GameFramework::ApplicationController::Instance();
+    if (application == nullptr) {
+        Engine::Log::Error("Storage: no application controller; records are saved only on request");
+        return;
+    }
+    pauseSubscription = application->OnPause().Subscribe([this] { LeaveHandler(); });
+    quitSubscription = application->OnQuit().Subscribe([this] { LeaveHandler(); });
+}
 
 void StorageSystem::SaveStorageData() {
     for (auto* container : storageDataContainers) container->SaveData();
@@ -29,6 +41,14 @@ void StorageSystem::LeaveHandler() {
     if (leaveTimeUpdater) leaveTimeUpdater();
     SaveStorageData();
     Engine::PreferenceStore::Current().Save();
+}
+
+std::optional<Configure::GameConfigure> StorageSystem::LoadGameConfigure() {
+    TextAsset asset;
+    if (!Resources::TryLoadResource(asset, ResourcePath::ConfigPath())) return std::nullopt;
+    std::string json;
+    if (!SafetyUtils::TryDecryptText(asset.text, SafetyUtils::SecretKey(), json)) return std::nullopt;
+    return Configure::ConfigureManager::FromJson(json);
 }
 
 StorageSystem::Request<StorageSystem::TextAsset> StorageSystem::LoadTestView() {

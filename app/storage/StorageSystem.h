@@ -2,13 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/configure/GameConfigure.h"
 #include "app/storage/ApplicationDataContainer.h"
 #include "app/storage/ResourcePath.h"
 #include "app/storage/UserDataContainer.h"
+#include "engine/Event.h"
 #include "framework/storage/Resources.h"
 #include "framework/storage/StorageSystem.h"
 
@@ -29,7 +32,7 @@ public:
     ApplicationDataContainer& Application() { return *applicationDataContainer; }
     UserDataContainer& UserData() { return *userDataContainer; }
 
-    // Hooks the save point to the app's pause and quit (wired by start-up).
+    // Hooks the save point to the application controller's pause and quit events.
     void Initialize();
     // Records the leave time through `updateLeaveTime` (the strategy manager's), then saves.
     void SetLeaveTimeUpdater(std::function<void()> updateLeaveTime) { leaveTimeUpdater = std::move(updateLeaveTime); }
@@ -40,6 +43,8 @@ public:
     // The save point: leave time, every dirty record, then one commit of the preference store.
     void LeaveHandler();
 
+    // The packaged configuration, deciphered and read; empty when it is missing or unreadable.
+    static std::optional<Configure::GameConfigure> LoadGameConfigure();
     static Request<TextAsset> LoadTestView();
     static Request<TextAsset> LoadLevel(GameFramework::Localization::Language language, Game::GameMode mode);
     static bool TryLoadLocalizationText(GameFramework::Localization::Language language, TextAsset& textAsset);
@@ -75,6 +80,8 @@ private:
     std::unique_ptr<UserDataContainer> userDataContainer;
     std::vector<GameFramework::Storage::StorageDataContainer<>*> storageDataContainers;
     std::function<void()> leaveTimeUpdater;
+    Engine::Event<>::Subscription pauseSubscription;
+    Engine::Event<>::Subscription quitSubscription;
 };
 
 }  // namespace Orvane::Storage

@@ -2,6 +2,9 @@
 
 namespace Orvane::Bible {
 
+BibleCollection::BibleCollection()
+    : source(std::make_unique<std::string>()), text(std::make_unique<std::string>()) {}
+
 void BibleCollection::AddTestament(std::string name) {
     testaments.emplace_back();
     testaments.back().name = std::move(name);
@@ -18,7 +21,7 @@ void BibleCollection::AddChapter() {
     if (testaments.empty() || testaments.back().books.empty()) AddBook({});
     auto& chapters = testaments.back().books.back().chapters;
     chapters.emplace_back();
-    chapters.back().firstVerse = static_cast<std::uint32_t>(verseEnds.size());
+    chapters.back().firstVerse = static_cast<std::uint32_t>(verseSpans.size());
 }
 
 Chapter& BibleCollection::LastChapter() {
@@ -29,19 +32,16 @@ Chapter& BibleCollection::LastChapter() {
 
 void BibleCollection::AddVerse(std::string_view verse) {
     Chapter& chapter = LastChapter();
-    text.insert(text.end(), verse.begin(), verse.end());
-    EndVerse();
+    verseSpans.push_back({static_cast<std::uint32_t>(text->size()), static_cast<std::uint32_t>(verse.size()), 1});
+    text->append(verse);
     ++chapter.verseCount;
 }
 
 void BibleCollection::Finish() {
     verseViews.clear();
-    verseViews.reserve(verseEnds.size());
-    std::uint32_t start = 0;
-    for (std::uint32_t end : verseEnds) {
-        verseViews.emplace_back(text.data() + start, end - start);
-        start = end;
-    }
+    verseViews.reserve(verseSpans.size());
+    for (const VerseSpan& span : verseSpans)
+        verseViews.emplace_back((span.inText ? *text : *source).data() + span.offset, span.length);
     for (auto& testament : testaments)
         for (auto& book : testament.books)
             for (auto& chapter : book.chapters)

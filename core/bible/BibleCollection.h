@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,11 +53,12 @@ private:
     std::vector<Book> books;
 };
 
-// The Bible text of one language. All verse texts live in one buffer; chapters view into it,
-// so a collection can be moved but not copied.
+// The Bible text of one language. Verses are views: into the JSON text the collection was read
+// from (kept whole, so reading copies no verse) or, for verses that needed unescaping and for
+// verses added by hand, into one extra buffer. A collection can be moved but not copied.
 class BibleCollection {
 public:
-    BibleCollection() = default;
+    BibleCollection();
     BibleCollection(BibleCollection&&) noexcept = default;
     BibleCollection& operator=(BibleCollection&&) noexcept = default;
     BibleCollection(const BibleCollection&) = delete;
@@ -76,12 +78,21 @@ public:
 private:
     friend class BibleReader;
     friend class BibleReaderParser;
+
+    // Where a verse lives: offset and length in source, or in text when inText is set.
+    struct VerseSpan {
+        std::uint32_t offset;
+        std::uint32_t length : 31;
+        std::uint32_t inText : 1;
+    };
+
     Chapter& LastChapter();
-    void EndVerse() { verseEnds.push_back(static_cast<std::uint32_t>(text.size())); }
 
     std::vector<Testament> testaments;
-    std::vector<char> text;                  // every verse, back to back
-    std::vector<std::uint32_t> verseEnds;    // end offset of each verse in text
+    // Held through pointers so that moving the collection never moves the characters.
+    std::unique_ptr<std::string> source;
+    std::unique_ptr<std::string> text;
+    std::vector<VerseSpan> verseSpans;
     std::vector<std::string_view> verseViews;
 };
 

@@ -1,6 +1,9 @@
 #include "core/bible/BibleReader.h"
 
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -11,20 +14,40 @@
 namespace Orvane::Bible {
 namespace {
 
-constexpr std::uint64_t ones = 0x0101010101010101ull;
-constexpr std::uint64_t highs = 0x8080808080808080ull;
-
-// Flags the bytes of x that end a plain run inside a string: '"', '\\' and control characters.
-// The lowest flag is exact, which is all the scan needs.
-inline std::uint64_t SpecialBytes(std::uint64_t x) {
-    const std::uint64_t quote = x ^ (ones * '"');
-    const std::uint64_t backslash = x ^ (ones * '\\');
-    return (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((x - ones * 0x20) & ~x)) & highs;
-}
-
-inline bool IsSpecial(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
+// Plain string bytes are printable ASCII other than '"' and '\\'.
+inline bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
 
 inline bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// Bit i set when byte i of the 16 at s is not plain / not white space.
+#if defined(__SSE2__)
+inline unsigned NotPlainMask16(const char* s) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+    const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+    const __m128i control = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xE0))), _mm_setzero_si128());
+    // The sign bits of v flag the bytes past ASCII.
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), _mm_or_si128(control, v))));
+}
+inline unsigned NotSpaceMask16(const char* s) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i space = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\t'))));
+    return ~static_cast<unsigned>(_mm_movemask_epi8(space)) & 0xFFFFu;
+}
+#else
+inline unsigned NotPlainMask16(const char* s) {
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i) mask |= static_cast<unsigned>(!IsPlain(static_cast<unsigned char>(s[i]))) << i;
+    return mask;
+}
+inline unsigned NotSpaceMask16(const char* s) {
+    unsigned mask = 0;
+    for (int i = 0; i < 16; ++i) mask |= static_cast<unsigned>(!IsSpace(s[i])) << i;
+    return mask;
+}
+#endif
+
 
 struct NullSink {
     void Append(const char*, const char*) {}
@@ -37,10 +60,33 @@ struct StringSink {
     void Push(char c) { text.push_back(c); }
 };
 
-struct BufferSink {
-    std::vector<char>& text;
-    void Append(const char* from, const char* to) { text.insert(text.end(), from, to); }
-    void Push(char c) { text.push_back(c); }
+// Keeps a verse as a view into the source while it has no escape; from its first escape on,
+// the verse is copied, unescaped, to the end of text.
+struct VerseSink {
+    std::string& text;
+    const char* firstRun = nullptr;
+    std::size_t firstLength = 0;
+    bool started = false;
+    bool copied = false;
+    std::size_t textStart = 0;
+
+    void Append(const char* from, const char* to) {
+        if (!started) {
+            started = true;
+            firstRun = from;
+            firstLength = static_cast<std::size_t>(to - from);
+        } else {
+            text.append(from, to);
+        }
+    }
+    void Push(char c) {
+        if (!copied) {
+            copied = true;
+            textStart = text.size();
+            text.append(firstRun, firstLength);
+        }
+        text.push_back(c);
+    }
 };
 
 template <typename Sink>
@@ -84,6 +130,14 @@ private:
         return false;
     }
     void SkipSpace() {
+        if (p == end || !IsSpace(*p)) return;
+        while (end - p >= 16) {
+            if (const unsigned mask = NotSpaceMask16(p)) {
+                p += std::countr_zero(mask);
+                return;
+            }
+            p += 16;
+        }
         while (p < end && IsSpace(*p)) ++p;
     }
     Kind Peek() {
@@ -165,19 +219,35 @@ bool BibleReaderParser::ReadString(Sink& sink) {
     const char* s = p + 1;
     const char* run = s;
     for (;;) {
-        if constexpr (std::endian::native == std::endian::little) {
-            while (end - s >= 8) {
-                std::uint64_t block;
-                std::memcpy(&block, s, 8);
-                if (const std::uint64_t special = SpecialBytes(block)) {
-                    s += std::countr_zero(special) / 8;
-                    goto found;
+        // Plain bytes, sixteen at a time; UTF-8 sequences are checked and kept in the run.
+        for (;;) {
+            for (;;) {
+                // Advancing before the mask is known keeps the loads independent.
+                if (end - s >= 64) {
+                    const std::uint64_t mask = NotPlainMask16(s) | (std::uint64_t{NotPlainMask16(s + 16)} << 16) |
+                                               (std::uint64_t{NotPlainMask16(s + 32)} << 32) |
+                                               (std::uint64_t{NotPlainMask16(s + 48)} << 48);
+                    if (mask) {
+                        s += std::countr_zero(mask);
+                        break;
+                    }
+                    s += 64;
+                } else if (end - s >= 16) {
+                    if (const unsigned mask = NotPlainMask16(s)) {
+                        s += std::countr_zero(mask);
+                        break;
+                    }
+                    s += 16;
+                } else {
+                    while (s < end && IsPlain(static_cast<unsigned char>(*s))) ++s;
+                    break;
                 }
-                s += 8;
             }
+            if (s == end || static_cast<unsigned char>(*s) < 0x80) break;
+            const std::size_t length = Engine::TextCodec::Utf8SequenceLength(s, end);
+            if (length == 0) return Fail(s, "invalid UTF-8 in a string");
+            s += length;
         }
-        while (s < end && !IsSpecial(static_cast<unsigned char>(*s))) ++s;
-    found:
         sink.Append(run, s);
         if (s == end) return Fail(p, "unterminated string");
         if (*s == '"') {
@@ -392,22 +462,28 @@ struct Seen {
 bool BibleReaderParser::ReadChapter() {
     auto& chapters = bible.testaments.back().books.back().chapters;
     chapters.emplace_back();
-    chapters.back().firstVerse = static_cast<std::uint32_t>(bible.verseEnds.size());
+    chapters.back().firstVerse = static_cast<std::uint32_t>(bible.verseSpans.size());
     Seen seen;
     return ForEachMember("a chapter object", [&](std::string_view name) {
         if (name != "verses") return SkipValue();
         if (!seen.First(1)) return Fail(p, "duplicate member \"verses\"");
-        BufferSink sink{bible.text};
         return ForEachElement("verse texts", [&] {
             const Kind kind = Peek();
             if (kind == Kind::Null) {
                 if (!Literal("null")) return false;
+                bible.verseSpans.push_back({0, 0, 0});
             } else if (kind != Kind::String) {
                 return Fail(p, "expected a verse text");
-            } else if (!ReadString(sink)) {
-                return false;
+            } else {
+                VerseSink sink{*bible.text};
+                if (!ReadString(sink)) return false;
+                if (sink.copied)
+                    bible.verseSpans.push_back({static_cast<std::uint32_t>(sink.textStart),
+                                                static_cast<std::uint32_t>(bible.text->size() - sink.textStart), 1});
+                else
+                    bible.verseSpans.push_back({static_cast<std::uint32_t>(sink.firstRun - begin),
+                                                static_cast<std::uint32_t>(sink.firstLength), 0});
             }
-            bible.EndVerse();
             ++bible.testaments.back().books.back().chapters.back().verseCount;
             return true;
         });
@@ -472,21 +548,19 @@ std::unique_ptr<BibleCollection> Failed(std::string message, std::string* error)
 
 }  // namespace
 
-std::unique_ptr<BibleCollection> BibleReader::Parse(std::string_view json, std::string* error) {
+std::unique_ptr<BibleCollection> BibleReader::Parse(std::string json, std::string* error) {
     if (json.empty()) {
         if (error) *error = "Bible file is empty.";
         Engine::Log::Warning("Bible file is empty.");
         return nullptr;
     }
-    if (json.size() >= std::numeric_limits<std::uint32_t>::max()) return Failed("file too large", error);
-    const std::size_t badByte = Engine::TextCodec::FindInvalidUtf8(json);
-    if (badByte != json.size()) return Failed("not valid UTF-8 at byte " + std::to_string(badByte), error);
+    if (json.size() > std::numeric_limits<std::int32_t>::max()) return Failed("file too large", error);
 
     auto bible = std::make_unique<BibleCollection>();
-    bible->text.reserve(json.size());
-    BibleReaderParser parser(json, *bible);
+    *bible->source = std::move(json);
+    BibleReaderParser parser(*bible->source, *bible);
     if (!parser.ParseDocument()) return Failed(parser.Error(), error);
-    bible->text.shrink_to_fit();
+    bible->text->shrink_to_fit();
     bible->Finish();
     return bible;
 }

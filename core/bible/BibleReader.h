@@ -14,9 +14,10 @@ namespace Orvane::Bible {
 // for an empty name or list. Safe to run on a worker thread.
 class BibleReader {
 public:
-    // Zero bytes give no collection. Malformed JSON, invalid UTF-8 or a member of the wrong type
-    // logs one line with the position, fills error when given, and gives no collection.
-    static std::unique_ptr<BibleCollection> Parse(std::string_view json, std::string* error = nullptr);
+    // The collection keeps json as the home of its verses. Zero bytes give no collection.
+    // Malformed JSON, invalid UTF-8 or a member of the wrong type logs one line with the
+    // position, fills error when given, and gives no collection.
+    static std::unique_ptr<BibleCollection> Parse(std::string json, std::string* error = nullptr);
 };
 
 }  // namespace Orvane::Bible

@@ -15,6 +15,76 @@ std::unique_ptr<Collection> Failed(std::string message, std::string* error) {
     return nullptr;
 }
 
+// Reads the table row by row into one reused row, whose strings keep their buffers.
+// onRow(row) returns false to stop. The dialect:
+// - outside quotes a line break ends the row (a trailing empty field is dropped, blank lines
+//   give no row), a comma ends a field, a double quote anywhere enters quotes;
+// - inside quotes \" and "" give a double quote, \n gives a line feed, a lone double quote ends
+//   the field and leaves quotes (swallowing a comma right after it), anything else is kept.
+template <typename OnRow>
+void ScanTable(std::string_view text, OnRow onRow) {
+    DataReader::Row row;
+    std::size_t used = 0;
+    std::string field;
+    bool inQuotes = false;
+    const char* s = text.data();
+    const char* const end = s + text.size();
+    const auto endField = [&] {
+        if (used < row.size()) row[used].assign(field);
+        else row.push_back(field);
+        ++used;
+        field.clear();
+    };
+    const auto endRow = [&] {
+        if (used == 0) return true;
+        if (used < row.size()) row.resize(used);
+        used = 0;
+        return onRow(static_cast<const DataReader::Row&>(row));
+    };
+    while (s < end) {
+        if (!inQuotes) {
+            // A run of ordinary characters goes in at once.
+            const char* run = s;
+            while (s < end && *s != ',' && *s != '"' && *s != '\r' && *s != '\n') ++s;
+            field.append(run, s);
+            if (s == end) break;
+            const char c = *s++;
+            if (c == '\r' || c == '\n') {
+                if (!field.empty()) endField();
+                if (!endRow()) return;
+            } else if (c == ',') {
+                endField();
+            } else {
+                inQuotes = true;
+            }
+            continue;
+        }
+        const char* run = s;
+        while (s < end && *s != '"' && *s != '\\') ++s;
+        field.append(run, s);
+        if (s == end) break;
+        const char c = *s;
+        const bool hasNext = s + 1 < end;
+        const char next = hasNext ? s[1] : '\0';
+        if (hasNext && ((c == '\\' && next == '"') || (c == '"' && next == '"'))) {
+            field += '"';
+            s += 2;
+        } else if (hasNext && c == '\\' && next == 'n') {
+            field += '\n';
+            s += 2;
+        } else if (c == '"') {
+            endField();
+            inQuotes = false;
+            s += hasNext && next == ',' ? 2 : 1;
+        } else {
+            field += c;  // a lone backslash
+            ++s;
+        }
+    }
+    if (!field.empty()) endField();
+    endRow();
+}
+
 }  // namespace
 
 std::unique_ptr<Collection> DataReader::Parse(std::vector<unsigned char> bytes, int chapterLevelCount,
@@ -47,19 +117,19 @@ std::unique_ptr<Collection> DataReader::Build(std::string_view text, int chapter
         error = "text is not valid UTF-8 (byte " + std::to_string(badByte) + ").";
         return nullptr;
     }
-    const auto rows = ParseCSV(text);
     auto collection = std::make_unique<Collection>();
     auto& chapters = collection->Chapters();
     int levelCounter = 0;
+    std::size_t r = 0;
     // Row 0 is the header.
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const Row& row = rows[r];
-        const std::string where = "row " + std::to_string(r) + ": ";
+    ScanTable(text, [&](const Row& row) {
+        if (r++ == 0) return true;
+        const auto where = [&] { return "row " + std::to_string(r - 1) + ": "; };
         int levelNumber = 0;
         if (!Utility::TryParseInt(row[0], levelNumber)) {
             const std::string shown = row[0].size() > 40 ? row[0].substr(0, 40) + "..." : row[0];
-            error = where + "level number \"" + shown + "\" is not an integer.";
-            return nullptr;
+            error = where() + "level number \"" + shown + "\" is not an integer.";
+            return false;
         }
         if (levelNumber != levelCounter) {
             if (chapters.empty() || static_cast<int>(chapters.back().Levels().size()) >= chapterLevelCount)
@@ -67,72 +137,28 @@ std::unique_ptr<Collection> DataReader::Build(std::string_view text, int chapter
             chapters.back().Levels().emplace_back();
             ++levelCounter;
         } else if (chapters.empty()) {
-            error = where + "level number 0 comes before any level.";
-            return nullptr;
+            error = where() + "level number 0 comes before any level.";
+            return false;
         }
         std::string reason;
         auto question = ParseQuestion(row, reason);
         if (!question) {
-            error = where + reason;
-            return nullptr;
+            error = where() + reason;
+            return false;
         }
         chapters.back().Levels().back().Questions().push_back(std::move(question));
-    }
+        return true;
+    });
+    if (!error.empty()) return nullptr;
     return collection;
 }
 
-// One pass with an in-quotes flag:
-// - outside quotes a line break ends the row (a trailing empty field is dropped, blank lines
-//   give no row), a comma ends a field, a double quote anywhere enters quotes;
-// - inside quotes \" and "" give a double quote, \n gives a line feed, a lone double quote ends
-//   the field and leaves quotes (swallowing a comma right after it), anything else is kept.
 std::vector<DataReader::Row> DataReader::ParseCSV(std::string_view text) {
     std::vector<Row> rows;
-    Row row;
-    std::string field;
-    bool inQuotes = false;
-    const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const char c = text[i];
-        if (!inQuotes) {
-            if (c == '\r' || c == '\n') {
-                if (!field.empty()) {
-                    row.push_back(std::move(field));
-                    field.clear();
-                }
-                if (!row.empty()) {
-                    rows.push_back(std::move(row));
-                    row.clear();
-                }
-            } else if (c == ',') {
-                row.push_back(std::move(field));
-                field.clear();
-            } else if (c == '"') {
-                inQuotes = true;
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        const char next = i + 1 < size ? text[i + 1] : '\0';
-        const bool hasNext = i + 1 < size;
-        if (hasNext && ((c == '\\' && next == '"') || (c == '"' && next == '"'))) {
-            field += '"';
-            ++i;
-        } else if (hasNext && c == '\\' && next == 'n') {
-            field += '\n';
-            ++i;
-        } else if (c == '"') {
-            row.push_back(std::move(field));
-            field.clear();
-            inQuotes = false;
-            if (hasNext && next == ',') ++i;
-        } else {
-            field += c;
-        }
-    }
-    if (!field.empty()) row.push_back(std::move(field));
-    if (!row.empty()) rows.push_back(std::move(row));
+    ScanTable(text, [&](const Row& row) {
+        rows.push_back(row);
+        return true;
+    });
     return rows;
 }
 

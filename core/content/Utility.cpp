@@ -11,11 +11,14 @@ namespace Orvane::Game {
 std::vector<std::string> Utility::Split(std::string_view text) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;
+    parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), dataSeparator)) + 1);
     std::string part;
-    for (char c : text) {
-        if (c != dataSeparator) {
-            part += c;
-        } else if (!part.empty() && part.back() == '\\') {
+    for (;;) {
+        const std::size_t at = text.find(dataSeparator);
+        part.append(text.substr(0, at));
+        if (at == std::string_view::npos) break;
+        text.remove_prefix(at + 1);
+        if (!part.empty() && part.back() == '\\') {
             part.back() = dataSeparator;  // an escaped separator stays in the part
         } else {
             parts.push_back(std::move(part));

@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+namespace Render {
+class Renderer;
+}
+
 // The operating-system side of the frame loop: window, events, presenting a frame. Headless
 // runs have none.
 class Platform {
@@ -16,6 +20,8 @@ public:
     virtual void BeginRender() {}
     // Shows the frame and keeps the display's pace.
     virtual void EndRender() {}
+    // What the frame is drawn with (between BeginRender and EndRender), or empty.
+    virtual Render::Renderer* Renderer() { return nullptr; }
 };
 
 struct WindowSettings {

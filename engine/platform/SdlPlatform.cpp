@@ -1,15 +1,16 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include <SDL.h>
+
 #include <string>
 
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace Engine {
 namespace {
-SdlPlatform* current = nullptr;
-
 Key KeyFromSdl(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE:
@@ -35,42 +36,29 @@ std::unique_ptr<Platform> CreateSdlPlatform(const WindowSettings& settings) {
     return platform;
 }
 
-SdlPlatform* SdlPlatform::Current() { return current; }
+SdlPlatform::SdlPlatform() = default;
 
 bool SdlPlatform::Open(const WindowSettings& settings) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("The window cannot open: ") + SDL_GetError());
         return false;
     }
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        Log::Error(std::string("The window cannot open: ") + SDL_GetError());
-        SDL_Quit();
-        return false;
-    }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        window = nullptr;
-        SDL_Quit();
-        return false;
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0) vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    sdlStarted = true;
+    window = Render::CreateGameWindow(settings.title, settings.width, settings.height);
+    if (!window) return false;
+    renderer = Render::SdlRenderer::CreateForWindow(window);
+    if (!renderer) return false;
     lastPresent = SDL_GetPerformanceCounter();
-    current = this;
     return true;
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (current == this) current = nullptr;
-    if (renderer) SDL_DestroyRenderer(renderer);
+    renderer.reset();
     if (window) SDL_DestroyWindow(window);
-    if (window || renderer) SDL_Quit();
+    if (sdlStarted) SDL_Quit();
 }
+
+Render::Renderer* SdlPlatform::Renderer() { return renderer.get(); }
 
 void SdlPlatform::PollEvents() {
     SDL_Event event;
@@ -109,19 +97,15 @@ void SdlPlatform::PollEvents() {
     }
 }
 
-void SdlPlatform::BeginRender() {
-    SDL_SetRenderDrawColor(renderer, 18, 20, 28, 255);
-    SDL_RenderClear(renderer);
-}
+void SdlPlatform::BeginRender() { renderer->BeginFrame(Render::Color::FromRgba8(18, 20, 28)); }
 
 void SdlPlatform::EndRender() {
-    SDL_RenderPresent(renderer);
-    if (vsync) return;
-    // No vertical sync: hold the frame to about 60 per second.
+    renderer->Present();
+    // Without vertical sync the loop would spin: hold frames to about 60 a second.
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 frame = frequency / 60;
     Uint64 elapsed = SDL_GetPerformanceCounter() - lastPresent;
-    if (elapsed < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000 / frequency));
+    if (elapsed + frequency / 1000 < frame) SDL_Delay(static_cast<Uint32>((frame - elapsed) * 1000 / frequency));
     lastPresent = SDL_GetPerformanceCounter();
 }
 

@@ -1,32 +1,39 @@
 #pragma once
 
-#include <SDL.h>
+#include <cstdint>
+#include <memory>
 
 #include "engine/platform/Platform.h"
 
+struct SDL_Window;
+
 namespace Engine {
 
-// The SDL2 window and renderer. Only engine drawing code includes this header.
+namespace Render {
+class SdlRenderer;
+}
+
+// The desktop window: SDL2 events and the window's renderer.
 class SdlPlatform final : public Platform {
 public:
+    SdlPlatform();
     ~SdlPlatform() override;
 
     // Opens the window; false (with a log line) on failure.
     bool Open(const WindowSettings& settings);
     void PollEvents() override;
+    // Clears to the background colour.
     void BeginRender() override;
     void EndRender() override;
+    Render::Renderer* Renderer() override;
 
     SDL_Window* Window() const { return window; }
-    SDL_Renderer* Renderer() const { return renderer; }
-    // The platform the running app opened, or empty.
-    static SdlPlatform* Current();
 
 private:
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    bool vsync = false;
-    Uint64 lastPresent = 0;
+    std::unique_ptr<Render::SdlRenderer> renderer;
+    bool sdlStarted = false;
+    std::uint64_t lastPresent = 0;
 };
 
 }  // namespace Engine

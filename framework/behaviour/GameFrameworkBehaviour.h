@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "engine/GameObject.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/SequenceHandle.h"
 #include "framework/behaviour/IInitialize.h"
 
 namespace GameFramework {
@@ -39,6 +41,13 @@ public:
         if (!field) field = std::make_unique<E>();
         return *field;
     }
+
+    // Kills the sequence held in `sequence` (as KillTween), stores a new empty one there and
+    // returns it.
+    static Engine::Tween::SequenceHandle& ResetSequence(Engine::Tween::SequenceHandle& sequence);
+    // Kills an active tween without completing it (values stay where they are); otherwise
+    // does nothing.
+    static void KillTween(const Engine::Tween::TweenHandle& tween);
 
 protected:
     GameFrameworkBehaviour() = default;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <array>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "framework/tools/EnumName.h"
 
 namespace GameFramework::Localization {
 
-// Interface languages; member names double as resource folder names.
+// Interface languages. Member names double as resource folder names.
 enum class Language : int {
     English = 0,
     Spanish = 1,
@@ -28,6 +28,12 @@ enum class Language : int {
 
 inline constexpr int LanguageCount = 14;
 
+inline constexpr std::array<std::string_view, LanguageCount> LanguageNames = {
+    "English", "Spanish",   "Portuguese", "French",  "German",    "Italian",   "Polish",
+    "Russian", "Romanian",  "Dutch",      "Hungarian", "Korean",  "Norwegian", "Vietnamese",
+};
+
+// The name table used by the record serializer and resource paths.
 inline constexpr FrameworkTools::EnumMember<Language> LanguageMembers[] = {
     {Language::English, "English"},     {Language::Spanish, "Spanish"},     {Language::Portuguese, "Portuguese"},
     {Language::French, "French"},       {Language::German, "German"},       {Language::Italian, "Italian"},
@@ -38,14 +44,26 @@ inline constexpr FrameworkTools::EnumMember<Language> LanguageMembers[] = {
 
 constexpr std::span<const FrameworkTools::EnumMember<Language>> EnumMembers(Language) { return LanguageMembers; }
 
-// The member name ("English"); a value outside the enumeration gives its number.
-inline std::string ToString(Language language) { return FrameworkTools::EnumName(language); }
+// Every language in value order.
+constexpr std::array<Language, LanguageCount> AllLanguages() {
+    std::array<Language, LanguageCount> all{};
+    for (int i = 0; i < LanguageCount; ++i) all[i] = static_cast<Language>(i);
+    return all;
+}
 
-// Reads a member name; false (and English) for anything else.
-inline bool TryParseLanguage(std::string_view name, Language& language) {
-    for (const auto& member : LanguageMembers) {
-        if (member.name == name) {
-            language = member.value;
+constexpr bool IsDefined(Language language) {
+    const int value = static_cast<int>(language);
+    return value >= 0 && value < LanguageCount;
+}
+
+// The member name; the decimal value for a value that names no member.
+std::string_view ToString(Language language);
+
+// Member name (exact, case-sensitive) -> language.
+constexpr bool TryParseLanguage(std::string_view name, Language& language) {
+    for (int i = 0; i < LanguageCount; ++i) {
+        if (LanguageNames[i] == name) {
+            language = static_cast<Language>(i);
             return true;
         }
     }

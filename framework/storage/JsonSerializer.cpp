@@ -57,6 +57,16 @@ void AppendString(std::string& out, std::string_view text) {
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
+        // Plain printable ASCII goes over in one piece.
+        std::size_t run = i;
+        while (run < text.size()) {
+            unsigned char c = static_cast<unsigned char>(text[run]);
+            if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+            ++run;
+        }
+        out.append(text.data() + i, run - i);
+        i = run;
+        if (i == text.size()) break;
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             // Bytes that are not UTF-8 become U+FFFD so the stored text stays readable JSON.
@@ -79,13 +89,9 @@ void AppendString(std::string& out, std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += Hex[c >> 4];
-                    out += Hex[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
+                out += "\\u00";
+                out += Hex[c >> 4];
+                out += Hex[c & 0xF];
         }
         ++i;
     }

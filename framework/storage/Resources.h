@@ -4,8 +4,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 
+#include "engine/Resources.h"
 #include "framework/storage/Path.h"
 
 namespace GameFramework::Storage {
@@ -30,20 +32,37 @@ struct ResourceLoader<TextAsset> {
     static bool TryLoad(const std::string& path, TextAsset& asset);
 };
 
-// The handle of an asset load that the caller waits on. Loads finish at once for now:
-// the asset is read when the request is made.
+// The handle of an asset load that the caller waits on (a routine can co_await it). Text
+// assets load on a worker thread and complete on the main thread; other asset types are
+// read at once.
 template <class T>
 class ResourceRequest {
 public:
-    explicit ResourceRequest(std::optional<T> asset) : asset(std::move(asset)) {}
+    // A load that is already done.
+    explicit ResourceRequest(std::optional<T> asset) : asset(std::move(asset)), converted(true) {}
+    // A load that takes its asset from an engine text load.
+    ResourceRequest(Engine::ResourceRequest<std::string> text, std::string name)
+        : text(std::move(text)), name(std::move(name)) {}
 
-    bool IsDone() const { return true; }
-    bool KeepWaiting() const { return !IsDone(); }
-    // The loaded asset, or null when there was none.
-    const T* Asset() const { return asset ? &*asset : nullptr; }
+    bool IsDone() const { return converted || text.IsDone(); }
+    bool keepWaiting() const { return !IsDone(); }
+    // The loaded asset; null while loading and when there was none.
+    const T* Asset() const {
+        if (!converted) {
+            if (!text.IsDone()) return nullptr;
+            if constexpr (std::is_same_v<T, TextAsset>) {
+                if (text.Result()) asset = TextAsset{name, *text.Result()};
+            }
+            converted = true;
+        }
+        return asset ? &*asset : nullptr;
+    }
 
 private:
-    std::optional<T> asset;
+    Engine::ResourceRequest<std::string> text;
+    std::string name;
+    mutable std::optional<T> asset;
+    mutable bool converted = false;
 };
 
 // The framework's view of the engine's packaged resources, addressed by path segments.
@@ -61,6 +80,10 @@ public:
 
     template <class T>
     static std::shared_ptr<ResourceRequest<T>> LoadResourceAsync(const PathArray& paths) {
+        if constexpr (std::is_same_v<T, TextAsset>) {
+            return std::make_shared<ResourceRequest<T>>(Engine::Resources::LoadTextAsync(Path::GetResourcePath(paths)),
+                                                        paths.empty() ? std::string() : paths.back());
+        }
         T asset{};
         if (!ResourceLoader<T>::TryLoad(Path::GetResourcePath(paths), asset))
             return std::make_shared<ResourceRequest<T>>(std::nullopt);

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "framework/storage/DirtyEvent.h"
+#include "engine/Event.h"
 
 namespace GameFramework::Storage {
 
@@ -27,7 +27,8 @@ public:
         isDirty = value;
         if (value) onDirty.Raise();
     }
-    DirtyEvent& OnDirty() { return onDirty; }
+    // Raised when the record becomes dirty.
+    Engine::Event<>& OnDirty() { return onDirty; }
 
 protected:
     // Stores and marks dirty unless the value is already there.
@@ -62,7 +63,7 @@ private:
     }
 
     bool isDirty = false;
-    DirtyEvent onDirty;
+    Engine::Event<> onDirty;
 };
 
 }  // namespace GameFramework::Storage

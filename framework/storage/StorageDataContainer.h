@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Log.h"
-#include "framework/storage/DirtyEvent.h"
+#include "engine/Event.h"
 #include "framework/storage/Path.h"
 #include "framework/storage/StorageSystem.h"
 
@@ -18,7 +18,7 @@ template <>
 class StorageDataContainer<void> {
 public:
     explicit StorageDataContainer(StorageDataContainer<void>* parent) {
-        if (parent != nullptr) onDirty.Subscribe([parent] { parent->DirtyHandler(); });
+        if (parent != nullptr) onDirty.Add([parent] { parent->DirtyHandler(); });
     }
     StorageDataContainer(const StorageDataContainer&) = delete;
     StorageDataContainer& operator=(const StorageDataContainer&) = delete;
@@ -30,7 +30,7 @@ public:
         isDirty = value;
         if (value) onDirty.Raise();
     }
-    DirtyEvent& OnDirty() { return onDirty; }
+    Engine::Event<>& OnDirty() { return onDirty; }
 
     void SaveData() {
         if (!isDirty) return;
@@ -49,7 +49,7 @@ protected:
 
 private:
     bool isDirty = false;
-    DirtyEvent onDirty;
+    Engine::Event<> onDirty;
 };
 
 // A leaf that owns one record, loaded on first access of Data().
@@ -69,7 +69,7 @@ public:
             storageData = GetDefaultData();
             SaveStorageData(*storageData);
         }
-        storageData->OnDirty().Subscribe([this] { DirtyHandler(); });
+        storageData->OnDirty().Add([this] { DirtyHandler(); });
         return *storageData;
     }
 

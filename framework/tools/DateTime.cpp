@@ -1,7 +1,6 @@
 #include "framework/tools/DateTime.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/DeviceClock.h"
 
@@ -167,31 +166,44 @@ TimeSpan DateTime::UtcOffset() const {
 }
 
 std::string DateTime::ToRoundTripString() const {
+    auto put = [](char* at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i) {
+            at[i] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        }
+    };
     Civil date = CivilFromDays(ticks / TimeSpan::TicksPerDay);
-    char buffer[48];
-    int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", date.year, date.month, date.day,
-                               Hour(), Minute(), Second());
-    std::string text(buffer, static_cast<std::size_t>(length));
+    char buffer[34] = "0000-00-00T00:00:00";
+    put(buffer, date.year, 4);
+    put(buffer + 5, date.month, 2);
+    put(buffer + 8, date.day, 2);
+    put(buffer + 11, Hour(), 2);
+    put(buffer + 14, Minute(), 2);
+    put(buffer + 17, Second(), 2);
+    std::size_t length = 19;
     int fraction = static_cast<int>(ticks % TimeSpan::TicksPerSecond);
     if (fraction != 0) {
-        char digits[12];
-        std::snprintf(digits, sizeof digits, "%07d", fraction);
-        std::string_view view(digits, 7);
-        view = view.substr(0, view.find_last_not_of('0') + 1);
-        text += '.';
-        text += view;
+        int digits = 7;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        buffer[length++] = '.';
+        put(buffer + length, fraction, digits);
+        length += static_cast<std::size_t>(digits);
     }
     if (kind == DateTimeKind::Utc) {
-        text += 'Z';
+        buffer[length++] = 'Z';
     } else if (kind == DateTimeKind::Local) {
         std::int64_t offsetMinutes = UtcOffset().Ticks() / TimeSpan::TicksPerMinute;
-        char sign = offsetMinutes < 0 ? '-' : '+';
+        buffer[length++] = offsetMinutes < 0 ? '-' : '+';
         if (offsetMinutes < 0) offsetMinutes = -offsetMinutes;
-        std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", sign, static_cast<int>(offsetMinutes / 60),
-                      static_cast<int>(offsetMinutes % 60));
-        text += buffer;
+        put(buffer + length, static_cast<int>(offsetMinutes / 60 % 100), 2);
+        buffer[length + 2] = ':';
+        put(buffer + length + 3, static_cast<int>(offsetMinutes % 60), 2);
+        length += 5;
     }
-    return text;
+    return std::string(buffer, length);
 }
 
 bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& value) {

@@ -6,6 +6,7 @@
 #include "app/StorageFixture.h"
 #include "app/storage/ResourcePath.h"
 #include "engine/Resources.h"
+#include "framework/FinishLoad.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -126,9 +127,13 @@ TEST_F(ContrastPathTest, LoadersReadTheirResources) {
     EXPECT_EQ(asset.text, "texts");
     EXPECT_FALSE(StorageSystem::TryLoadDailyChallengeLevel(Language::German, asset));
     auto level = StorageSystem::LoadLevel(Language::English, GameMode::Normal);
+    auto bible = StorageSystem::LoadBible(Language::English);
+    OrvaneTest::FinishLoad(*level);
+    OrvaneTest::FinishLoad(*bible);
     ASSERT_NE(level->Asset(), nullptr);
     EXPECT_EQ(level->Asset()->text, "level");
-    EXPECT_EQ(StorageSystem::LoadBible(Language::English)->Asset(), nullptr);
+    EXPECT_TRUE(bible->IsDone());
+    EXPECT_EQ(bible->Asset(), nullptr);
 }
 
 }  // namespace

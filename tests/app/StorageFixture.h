@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/SystemManager.h"
+#include "app/configure/ConfigureManager.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/PreferenceStore.h"
 
@@ -29,17 +30,20 @@ protected:
     }
 };
 
-// A game storage system over a recording store, reachable through the system manager.
+// A game storage system over a recording store, reachable through the system manager
+// together with a default configuration.
 class StorageFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         auto recording = std::make_unique<RecordingStore>();
         store = recording.get();
         Engine::PreferenceStore::SetCurrent(std::move(recording));
+        Orvane::SystemManager::SetConfigure(&configure);
         Restart();
     }
     void TearDown() override {
         Orvane::SystemManager::SetStorage(nullptr);
+        Orvane::SystemManager::SetConfigure(nullptr);
         storage.reset();
         Engine::PreferenceStore::SetCurrent(nullptr);
     }
@@ -53,6 +57,8 @@ protected:
     // Keys written by the last commit.
     std::set<std::string> LastCommit() const { return store->commits.empty() ? std::set<std::string>{} : store->commits.back(); }
 
+    // A configuration whose default language is English.
+    Orvane::Configure::ConfigureManager configure{Orvane::Configure::GameConfigure{}};
     RecordingStore* store = nullptr;
     std::unique_ptr<Orvane::Storage::StorageSystem> storage;
 };

@@ -115,6 +115,31 @@ TEST_F(Routines_, ConditionsNestedRoutinesAndYieldInstructions) {
     EXPECT_EQ(log, (std::vector<std::string>{"flag", "child", "child done", "after child", "gate", "end"}));
 }
 
+TEST_F(Routines_, WaitsOnSharedRequestsOfEitherPollSpelling) {
+    struct Request {
+        bool done = false;
+        bool KeepWaiting() const { return !done; }
+    };
+    auto request = std::make_shared<Request>();
+    Request* raw = request.get();
+    int stage = 0;
+    MakeOwner()->StartCoroutine([](std::shared_ptr<Request> shared, Request* raw, int& stage) -> Routine {
+        co_await shared;
+        stage = 1;
+        raw->done = false;
+        co_await raw;
+        stage = 2;
+    }(request, raw, stage));
+    Application::RunFrames(2);
+    EXPECT_EQ(stage, 0);
+    request->done = true;
+    Application::RunFrame();
+    EXPECT_EQ(stage, 1);
+    raw->done = true;
+    Application::RunFrame();
+    EXPECT_EQ(stage, 2);
+}
+
 TEST_F(Routines_, StopWithOwnerDeactivationDestructionOrHandle) {
     struct Probe {
         int* destroyed;
@@ -201,4 +226,30 @@ TEST_F(Routines_, AwaitsAWorkerTaskAndSeesItsResult) {
     EXPECT_EQ(error, "disk on fire");
 }
 
+}  // namespace
+
+namespace {
+// g++ 12 destroys a capturing lambda made inside a co_await expression twice; a wait built in
+// its own statement holds its captures exactly once.
+TEST_F(Routines_, NamedWaitsReleaseWhatTheyCaptureOnce) {
+    auto* owner = MakeOwner();
+    auto shared = std::make_shared<int>(0);
+    long countAfterWait = 0;
+    owner->StartCoroutine([](std::shared_ptr<int> held, long& after) -> Routine {
+        WaitUntil first([held] { return *held > 0; });
+        co_await first;
+        after = held.use_count();
+        WaitWhile second([held] { return *held < 2; });
+        co_await second;
+        after += 10 * held.use_count();
+    }(shared, countAfterWait));
+    Application::RunFrame();
+    *shared = 1;
+    Application::RunFrames(2);
+    EXPECT_EQ(countAfterWait, 3) << "ours, the routine's and the wait's";
+    *shared = 2;
+    Application::RunFrames(2);
+    EXPECT_EQ(countAfterWait, 43);
+    EXPECT_EQ(shared.use_count(), 1);
+}
 }  // namespace

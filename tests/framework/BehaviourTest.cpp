@@ -135,3 +135,42 @@ TEST_F(Behaviour, ClearReleasesUnusedAssetsAfterAFifthOfASecond) {
 }
 
 }  // namespace
+
+#include "engine/tween/TweenManager.h"
+
+namespace {
+
+TEST_F(Behaviour, FrameLoopDrivesTweensAndKillTweenStopsThemWhereTheyAre) {
+    float value = 0;
+    auto tween = Engine::Tween::TweenManager::Main().To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f);
+    tween.SetEase(Engine::Tween::Ease::Linear);
+    Application::RunFrames(30);  // half of its second
+    EXPECT_NEAR(value, 5.0f, 0.01f);
+    GameFrameworkBehaviour::KillTween(tween);
+    EXPECT_FALSE(tween.IsActive());
+    Application::RunFrames(60);
+    EXPECT_NEAR(value, 5.0f, 0.01f) << "killed without jumping to the end";
+
+    GameFrameworkBehaviour::KillTween(tween);                          // already dead
+    GameFrameworkBehaviour::KillTween(Engine::Tween::TweenHandle{});  // none
+}
+
+TEST_F(Behaviour, ResetSequenceKillsTheOldSequenceAndStoresAFreshOne) {
+    float value = 0;
+    Engine::Tween::SequenceHandle sequence;
+    auto& first = GameFrameworkBehaviour::ResetSequence(sequence);
+    EXPECT_EQ(&first, &sequence);
+    EXPECT_TRUE(sequence.IsActive());
+    sequence.Append(Engine::Tween::TweenManager::Main().To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f));
+    Engine::Tween::SequenceHandle old = sequence;
+    Application::RunFrames(10);
+    GameFrameworkBehaviour::ResetSequence(sequence);
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_TRUE(sequence.IsActive());
+    float stopped = value;
+    Application::RunFrames(60);
+    EXPECT_EQ(value, stopped);
+    EXPECT_LT(stopped, 1.0f);
+}
+
+}  // namespace

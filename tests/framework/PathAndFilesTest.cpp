@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "framework/FinishLoad.h"
 #include "engine/Resources.h"
 #include "framework/storage/File.h"
 #include "framework/storage/Path.h"
@@ -63,9 +65,13 @@ TEST(File, SaveCreatesFoldersAndReplacesTheText) {
     EXPECT_FALSE(system.TryLoadFile(contents, {"cache", "missing.txt"}));
     EXPECT_EQ(contents, "");
     EXPECT_FALSE(system.TryLoadFile(contents, {"cache"}));  // a folder is no file
-    // A file in the way of the folder makes the save fail rather than pretend.
+    // A file in the way of the folder makes the save fail, with a log line, rather than pretend.
     ASSERT_TRUE(system.SaveFile("x", {"blocker"}));
+    int lines = 0;
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view) { ++lines; });
     EXPECT_FALSE(system.SaveFile("y", {"blocker", "inside.txt"}));
+    Engine::Log::SetSink(previous);
+    EXPECT_EQ(lines, 1);
 }
 
 TEST(Resources, LoadsTextAssetsAndReportsMissingOnes) {
@@ -84,10 +90,16 @@ TEST(Resources, LoadsTextAssetsAndReportsMissingOnes) {
     EXPECT_EQ(asset.text, "");
 
     auto request = Resources::LoadResourceAsync<TextAsset>({"Orvane", "Configs", "Config"});
+    auto missing = Resources::LoadResourceAsync<TextAsset>({"Orvane", "Nothing"});
+    OrvaneTest::FinishLoad(*request);
+    OrvaneTest::FinishLoad(*missing);
     ASSERT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->keepWaiting());
     ASSERT_NE(request->Asset(), nullptr);
     EXPECT_EQ(request->Asset()->text, "payload");
-    EXPECT_EQ(Resources::LoadResourceAsync<TextAsset>({"Orvane", "Nothing"})->Asset(), nullptr);
+    EXPECT_EQ(request->Asset()->name, "Config");
+    ASSERT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->Asset(), nullptr);
     Engine::Resources::ClearRoots();
 }
 

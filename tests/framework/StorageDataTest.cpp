@@ -83,7 +83,7 @@ protected:
 TEST_F(StorageDataTest, ScalarSetterMarksDirtyOnlyOnChange) {
     CounterData data;
     int raised = 0;
-    data.OnDirty().Subscribe([&] { ++raised; });
+    data.OnDirty().Add([&] { ++raised; });
     data.SetCount(3);
     data.SetLabel("");
     EXPECT_FALSE(data.IsDirty());
@@ -122,7 +122,7 @@ TEST_F(StorageDataTest, DirtySignalClimbsOnceAndSaveWritesOnlyChangedRecords) {
     group.First();
     group.Second();
     int groupRaised = 0;
-    group.OnDirty().Subscribe([&] { ++groupRaised; });
+    group.OnDirty().Add([&] { ++groupRaised; });
 
     group.First().SetCount(10);
     group.First().SetCount(11);

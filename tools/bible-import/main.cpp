@@ -1,6 +1,7 @@
 // Imports an installed SWORD Bible module into the game's Bible JSON:
 // {"testaments":[{"name":...,"books":[{"name":...,"chapters":[{"verses":[...]}]}]}]}
 // Verse text is plain: markup, Strong's numbers, notes and headings are dropped.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "tools/common/Text.h"
 
 #include <localemgr.h>
 #include <markupfiltmgr.h>
@@ -45,11 +48,139 @@ std::string Tidy(const char* text) {
             space = !out.empty();
             continue;
         }
-        if (space) out += ' ';
+        // No space before closing punctuation.
+        if (space && !std::strchr(",;:.!?)", static_cast<char>(c))) out += ' ';
         space = false;
         out += static_cast<char>(c);
     }
     return out;
+}
+
+bool IsWordByte(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || u >= 0x80;
+}
+
+// Some modules put two word elements side by side with no space between them
+// ("animal</w><transChange>era</transChange>"); the plain text would glue the words.
+// Inserts a space where a closing tag meets an opening tag between two letters.
+std::string SeparateWordElements(const std::string& raw) {
+    std::string out;
+    out.reserve(raw.size() + 16);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        out += raw[i];
+        if (raw[i] != '>' || i + 1 >= raw.size() || raw[i + 1] != '<' || i + 2 >= raw.size() || raw[i + 2] == '/') {
+            continue;
+        }
+        // The tag just closed must be a closing tag preceded by a letter.
+        std::size_t open = raw.rfind('<', i);
+        if (open == std::string::npos || open + 1 >= raw.size() || raw[open + 1] != '/' || open == 0 ||
+            !IsWordByte(raw[open - 1])) {
+            continue;
+        }
+        // The text after the following opening tags must start with a letter.
+        std::size_t j = i + 1;
+        while (j < raw.size() && raw[j] == '<' && j + 1 < raw.size() && raw[j + 1] != '/') {
+            std::size_t close = raw.find('>', j);
+            if (close == std::string::npos) break;
+            j = close + 1;
+        }
+        if (j < raw.size() && IsWordByte(raw[j])) out += ' ';
+    }
+    return out;
+}
+
+// Removes elements with their content (<title ...>...</title>), as the heading and note
+// filters do for entries they render themselves.
+std::string DropElements(std::string raw, const std::string& name) {
+    for (std::size_t at = raw.find("<" + name); at != std::string::npos; at = raw.find("<" + name, at)) {
+        char next = at + 1 + name.size() < raw.size() ? raw[at + 1 + name.size()] : '\0';
+        if (next != ' ' && next != '>' && next != '/') {
+            ++at;
+            continue;
+        }
+        std::size_t tagEnd = raw.find('>', at);
+        if (tagEnd == std::string::npos) break;
+        std::size_t end = tagEnd + 1;
+        if (raw[tagEnd - 1] != '/') {
+            std::size_t close = raw.find("</" + name + ">", tagEnd);
+            end = close == std::string::npos ? raw.size() : close + name.size() + 3;
+        }
+        raw.erase(at, end - at);
+    }
+    return raw;
+}
+
+// Drops what the plain filters leave of a word's second Strong's number ("<G3588>").
+std::string DropStrongsLeftovers(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<' && i + 2 < text.size() && (text[i + 1] == 'G' || text[i + 1] == 'H') &&
+            std::isdigit(static_cast<unsigned char>(text[i + 2]))) {
+            std::size_t j = i + 2;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+            if (j < text.size() && text[j] == '>') {
+                out += ' ';
+                i = j;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Many printed Bibles set the first word of a chapter in capitals ("EN el principio").
+// Writes such a word as an ordinary capitalised word, unless the Bible writes it in
+// capitals elsewhere too (a divine name such as "LORD").
+void SoftenChapterCapitals(nlohmann::json& bible) {
+    using Orvane::Tools::Text::Token;
+    auto isCapitals = [](const Token& t) {
+        return Orvane::Tools::Text::Length(t.word) >= 2 && t.word != t.lower &&
+               Orvane::Tools::Text::CaseOf(t.word) == Orvane::Tools::Text::Case::Upper;
+    };
+    std::map<std::string, int> capitalsElsewhere, lowerSeen, capitalisedSeen;
+    for (auto& testament : bible["testaments"]) {
+        for (auto& book : testament["books"]) {
+            for (auto& chapter : book["chapters"]) {
+                auto& verses = chapter["verses"];
+                for (std::size_t v = 0; v < verses.size(); ++v) {
+                    for (const auto& t : Orvane::Tools::Text::Tokenize(verses[v].get<std::string>())) {
+                        if (v > 0 && isCapitals(t)) ++capitalsElsewhere[t.word];
+                        if (t.word == t.lower) ++lowerSeen[t.lower];
+                        else if (Orvane::Tools::Text::CaseOf(t.word) == Orvane::Tools::Text::Case::Capitalized)
+                            ++capitalisedSeen[t.lower];
+                    }
+                }
+            }
+        }
+    }
+    for (auto& testament : bible["testaments"]) {
+        for (auto& book : testament["books"]) {
+            for (auto& chapter : book["chapters"]) {
+                auto& verses = chapter["verses"];
+                if (verses.empty()) continue;
+                std::string text = verses[0].get<std::string>();
+                for (const auto& t : Orvane::Tools::Text::Tokenize(text)) {
+                    if (!isCapitals(t)) continue;
+                    if (capitalsElsewhere[t.word] < 3) {
+                        // Capitalised where it starts a sentence, lower case after a word ("Y FUERON").
+                        std::size_t before = t.begin;
+                        while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '"' ||
+                                              static_cast<unsigned char>(text[before - 1]) >= 0x80)) {
+                            --before;
+                        }
+                        bool starts = before == 0 || std::strchr(".!?:", text[before - 1]) != nullptr ||
+                                      capitalisedSeen[t.lower] > lowerSeen[t.lower];
+                        text.replace(t.begin, t.end - t.begin,
+                                     starts ? Orvane::Tools::Text::Capitalize(t.lower) : t.lower);
+                        verses[0] = text;
+                    }
+                    break;
+                }
+            }
+        }
+    }
 }
 
 bool ReadNames(const std::string& path, std::map<std::string, std::string>& names) {
@@ -197,7 +328,11 @@ int main(int argc, char** argv) {
                 for (int verse = 1; verse <= verseMax; ++verse) {
                     key->setVerse(verse);
                     module->setKey(key);
-                    std::string text = Tidy(module->stripText());
+                    std::string raw = module->getRawEntry();
+                    std::string separated = SeparateWordElements(raw);
+                    if (separated != raw) separated = DropElements(DropElements(separated, "title"), "note");
+                    std::string plain = separated == raw ? module->stripText() : module->stripText(separated.c_str());
+                    std::string text = Tidy(DropStrongsLeftovers(plain).c_str());
                     anyText = anyText || !text.empty();
                     verses.push_back(std::move(text));
                 }
@@ -214,6 +349,7 @@ int main(int argc, char** argv) {
         if (books.empty()) continue;
         bible["testaments"].push_back({{"name", testamentNames[testament - 1]}, {"books", std::move(books)}});
     }
+    SoftenChapterCapitals(bible);
     if (bookCount == 0) {
         std::cerr << "module " << moduleName << " gave no verse text\n";
         return 1;

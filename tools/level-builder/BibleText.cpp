@@ -4,55 +4,31 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
-#include "tools/level-builder/Text.h"
+#include "core/bible/BibleReader.h"
+#include "tools/common/Text.h"
 
 namespace Orvane::Tools {
 
 std::optional<BibleText> BibleText::FromJson(std::string_view json, std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("testaments") || !doc["testaments"].is_array()) {
-        error = "not a Bible document (no \"testaments\" array)";
+    auto collection = Bible::BibleReader::Parse(std::string(json), &error);
+    if (!collection) {
+        if (error.empty()) error = "no Bible text";
         return std::nullopt;
     }
     BibleText bible;
-    int t = 0;
-    for (const auto& testament : doc["testaments"]) {
-        if (!testament.is_object() || !testament.contains("books") || !testament["books"].is_array()) {
-            error = "testament " + std::to_string(t + 1) + " has no \"books\" array";
-            return std::nullopt;
-        }
-        int b = 0;
-        for (const auto& book : testament["books"]) {
-            Book out;
-            out.testament = t;
-            out.index = b;
-            if (!book.is_object() || !book.contains("name") || !book["name"].is_string() || !book.contains("chapters") ||
-                !book["chapters"].is_array()) {
-                error = "book " + std::to_string(b + 1) + " of testament " + std::to_string(t + 1) + " is malformed";
-                return std::nullopt;
+    const auto& testaments = collection->Testaments();
+    for (std::size_t t = 0; t < testaments.size(); ++t) {
+        const auto& books = testaments[t].Books();
+        for (std::size_t b = 0; b < books.size(); ++b) {
+            Book book;
+            book.name = books[b].Name();
+            book.testament = static_cast<int>(t);
+            book.index = static_cast<int>(b);
+            for (const auto& chapter : books[b].Chapters()) {
+                book.chapters.emplace_back(chapter.Verses().begin(), chapter.Verses().end());
             }
-            out.name = book["name"].get<std::string>();
-            for (const auto& chapter : book["chapters"]) {
-                if (!chapter.is_object() || !chapter.contains("verses") || !chapter["verses"].is_array()) {
-                    error = "a chapter of " + out.name + " has no \"verses\" array";
-                    return std::nullopt;
-                }
-                std::vector<std::string> verses;
-                for (const auto& verse : chapter["verses"]) {
-                    if (!verse.is_string()) {
-                        error = "a verse of " + out.name + " is not text";
-                        return std::nullopt;
-                    }
-                    verses.push_back(verse.get<std::string>());
-                }
-                out.chapters.push_back(std::move(verses));
-            }
-            bible.books.push_back(std::move(out));
-            ++b;
+            bible.books.push_back(std::move(book));
         }
-        ++t;
     }
     return bible;
 }

@@ -30,7 +30,8 @@ struct BibleText {
         }
     };
 
-    // Parses the game's Bible JSON; empty with a message in error on bad input.
+    // Reads the game's Bible JSON with the game's own reader; empty with a message in error on
+    // bad input.
     static std::optional<BibleText> FromJson(std::string_view json, std::string& error);
     static std::optional<BibleText> Load(const std::string& path, std::string& error);
 

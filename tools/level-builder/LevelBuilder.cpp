@@ -36,7 +36,8 @@ std::string JoinParts(const std::vector<std::string>& parts) {
     return out;
 }
 
-// A reference to one verse or to verses of one chapter ("Book 3:16" or "Book 3:16-18").
+// A reference to one verse or to verses of one chapter ("Book 3:16" or "Book 3:16-18")
+// whose text is there (some Bibles leave a verse empty where their numbering differs).
 bool Resolves(const std::string& reference, const BibleText& bible) {
     auto dash = reference.rfind('-');
     auto colon = reference.rfind(':');
@@ -47,9 +48,10 @@ bool Resolves(const std::string& reference, const BibleText& bible) {
         if (!start || lastVerse.empty() || lastVerse.find_first_not_of("0123456789") != std::string::npos) return false;
         BibleText::Verse end = *start;
         end.verse = std::stoi(lastVerse) - 1;
-        return bible.Text(end) != nullptr && end.verse >= start->verse;
+        return bible.Text(end) != nullptr && end.verse >= start->verse && !bible.Text(*start)->empty();
     }
-    return bible.Find(reference).has_value();
+    auto verse = bible.Find(reference);
+    return verse && !bible.Text(*verse)->empty();
 }
 
 }  // namespace

@@ -24,13 +24,15 @@ std::uint64_t Hash(const std::string& a, const std::string& b, const std::string
 
 // Words of one stem ("love", "loved") or where one ends with the other ("ware", "beware")
 // are too alike to stand for one another.
-bool SameStem(const std::string& a, const std::string& b) {
-    std::size_t n = std::min({kStemLength, Text::Length(a), Text::Length(b)});
-    if (Text::Prefix(a, n) == Text::Prefix(b, n)) return true;
-    const std::string& shorter = a.size() < b.size() ? a : b;
-    const std::string& longer = a.size() < b.size() ? b : a;
+bool SameStem(const std::u32string& a, const std::u32string& b) {
+    std::size_t n = std::min({kStemLength, a.size(), b.size()});
+    if (a.compare(0, n, b, 0, n) == 0) return true;
+    const std::u32string& shorter = a.size() < b.size() ? a : b;
+    const std::u32string& longer = a.size() < b.size() ? b : a;
     return shorter.size() >= 3 && longer.compare(longer.size() - shorter.size(), shorter.size(), shorter) == 0;
 }
+
+bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
 
 // True when the token starts a sentence (first of the verse or after . ? !).
 bool StartsSentence(const std::string& verse, const Text::Token& token) {
@@ -111,7 +113,6 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
     for (const auto& [word, count] : counts) {
         if (!IsOrdinaryWord(word) || count < 2) continue;
         maxCount = std::max(maxCount, count);
-        byEnding["1:" + Text::Suffix(word, 1)].push_back(word);
         Profile profile;
         double norm = 0;
         for (const auto& [f, n] : raw[word]) {
@@ -122,9 +123,21 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
         std::sort(profile.begin(), profile.end());
         norm = std::sqrt(norm);
         for (auto& entry : profile) entry.second = static_cast<float>(entry.second / norm);
-        profiles.emplace(word, std::move(profile));
+        Ordinary entry{word, Text::Decode(word), std::log(1.0 + count), std::move(profile)};
+        byLastLetter[entry.letters.back()].push_back(ordinary.size());
+        ordinaryIndex[word] = ordinary.size();
+        ordinary.push_back(std::move(entry));
     }
-    for (auto& [key, words] : byEnding) std::sort(words.begin(), words.end());
+    // Hash order differs between libraries; sorted lists keep the output the same everywhere.
+    std::vector<std::size_t> byWord(ordinary.size());
+    for (std::size_t i = 0; i < byWord.size(); ++i) byWord[i] = i;
+    std::sort(byWord.begin(), byWord.end(),
+              [&](std::size_t a, std::size_t b) { return ordinary[a].word < ordinary[b].word; });
+    std::vector<std::size_t> rank(byWord.size());
+    for (std::size_t i = 0; i < byWord.size(); ++i) rank[byWord[i]] = i;
+    for (auto& [letter, words] : byLastLetter) {
+        std::sort(words.begin(), words.end(), [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
+    }
 
     familiarity.assign(bible.books.size(), 1.0);
     const auto& order = lists.bookOrder;
@@ -134,13 +147,10 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
     }
 }
 
-double QuestionMaker::Similarity(const std::string& a, const std::string& b) const {
-    auto pa = profiles.find(a);
-    auto pb = profiles.find(b);
-    if (pa == profiles.end() || pb == profiles.end()) return 0;
+double QuestionMaker::Similarity(const Profile& a, const Profile& b) {
     double dot = 0;
-    auto i = pa->second.begin(), j = pb->second.begin();
-    while (i != pa->second.end() && j != pb->second.end()) {
+    auto i = a.begin(), j = b.begin();
+    while (i != a.end() && j != b.end()) {
         if (i->first < j->first) ++i;
         else if (j->first < i->first) ++j;
         else dot += static_cast<double>(i++->second) * static_cast<double>(j++->second);
@@ -270,24 +280,34 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     // Ordinary words of about the same length and frequency, ranked by how alike they are
     // used and how much of their ending they share.
     Text::Case form = Text::CaseOf(answer.word);
-    std::size_t length = Text::Length(answer.lower);
-    auto it = byEnding.find("1:" + Text::Suffix(answer.lower, 1));
-    if (it == byEnding.end()) return {};
+    std::u32string letters = Text::Decode(answer.lower);
+    std::size_t length = letters.size();
+    auto it = byLastLetter.find(letters.back());
+    if (it == byLastLetter.end()) return {};
     std::vector<std::pair<double, std::string>> scored;
     double answerLog = std::log(1.0 + Count(answer.lower));
-    for (const auto& word : it->second) {
-        std::size_t l = Text::Length(word);
+    static const Profile noProfile;
+    auto known = ordinaryIndex.find(answer.lower);
+    const Profile& answerProfile = known == ordinaryIndex.end() ? noProfile : ordinary[known->second].profile;
+    for (std::size_t position : it->second) {
+        const Ordinary& candidate = ordinary[position];
+        std::size_t l = candidate.letters.size();
         if (l + 2 < length || l > length + 2) continue;
-        if (std::fabs(std::log(1.0 + Count(word)) - answerLog) > 3.0) continue;
-        if (word == answer.lower || SameStem(word, answer.lower) || inVerse(word)) continue;
-        if (FitsElsewhere(tokens, slot.token, word)) continue;
+        if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
+        if (candidate.word == answer.lower || SameStem(candidate.letters, letters) || inVerse(candidate.word)) continue;
         std::size_t shared = 1;
-        while (shared < 3 && Text::Suffix(word, shared + 1) == Text::Suffix(answer.lower, shared + 1)) ++shared;
-        scored.emplace_back(Similarity(word, answer.lower) + 0.12 * static_cast<double>(shared), word);
+        while (shared < 3 && shared < l && shared < length &&
+               candidate.letters[l - shared - 1] == letters[length - shared - 1]) {
+            ++shared;
+        }
+        scored.emplace_back(Similarity(candidate.profile, answerProfile) + 0.12 * static_cast<double>(shared),
+                            candidate.word);
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> pool;
-    for (std::size_t i = 0; i < scored.size() && i < 8; ++i) pool.push_back(scored[i].second);
+    for (std::size_t i = 0; i < scored.size() && pool.size() < 8; ++i) {
+        if (!FitsElsewhere(tokens, slot.token, scored[i].second)) pool.push_back(scored[i].second);
+    }
     rng.Shuffle(pool);
     std::vector<std::string> chosen;
     for (const auto& candidate : pool) {

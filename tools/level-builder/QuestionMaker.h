@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tools/level-builder/BibleText.h"
-#include "tools/level-builder/Text.h"
+#include "tools/common/Text.h"
 #include "tools/level-builder/WordLists.h"
 
 namespace Orvane::Tools {
@@ -60,12 +60,19 @@ private:
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
     std::unordered_map<std::string, int> nameCounts;   // listed name as written -> occurrences
-    std::unordered_map<std::string, std::vector<std::string>> byEnding;  // "1:last letter" -> ordinary words
-    // Neighbour profile of each ordinary word: which frequent words stand just before and
-    // after it. Words used alike (nouns, verbs of one tense, adjectives) have alike profiles.
+    // Neighbour profile of a word: which frequent words stand just before and after it.
+    // Words used alike (nouns, verbs of one tense, adjectives) have alike profiles.
     using Profile = std::vector<std::pair<int, float>>;  // sorted feature -> weight, unit length
-    std::unordered_map<std::string, Profile> profiles;
-    double Similarity(const std::string& a, const std::string& b) const;
+    static double Similarity(const Profile& a, const Profile& b);
+    struct Ordinary {
+        std::string word;
+        std::u32string letters;
+        double logCount = 0;
+        Profile profile;
+    };
+    std::vector<Ordinary> ordinary;                                     // ordinary words seen twice or more
+    std::unordered_map<char32_t, std::vector<std::size_t>> byLastLetter;  // -> positions in ordinary
+    std::unordered_map<std::string, std::size_t> ordinaryIndex;
     // Hashes of every run of four words, lower-cased: a stand-in that makes such a run with
     // the verse's own words is read in that place somewhere, so it would fit.
     std::unordered_set<std::uint64_t> fourWords;

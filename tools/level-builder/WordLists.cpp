@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/level-builder/Text.h"
+#include "tools/common/Text.h"
 
 namespace Orvane::Tools {
 

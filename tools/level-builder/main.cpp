@@ -12,7 +12,7 @@
 
 #include "tools/level-builder/BibleText.h"
 #include "tools/level-builder/LevelBuilder.h"
-#include "tools/level-builder/Text.h"
+#include "tools/common/Text.h"
 #include "tools/level-builder/WordLists.h"
 
 using namespace Orvane::Tools;

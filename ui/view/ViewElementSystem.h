@@ -18,6 +18,9 @@ public:
         hasCurrentView = true;
     }
 
+    // Quits the current view and enters `type`; for now it only records it like EnterView.
+    void ChangeView(ViewType type, bool immediate, const std::string& style) { EnterView(type, immediate, style); }
+
     ViewType CurrentViewType() const { return currentViewType; }
     // False until a view has been entered.
     bool HasCurrentView() const { return hasCurrentView; }

@@ -1,4 +1,4 @@
-#include "tools/level-builder/Text.h"
+#include "tools/common/Text.h"
 
 namespace Orvane::Tools {
 namespace Text {

@@ -1,0 +1,194 @@
+#include "core/collection/LevelCollectionManager.h"
+
+#include <string>
+
+#include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
+#include "app/storage/StorageSystem.h"
+#include "core/bible/BibleReader.h"
+#include "core/bible/BibleUtility.h"
+#include "core/content/DataReader.h"
+#include "engine/Log.h"
+#include "framework/behaviour/ApplicationController.h"
+#include "framework/localization/Format.h"
+#include "framework/task/TaskAsyncOperation.h"
+
+namespace Orvane::Game {
+namespace {
+
+using GameFramework::Localization::Language;
+
+std::string NameOf(Language language) { return std::string(GameFramework::Localization::ToString(language)); }
+
+bool TryGetCurrentLanguage(Language& language) {
+    auto* localization = SystemManager::Localization();
+    const auto current = localization ? localization->CurrentLanguage() : std::nullopt;
+    language = current.value_or(Language::English);
+    return current.has_value();
+}
+
+}  // namespace
+
+struct LevelCollectionManager::Waits {
+    std::map<Language, bool> levelWaits;
+    std::map<Language, bool> bibleWaits;
+
+    bool AllEnded() const {
+        for (const auto& [language, ended] : levelWaits)
+            if (!ended) return false;
+        for (const auto& [language, ended] : bibleWaits)
+            if (!ended) return false;
+        return true;
+    }
+};
+
+LevelCollectionManager::~LevelCollectionManager() {
+    for (Engine::RoutineHandle handle : routines) Engine::Routines::Stop(handle);
+}
+
+void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language>& languages,
+                                                      std::function<void()> action) {
+    auto waits = std::make_shared<Waits>();
+    std::vector<Language> unique;
+    for (Language language : languages) {
+        if (waits->levelWaits.contains(language)) {
+            Engine::Log::Error("Language " + NameOf(language) + " is listed twice; it is loaded once");
+            continue;
+        }
+        waits->levelWaits[language] = false;
+        waits->bibleWaits[language] = false;
+        unique.push_back(language);
+    }
+    for (Language language : unique) {
+        Start(LoadLevel(language, waits));
+        Start(LoadBible(language, waits));
+    }
+    Start(WaitAll(waits, std::move(action)));
+}
+
+void LevelCollectionManager::Start(Engine::Routine routine) {
+    // Routines run on the application controller so that they outlive every view.
+    auto* application = GameFramework::ApplicationController::Instance();
+    if (!application) Engine::Log::Warning("No application controller: level collections load without an owner");
+    std::erase_if(routines, [](Engine::RoutineHandle handle) { return !Engine::Routines::IsRunning(handle); });
+    if (Engine::RoutineHandle handle = Engine::Routines::Start(application, std::move(routine))) routines.push_back(handle);
+}
+
+Engine::Routine LevelCollectionManager::LoadLevel(Language language, std::shared_ptr<Waits> waits) {
+    if (!levelCollections.contains(language)) {
+        auto request = Storage::StorageSystem::LoadLevel(language, GameMode::Normal);
+        Engine::WaitUntil loaded([request] { return request->IsDone(); });
+        co_await loaded;
+        if (const auto* asset = request->Asset()) {
+            std::vector<unsigned char> bytes(asset->text.begin(), asset->text.end());
+            GameFramework::TaskAsyncOperation<std::shared_ptr<const Collection>> parse(
+                [bytes = std::move(bytes)]() mutable -> std::shared_ptr<const Collection> {
+                    return BibleDataReader().Parse(std::move(bytes), chapterLevelCount);
+                });
+            parse.Run();
+            co_await parse;
+            if (parse.Result() && *parse.Result()) levelCollections[language].try_emplace(GameMode::Normal, *parse.Result());
+        } else {
+            Engine::Log::Error("Level file of " + NameOf(language) + " missing.");
+        }
+    }
+    waits->levelWaits[language] = true;
+}
+
+Engine::Routine LevelCollectionManager::LoadBible(Language language, std::shared_ptr<Waits> waits) {
+    if (!bibleCollections.contains(language)) {
+        auto request = Storage::StorageSystem::LoadBible(language);
+        Engine::WaitUntil loaded([request] { return request->IsDone(); });
+        co_await loaded;
+        if (const auto* asset = request->Asset()) {
+            GameFramework::TaskAsyncOperation<std::shared_ptr<const Bible::BibleCollection>> parse(
+                [text = asset->text]() -> std::shared_ptr<const Bible::BibleCollection> {
+                    return Bible::BibleReader::Parse(text);
+                });
+            parse.Run();
+            co_await parse;
+            if (parse.Result() && *parse.Result()) bibleCollections.try_emplace(language, *parse.Result());
+        } else {
+            Engine::Log::Error("Bible of " + NameOf(language) + " missing.");
+        }
+    }
+    waits->bibleWaits[language] = true;
+}
+
+Engine::Routine LevelCollectionManager::WaitAll(std::shared_ptr<Waits> waits, std::function<void()> action) {
+    Engine::WaitUntil ended([waits] { return waits->AllEnded(); });
+    co_await ended;
+    if (action) action();
+}
+
+int LevelCollectionManager::GetLevelCount(Language language) const {
+    const Collection* collection = nullptr;
+    if (!TryGetLevelCollection(language, collection)) {
+        const std::string name = NameOf(language);
+        Engine::Log::Error(GameFramework::Localization::Format("{0} levels missing.", std::span(&name, 1)));
+        return 0;
+    }
+    return chapterLevelCount * static_cast<int>(collection->Chapters().size());
+}
+
+bool LevelCollectionManager::TryGetLevel(Language language, GameMode mode, int levelIndex, const Level*& level) const {
+    level = nullptr;
+    const auto byLanguage = levelCollections.find(language);
+    if (byLanguage == levelCollections.end()) return false;
+    const auto byMode = byLanguage->second.find(mode);
+    if (byMode == byLanguage->second.end()) return false;
+    const auto& chapters = byMode->second->Chapters();
+    if (levelIndex < 0 || levelIndex >= chapterLevelCount * static_cast<int>(chapters.size())) return false;
+    const auto& levels = chapters[static_cast<std::size_t>(levelIndex / chapterLevelCount)].Levels();
+    const auto position = static_cast<std::size_t>(levelIndex % chapterLevelCount);
+    if (position >= levels.size()) return false;
+    level = &levels[position];
+    return true;
+}
+
+bool LevelCollectionManager::TryGetLevelCollection(const Collection*& collection) const {
+    Language language;
+    if (!TryGetCurrentLanguage(language)) {
+        collection = nullptr;
+        return false;
+    }
+    return TryGetLevelCollection(language, collection);
+}
+
+bool LevelCollectionManager::TryGetLevelCollection(Language language, const Collection*& collection) const {
+    collection = nullptr;
+    const auto byLanguage = levelCollections.find(language);
+    if (byLanguage == levelCollections.end()) return false;
+    const auto byMode = byLanguage->second.find(GameMode::Normal);
+    if (byMode == byLanguage->second.end()) return false;
+    collection = byMode->second.get();
+    return true;
+}
+
+bool LevelCollectionManager::TryGetBibleCollection(const Bible::BibleCollection*& collection) const {
+    Language language;
+    if (!TryGetCurrentLanguage(language)) {
+        collection = nullptr;
+        return false;
+    }
+    return TryGetBibleCollection(language, collection);
+}
+
+bool LevelCollectionManager::TryGetBibleCollection(Language language, const Bible::BibleCollection*& collection) const {
+    collection = nullptr;
+    const auto it = bibleCollections.find(language);
+    if (it == bibleCollections.end()) return false;
+    collection = it->second.get();
+    return true;
+}
+
+bool LevelCollectionManager::TryParseBibleSource(const CommonQuestion& question, Bible::BibleSource& source) const {
+    const Bible::BibleCollection* bible = nullptr;
+    if (!TryGetBibleCollection(bible)) {
+        source = Bible::BibleSource();
+        return false;
+    }
+    return Bible::BibleUtility::TryParseSource(question.Image(), *bible, source);
+}
+
+}  // namespace Orvane::Game

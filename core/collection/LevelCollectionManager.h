@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/bible/BibleCollection.h"
+#include "core/bible/BibleSource.h"
+#include "core/content/Collection.h"
+#include "core/content/Question.h"
+#include "core/game/GameMode.h"
+#include "engine/Routine.h"
+#include "framework/localization/Language.h"
+
+namespace Orvane::Game {
+
+// Loads, once per run, the level collection and the Bible of every language side by side
+// (parsing on worker threads), keeps them for the whole run and answers lookups.
+class LevelCollectionManager {
+public:
+    using Language = GameFramework::Localization::Language;
+
+    static constexpr int chapterLevelCount = 4;
+
+    LevelCollectionManager() = default;
+    LevelCollectionManager(const LevelCollectionManager&) = delete;
+    LevelCollectionManager& operator=(const LevelCollectionManager&) = delete;
+    ~LevelCollectionManager();
+
+    // Starts loading every listed language; `action` runs once when every load has ended,
+    // whether it found its data or not.
+    void StartLoadLevelCollection(const std::vector<Language>& languages, std::function<void()> action);
+
+    // Level slots of the language's Normal collection (4 per chapter); 0 and the log line
+    // "{0} levels missing." when it has none.
+    int GetLevelCount(Language language) const;
+
+    bool TryGetLevel(Language language, GameMode mode, int levelIndex, const Level*& level) const;
+    // The Normal collection of the current language, or of `language`.
+    bool TryGetLevelCollection(const Collection*& collection) const;
+    bool TryGetLevelCollection(Language language, const Collection*& collection) const;
+    // The Bible of the current language, or of `language`.
+    bool TryGetBibleCollection(const Bible::BibleCollection*& collection) const;
+    bool TryGetBibleCollection(Language language, const Bible::BibleCollection*& collection) const;
+    // The passage a question's reference names, in the current language's Bible.
+    bool TryParseBibleSource(const CommonQuestion& question, Bible::BibleSource& source) const;
+
+private:
+    struct Waits;
+
+    Engine::Routine LoadLevel(Language language, std::shared_ptr<Waits> waits);
+    Engine::Routine LoadBible(Language language, std::shared_ptr<Waits> waits);
+    static Engine::Routine WaitAll(std::shared_ptr<Waits> waits, std::function<void()> action);
+    void Start(Engine::Routine routine);
+
+    std::map<Language, std::map<GameMode, std::shared_ptr<const Collection>>> levelCollections;
+    std::map<Language, std::shared_ptr<const Bible::BibleCollection>> bibleCollections;
+    std::vector<Engine::RoutineHandle> routines;
+};
+
+}  // namespace Orvane::Game

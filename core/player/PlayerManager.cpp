@@ -1,0 +1,171 @@
+#include "core/player/PlayerManager.h"
+
+#include <algorithm>
+
+#include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
+#include "app/storage/StorageSystem.h"
+#include "engine/Log.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "strategy/StrategyManager.h"
+
+namespace Orvane::Player {
+using Game::GameMode;
+using GameFramework::Localization::Language;
+
+void PlayerManager::Initialize() {
+    auto& data = Data();
+    gemBalance = data.GemBalance();
+    addTimeItemCount = data.AddTimeItemCount();
+    hintItemCount = data.HintItemCount();
+    hintAnswerItemCount = data.HintAnswerItemCount();
+    // Gems that were still flying when the app stopped.
+    SetGemBalance(gemBalance + GemCache());
+    SetGemCache(0);
+    isInitialize = true;
+}
+
+PlayerManager::PlayerData& PlayerManager::Data() { return SystemManager::Storage()->UserData().Player(); }
+
+PlayerManager::LevelData& PlayerManager::GetLevelData(GameMode mode) { return GetLevelData(CurrentLanguage(), mode); }
+
+PlayerManager::LevelData& PlayerManager::GetLevelData(Language language, GameMode mode) {
+    if (mode != GameMode::Normal) Engine::Log::Error("Can not get special mode data.");
+    return Data().LevelDatas()[language][mode];
+}
+
+void PlayerManager::SetGemBalance(int value) {
+    if (value == gemBalance) return;
+    int previous = gemBalance;
+    gemBalance = value;
+    Data().SetGemBalance(value);
+    auto* strategy = SystemManager::Strategy();
+    if (value > previous && strategy != nullptr && strategy->IsInitialize()) strategy->DailyTask().AddDiamonds(value - previous);
+    onGemBalanceChanged.Raise(value);
+}
+
+void PlayerManager::SetAddTimeItemCount(int value) {
+    if (value == addTimeItemCount) return;
+    addTimeItemCount = value;
+    Data().SetAddTimeItemCount(value);
+    onAddTimeItemCountChanged.Raise(value);
+}
+
+void PlayerManager::SetHintItemCount(int value) {
+    if (value == hintItemCount) return;
+    hintItemCount = value;
+    Data().SetHintItemCount(value);
+    onHintItemCountChanged.Raise(value);
+}
+
+void PlayerManager::SetHintAnswerItemCount(int value) {
+    if (value == hintAnswerItemCount) return;
+    hintAnswerItemCount = value;
+    Data().SetHintAnswerItemCount(value);
+    onHintAnswerItemCountChanged.Raise(value);
+}
+
+int PlayerManager::GemCache() { return Data().GemCache(); }
+
+void PlayerManager::SetGemCache(int value) { Data().SetGemCache(value); }
+
+bool PlayerManager::IsShowBibleSource(GameMode mode, int questionIndex, int number) {
+    if (mode != GameMode::Normal) return false;
+    const auto& failCounts = GetLevelData(mode).unlockQuestionFailCount;
+    auto found = failCounts.find(questionIndex);
+    int failCount = found == failCounts.end() ? 0 : found->second;
+    int threshold = std::min(std::max(bibleTipNumberInit + bibleTipNumberIncrement * failCount, bibleTipNumberInit), bibleTipNumberLimit);
+    return threshold >= number;
+}
+
+bool PlayerManager::IsShowSkip(GameMode mode) {
+    if (mode != GameMode::Normal) return false;
+    return GetLevelData(mode).unlockLevelFailCount > 2;
+}
+
+void PlayerManager::LevelFailed(GameMode mode, int questionIndex) {
+    if (mode != GameMode::Normal) return;
+    auto& levelData = GetLevelData(mode);
+    levelData.unlockLevelFailCount++;
+    levelData.unlockQuestionFailCount[questionIndex]++;
+}
+
+void PlayerManager::UnlockNewQuestion(GameMode mode, int questionIndex, bool isNewLevel) {
+    if (mode != GameMode::Normal || !isNewLevel) return;
+    auto& levelData = GetLevelData(mode);
+    if (levelData.unlockLevel >= LevelCount() || questionIndex != levelData.unlockQuestion) return;
+    if (auto* analytics = SystemManager::Analytics()) analytics->LogLevelPass(levelData.unlockLevel, levelData.unlockQuestion);
+    if (auto* strategy = SystemManager::Strategy()) {
+        strategy->Contrast().LogLevelPassed(levelData.unlockLevel, levelData.unlockQuestion);
+        strategy->DailyTask().AddCompleteQuestion();
+    }
+    levelData.unlockQuestionFailCount[questionIndex] = 0;
+    levelData.unlockQuestion++;
+}
+
+void PlayerManager::UnlockNewLevel(GameMode mode, bool isNewLevel, bool ignoreAdjust) {
+    if (mode != GameMode::Normal) return;
+    int levelCount = LevelCount();
+    auto& levelData = GetLevelData(mode);
+    if (levelData.unlockLevel < levelCount && isNewLevel) {
+        auto* strategy = SystemManager::Strategy();
+        auto* analytics = SystemManager::Analytics();
+        if (!ignoreAdjust && strategy != nullptr) strategy->Adjust().AddPassed(CurrentLanguage(), levelData.unlockLevel);
+        if (analytics != nullptr) {
+            analytics->LogLevelPass(levelData.unlockLevel, levelData.unlockQuestion);
+            analytics->LogChapterPassed(levelData.unlockLevel);
+            analytics->LogAdjustLevelComplete(levelData.unlockLevel);
+        }
+        if (strategy != nullptr) strategy->Contrast().LogLevelPassed(levelData.unlockLevel, levelData.unlockQuestion);
+
+        levelData.unlockLevelFailCount = 0;
+        levelData.unlockLevel++;
+        levelData.unlockQuestion = 0;
+        levelData.unlockQuestionFailCount.clear();
+
+        if (strategy != nullptr) {
+            strategy->DailyTask().AddCompleteLevel();
+            strategy->DailyTask().AddCompleteQuestion();
+            strategy->Leaderboard().AddLevelPassed();
+        }
+        onLevelUnlock.Raise(GameMode::Normal);
+    }
+    // Replays move on too; the last level stays current.
+    int next = std::min(std::max(GetLevelData(mode).currentLevel + 1, 0), levelCount - 1);
+    SetCurrentLevel(GameMode::Normal, next);
+}
+
+void PlayerManager::SetCurrentLevel(GameMode mode, int level) {
+    if (mode != GameMode::Normal) return;
+    auto& levelData = GetLevelData(mode);
+    if (level == levelData.currentLevel || level < 0 || level >= LevelCount()) return;
+    levelData.currentLevel = level;
+    onCurrentLevelChanged.Raise(GameMode::Normal);
+}
+
+void PlayerManager::UpdateCurrentLevel(GameMode mode) {
+    if (mode != GameMode::Normal || IsAllLevelComplete(mode)) return;
+    SetCurrentLevel(GameMode::Normal, GetLevelData(mode).unlockLevel);
+}
+
+bool PlayerManager::IsAllLevelComplete(GameMode mode) {
+    if (mode != GameMode::Normal) return false;
+    return GetLevelData(mode).unlockLevel >= LevelCount();
+}
+
+int PlayerManager::GetCurrentLevel(GameMode mode) { return GetLevelData(mode).currentLevel; }
+
+std::string PlayerManager::GetCurrentLevelName(GameMode mode) { return std::to_string(GetCurrentLevel(mode) + 1); }
+
+Language PlayerManager::CurrentLanguage() {
+    auto* localization = SystemManager::Localization();
+    if (localization == nullptr) return Language::English;
+    return localization->CurrentLanguage().value_or(Language::English);
+}
+
+int PlayerManager::LevelCount() {
+    auto* localization = SystemManager::Localization();
+    return localization == nullptr ? 0 : localization->GetLevelCount();
+}
+
+}  // namespace Orvane::Player

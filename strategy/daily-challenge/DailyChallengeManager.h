@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "core/content/Collection.h"
+#include "strategy/daily-challenge/DailyChallengeData.h"
+
+namespace Orvane::Strategy::DailyChallenge {
+
+// The monthly calendar and today's challenge.
+class DailyChallengeManager {
+public:
+    // Today's challenge and its level: the stored challenge (the one kept at its loss when
+    // `recovery`), its question indexes mapped to the current language's questions. Picking
+    // new questions when none is stored is left to the daily challenge feature.
+    std::pair<ChallengeInfo, ::Orvane::Game::Level> GetTodayChallenge(bool recovery);
+    // Keeps the stored challenge for a recovery and clears it.
+    void ChallengeFail();
+
+private:
+    std::optional<ChallengeInfo> challengeInfoCache;
+};
+
+}  // namespace Orvane::Strategy::DailyChallenge

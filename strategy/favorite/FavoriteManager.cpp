@@ -1,0 +1,41 @@
+#include "strategy/favorite/FavoriteManager.h"
+
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
+#include "app/storage/StorageSystem.h"
+#include "core/collection/LevelCollectionManager.h"
+
+namespace Orvane::Strategy::Favorite {
+using GameFramework::Localization::Language;
+
+FavoriteData& FavoriteManager::GetFavoriteData(FavoriteType type) {
+    auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
+    return SystemManager::Storage()->UserData().Favorite().LanguageDatas()[language].favoriteDatas[type];
+}
+
+std::optional<FavoriteData::QuestionData> FavoriteManager::GetChallengeQuestion(FavoriteType type) {
+    auto& book = GetFavoriteData(type);
+    auto found = book.questions.find(book.current);
+    if (book.current == -1 || found == book.questions.end()) return std::nullopt;
+    return found->second;
+}
+
+void FavoriteManager::AddChallengeQuestion(FavoriteType type, const FavoriteData::QuestionData& data) {
+    GetFavoriteData(type).current = data.index;
+}
+
+std::tuple<int, int, std::shared_ptr<Game::CommonQuestion>> FavoriteManager::GetQuestion(const FavoriteData::QuestionData& data) {
+    int levelIndex = data.index / 3;
+    int questionIndex = data.index % 3;
+    std::shared_ptr<Game::CommonQuestion> question;
+    const Game::Level* level = nullptr;
+    auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
+    if (SystemManager::GameSystem()->Level()->TryGetLevel(language, Game::GameMode::Normal, levelIndex, level) && level != nullptr &&
+        questionIndex < static_cast<int>(level->Questions().size())) {
+        question = std::dynamic_pointer_cast<Game::CommonQuestion>(level->Questions()[static_cast<std::size_t>(questionIndex)]);
+    }
+    return {levelIndex, questionIndex, question};
+}
+
+}  // namespace Orvane::Strategy::Favorite

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "core/content/Question.h"
+#include "strategy/favorite/FavoriteData.h"
+
+namespace Orvane::Strategy::Favorite {
+
+// The favourites and mistakes books of the current language.
+class FavoriteManager {
+public:
+    // The book, made on first use.
+    FavoriteData& GetFavoriteData(FavoriteType type);
+
+    // The favourites feature fills this: a wrong answer of a normal level into the mistakes book.
+    void AddWrongQuestion(int levelIndex, int questionIndex, const ::Orvane::Game::CommonQuestion& question, int select) {}
+    // The challenge left unfinished; drawing a new one is left to the favourites feature.
+    std::optional<FavoriteData::QuestionData> GetChallengeQuestion(FavoriteType type);
+    void AddChallengeQuestion(FavoriteType type, const FavoriteData::QuestionData& data);
+    // (level index, question index, the question); a null question when the index has none.
+    std::tuple<int, int, std::shared_ptr<::Orvane::Game::CommonQuestion>> GetQuestion(const FavoriteData::QuestionData& data);
+};
+
+}  // namespace Orvane::Strategy::Favorite

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/PlayFixture.h"
+#include "strategy/guide/GuideManager.h"
+
+namespace {
+using Orvane::Game::GameMode;
+using Orvane::Strategy::Guide::GuideType;
+using Orvane::UI::View::ViewType;
+using OrvaneTest::PlayFixture;
+
+// Records the game manager's events as text, in the order raised.
+class GameTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        auto& game = Game();
+        subscriptions.push_back(game.OnQuestionStop().Subscribe([this](bool right) { Record("QuestionStop", right); }));
+        subscriptions.push_back(game.OnNextQuestion().Subscribe([this](bool right) {
+            Record("NextQuestion", right);
+            unlockQuestions.push_back(Normal().unlockQuestion);
+        }));
+        subscriptions.push_back(game.OnGameStop().Subscribe([this](bool win) { Record("GameStop", win); }));
+        timeoutSubscription = game.OnTimeout().Subscribe([this] { events.push_back("Timeout"); });
+    }
+    void Record(const char* name, bool value) { events.push_back(std::string(name) + (value ? "(true)" : "(false)")); }
+    void StartLevel() { Game().StartGame(GameMode::Normal, Player().GetCurrentLevel(GameMode::Normal), 0, true); }
+    // Names the question on screen by its text ("Q<level>-<question>").
+    static std::string QuestionText() { return Game().CurrentQuestion() ? Game().CurrentQuestion()->Text() : ""; }
+
+    std::vector<std::string> events;
+    std::vector<int> unlockQuestions;
+    std::vector<Orvane::Game::GameManager::BoolEvent::Subscription> subscriptions;
+    Orvane::Game::GameManager::SignalEvent::Subscription timeoutSubscription;
+};
+
+TEST_F(GameTest, ThreeRightAnswersWinTheFrontierLevel) {
+    StartLevel();
+    EXPECT_EQ(View().CurrentViewType(), ViewType::Game);
+    EXPECT_EQ(Game().QuestionCount(), 3);
+    EXPECT_TRUE(Game().IsNewLevel());
+    EXPECT_EQ(Normal().hintWord, "A0-0");
+    unlockQuestions.push_back(Normal().unlockQuestion);
+    for (int i = 0; i < 3; ++i) Answer(true);
+
+    const std::vector<std::string> expected = {"QuestionStop(true)", "NextQuestion(true)", "QuestionStop(true)",
+                                               "NextQuestion(true)", "QuestionStop(true)", "GameStop(true)"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(unlockQuestions, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Normal().unlockLevel, 1);
+    EXPECT_EQ(Normal().unlockQuestion, 0);
+    EXPECT_EQ(Normal().currentLevel, 1);
+    EXPECT_EQ(Normal().hintWord, "A0-2");
+    EXPECT_EQ(Game().CorrectCount(), 3);
+    ASSERT_TRUE(Strategy().Rating().LastRatingScore().has_value());
+
+    // The next fresh play is level 1.
+    StartLevel();
+    EXPECT_EQ(Game().CurrentLevelIndex(), 1);
+    EXPECT_EQ(QuestionText(), "Q1-0");
+}
+
+TEST_F(GameTest, AWrongAnswerLosesAndCountsTheFailureThere) {
+    StartLevel();
+    Answer(true);
+    events.clear();
+    Answer(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"QuestionStop(false)", "GameStop(false)"}));
+    EXPECT_EQ(Normal().unlockLevel, 0);
+    EXPECT_EQ(Normal().unlockQuestion, 1);
+    EXPECT_EQ(Normal().unlockLevelFailCount, 1);
+    EXPECT_EQ(Normal().unlockQuestionFailCount.at(1), 1);
+    EXPECT_EQ(Game().WrongCount(), 1);
+    EXPECT_EQ(Game().CurrentQuestionIndex(), 1);
+}
+
+TEST_F(GameTest, ReplayingAPassedLevelMovesNoProgress) {
+    StartLevel();
+    for (int i = 0; i < 3; ++i) Answer(true);
+    Player().SetCurrentLevel(GameMode::Normal, 0);
+    StartLevel();
+    EXPECT_FALSE(Game().IsNewLevel());
+    for (int i = 0; i < 3; ++i) Answer(true);
+    EXPECT_EQ(Normal().unlockLevel, 1);
+    EXPECT_EQ(Normal().currentLevel, 1);
+}
+
+TEST_F(GameTest, RecoveryRestartsAtTheFailedQuestion) {
+    StartLevel();
+    Game().UseItem();
+    Game().AddTotalTime();
+    Game().AddTotalTime();
+    Answer(true);
+    Answer(true);
+    Answer(false);
+    Game().Recovery();
+    EXPECT_EQ(Game().CurrentQuestionIndex(), 2);
+    EXPECT_EQ(QuestionText(), "Q0-2");
+    EXPECT_EQ(Game().CorrectCount(), 2);
+    EXPECT_EQ(Game().WrongCount(), 0);
+    EXPECT_FALSE(Game().OntTimePass());
+    EXPECT_TRUE(Game().ItemUsed());
+    EXPECT_EQ(Game().TotalTime(), 2);
+    events.clear();
+    Answer(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"QuestionStop(true)", "GameStop(true)"}));
+    EXPECT_EQ(Normal().unlockLevel, 1);
+}
+
+TEST_F(GameTest, TryAgainStartsOverWithoutTheFreshBonus) {
+    StartLevel();
+    Game().UseItem();
+    Answer(false);
+    Game().TryAgain();
+    EXPECT_EQ(Game().CurrentQuestionIndex(), 0);
+    EXPECT_EQ(Game().CorrectCount(), 0);
+    EXPECT_FALSE(Game().OntTimePass());
+    EXPECT_TRUE(Game().ItemUsed());
+}
+
+TEST_F(GameTest, TimeoutLosesAfterTheTimeoutEvent) {
+    StartLevel();
+    Game().Timeout();
+    EXPECT_EQ(events, (std::vector<std::string>{"Timeout", "GameStop(false)"}));
+    EXPECT_EQ(Normal().unlockLevelFailCount, 1);
+    EXPECT_EQ(Normal().unlockQuestionFailCount.at(0), 1);
+}
+
+TEST_F(GameTest, SkipPassesTheRestOfTheLevel) {
+    StartLevel();
+    Answer(true);
+    Answer(false);
+    Game().Skip();
+    EXPECT_EQ(Normal().unlockLevel, 1);
+    EXPECT_EQ(Normal().unlockQuestion, 0);
+    EXPECT_EQ(Normal().currentLevel, 1);
+    EXPECT_EQ(View().CurrentViewType(), ViewType::Win);
+}
+
+TEST_F(GameTest, SkipOnTheLastLevelLeadsToAllComplete) {
+    for (int level = 0; level < 7; ++level) Player().UnlockNewLevel(GameMode::Normal, true, false);
+    StartLevel();
+    EXPECT_EQ(Game().CurrentLevelIndex(), 7);
+    Answer(false);
+    Game().Skip();
+    EXPECT_TRUE(Player().IsAllLevelComplete(GameMode::Normal));
+    EXPECT_EQ(View().CurrentViewType(), ViewType::AllComplete);
+}
+
+TEST_F(GameTest, BeforeTheFirstGuideStepTheAnswerComesFirst) {
+    for (int play = 0; play < 20; ++play) {
+        StartLevel();
+        ASSERT_EQ(Game().Options().size(), 4u);
+        EXPECT_TRUE(Game().Options().front()->IsAnswer());
+    }
+    // Afterwards the options are shuffled: the answer is not always first.
+    Strategy().Guide().GuideComplete(GuideType::QuestionAndOptions);
+    int answerFirst = 0;
+    for (int play = 0; play < 20; ++play) {
+        StartLevel();
+        if (Game().Options().front()->IsAnswer()) answerFirst++;
+    }
+    EXPECT_LT(answerFirst, 20);
+}
+
+TEST_F(GameTest, AMissingLevelIsLoggedAndKeepsThePreviousPlay) {
+    StartLevel();
+    Answer(true);
+    Game().StartGame(GameMode::Normal, 8, 0, true);
+    EXPECT_TRUE(Logged("Level missing."));
+    EXPECT_EQ(QuestionText(), "Q0-1");
+}
+
+// The stored challenge of ten questions, taken from the first four levels.
+class DailyChallengeTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Orvane::Strategy::DailyChallenge::ChallengeInfo info;
+        for (int index = 0; index < 10; ++index) info.questions.push_back(index);
+        Orvane::SystemManager::Storage()->UserData().DailyChallenge().SetChallengeInfo(info);
+    }
+    static const Orvane::Strategy::DailyChallenge::ChallengeInfo& Stored() {
+        return *Orvane::SystemManager::Storage()->UserData().DailyChallenge().ChallengeInfo();
+    }
+};
+
+TEST_F(DailyChallengeTest, TenQuestionsWithThreeWrongEndWon) {
+    Game().StartDailyChallenge(false);
+    ASSERT_EQ(Game().QuestionCount(), 10);
+    const bool right[] = {true, false, true, true, false, true, true, false, true, true};
+    for (bool answer : right) Answer(answer);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "GameStop(true)"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "GameStop(false)"), 0);
+    EXPECT_EQ(events.back(), "GameStop(true)");
+    EXPECT_EQ(Game().CorrectCount(), 7);
+    EXPECT_EQ(Game().WrongCount(), 3);
+    // The saved state follows the play, so a stopped app resumes where it was.
+    EXPECT_EQ(Stored().correctCount, 7);
+    EXPECT_EQ(Stored().currentQuestion, 9);
+    // No Normal progress moves.
+    EXPECT_EQ(Normal().unlockLevel, 0);
+    EXPECT_EQ(Normal().unlockLevelFailCount, 0);
+}
+
+TEST_F(DailyChallengeTest, ATimeoutIsAWrongAnswerAndTheTimeIsKept) {
+    Game().StartDailyChallenge(false);
+    Game().TimeChangedHandler(12);
+    Game().Timeout();
+    EXPECT_EQ(events, (std::vector<std::string>{"QuestionStop(false)", "NextQuestion(false)"}));
+    EXPECT_EQ(Game().WrongCount(), 1);
+    EXPECT_EQ(Stored().currentQuestion, 1);
+    EXPECT_EQ(Stored().correctCount, 0);
+    EXPECT_FLOAT_EQ(Stored().time, 12);
+}
+
+TEST_F(DailyChallengeTest, AResumedChallengeContinuesWithItsCounts) {
+    Game().StartDailyChallenge(false);
+    Answer(true);
+    Answer(false);
+    Answer(true);
+    Relaunch();
+    Game().StartDailyChallenge(false);
+    EXPECT_EQ(Game().CurrentQuestionIndex(), 3);
+    EXPECT_EQ(Game().CorrectCount(), 2);
+    EXPECT_EQ(Game().WrongCount(), 1);
+}
+
+TEST_F(GameTest, AFavoriteChallengePlaysOneStoredQuestion) {
+    using Orvane::Strategy::Favorite::FavoriteType;
+    auto& book = Strategy().Favorite().GetFavoriteData(FavoriteType::Wrong);
+    book.questions[4] = {4, {0, 1, 2, 3}, 2, {}};
+    book.current = 4;
+    Game().StartFavoriteChallenge(FavoriteType::Wrong);
+    EXPECT_EQ(Game().CurrentGameMode(), GameMode::FavoriteChallenge);
+    EXPECT_EQ(Game().QuestionCount(), 1);
+    EXPECT_EQ(QuestionText(), "Q1-1");
+    Answer(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"QuestionStop(true)", "GameStop(true)"}));
+    EXPECT_EQ(Normal().unlockLevel, 0);
+
+    events.clear();
+    Game().TryAgain();
+    Answer(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"QuestionStop(false)", "GameStop(false)"}));
+    EXPECT_EQ(Normal().unlockLevelFailCount, 0);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/GameFixture.h"
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
+#include "core/collection/LevelCollectionManager.h"
+
+using GameFramework::Localization::Language;
+using Orvane::Game::GameMode;
+using Orvane::Game::LevelCollectionManager;
+using Orvane::SystemManager;
+
+namespace {
+
+class LevelCollectionTest : public OrvaneTest::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        WriteLevelFile(Language::English, 10);
+        WriteBible(Language::English, SmallBible());
+        WriteLevelBytes(Language::French, "not a cipher text at all");
+        WriteBible(Language::French, "");
+        // Korean: no files at all.
+        Launch();
+        levels = SystemManager::GameSystem()->Level();
+    }
+
+    // Starts a load and runs frames until its action has run (or a generous bound passes).
+    int LoadAndCount(const std::vector<Language>& languages) {
+        int completions = 0;
+        levels->StartLoadLevelCollection(languages, [&completions] { ++completions; });
+        for (int i = 0; i < 5000 && completions == 0; ++i) {
+            Engine::Application::RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        Engine::Application::RunFrames(5);
+        return completions;
+    }
+
+    LevelCollectionManager* levels = nullptr;
+};
+
+TEST_F(LevelCollectionTest, CompletesOnceAfterEveryLoadIncludingFailures) {
+    EXPECT_EQ(LoadAndCount({Language::English, Language::French, Language::Korean}), 1);
+    EXPECT_TRUE(Logged("Korean missing."));
+
+    const Orvane::Game::Collection* collection = nullptr;
+    EXPECT_TRUE(levels->TryGetLevelCollection(Language::English, collection));
+    EXPECT_FALSE(levels->TryGetLevelCollection(Language::French, collection));
+    EXPECT_EQ(collection, nullptr);
+    const Orvane::Bible::BibleCollection* bible = nullptr;
+    EXPECT_TRUE(levels->TryGetBibleCollection(Language::English, bible));
+    EXPECT_FALSE(levels->TryGetBibleCollection(Language::French, bible));  // zero bytes
+    EXPECT_FALSE(levels->TryGetBibleCollection(Language::Korean, bible));
+
+    // Loaded languages report at once; a missing one is tried again and still ends.
+    EXPECT_EQ(LoadAndCount({Language::English, Language::Korean}), 1);
+    EXPECT_EQ(LoadAndCount({}), 1);
+}
+
+TEST_F(LevelCollectionTest, LevelSlotsAndLookups) {
+    ASSERT_EQ(LoadAndCount({Language::English, Language::French}), 1);
+    EXPECT_EQ(levels->GetLevelCount(Language::English), 12);
+    EXPECT_EQ(levels->GetLevelCount(Language::French), 0);
+    EXPECT_TRUE(Logged("French levels missing."));
+
+    const struct {
+        int index;
+        bool found;
+    } cases[] = {{-1, false}, {0, true}, {9, true}, {10, false}, {11, false}, {12, false}};
+    for (const auto& c : cases) {
+        const Orvane::Game::Level* level = nullptr;
+        EXPECT_EQ(levels->TryGetLevel(Language::English, GameMode::Normal, c.index, level), c.found) << c.index;
+        EXPECT_EQ(level != nullptr, c.found) << c.index;
+    }
+    const Orvane::Game::Level* last = nullptr;
+    ASSERT_TRUE(levels->TryGetLevel(Language::English, GameMode::Normal, 9, last));
+    const auto* question = dynamic_cast<const Orvane::Game::CommonQuestion*>(last->Questions().at(0).get());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->Text(), "Q10.0 {0}");
+
+    for (GameMode mode : {GameMode::DailyChallenge, GameMode::FavoriteChallenge}) {
+        const Orvane::Game::Level* level = nullptr;
+        EXPECT_FALSE(levels->TryGetLevel(Language::English, mode, 0, level));
+    }
+}
+
+TEST_F(LevelCollectionTest, CurrentLanguageLookupsAndLevelCountCache) {
+    auto* localization = SystemManager::Localization();
+    EXPECT_EQ(localization->GetLevelCount(Language::English), 0) << "asked before loading: remembered as 0";
+    ASSERT_EQ(LoadAndCount({Language::English, Language::French}), 1);
+    EXPECT_EQ(localization->GetLevelCount(Language::English), 0);
+    EXPECT_EQ(localization->GetLevelCount(Language::French), 0);
+
+    const Orvane::Game::Level* level = nullptr;
+    ASSERT_TRUE(levels->TryGetLevel(Language::English, GameMode::Normal, 0, level));
+    const auto& question = dynamic_cast<const Orvane::Game::CommonQuestion&>(*level->Questions().at(1));
+    Orvane::Bible::BibleSource source;
+    EXPECT_TRUE(levels->TryParseBibleSource(question, source));  // "John 1:2"
+
+    localization->SetCurrentLanguage(Language::French);
+    const Orvane::Game::Collection* collection = nullptr;
+    EXPECT_FALSE(levels->TryGetLevelCollection(collection));
+    EXPECT_FALSE(levels->TryParseBibleSource(question, source));
+}
+
+TEST_F(LevelCollectionTest, LanguageListedTwiceLoadsOnce) {
+    EXPECT_EQ(LoadAndCount({Language::English, Language::English}), 1);
+    EXPECT_TRUE(Logged("listed twice"));
+    EXPECT_EQ(levels->GetLevelCount(Language::English), 12);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// Runs orvane-pack and the openssl command line on files in a temporary folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/configure/ConfigureManager.h"
+#include "engine/TextCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* password = "Test1234";
+// UTF-16LE bytes of the password, as openssl wants key and IV.
+constexpr const char* keyHex = "54006500730074003100320033003400";
+
+class PackTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "openssl not installed";
+        dir = fs::temp_directory_path() / ("orvane-pack-test-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+    }
+
+    std::string Path(const char* name) const { return (dir / name).string(); }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        return buffer.str();
+    }
+    static void Write(const std::string& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary) << content;
+    }
+    // Exchanges bytes 0 and n-2 of a file.
+    static void ExchangeBytes(const std::string& from, const std::string& to) {
+        std::string content = Read(from);
+        ASSERT_GE(content.size(), 2u);
+        std::swap(content[0], content[content.size() - 2]);
+        Write(to, content);
+    }
+    static int Shell(const std::string& command) {
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // Runs orvane-pack with stdout and stderr captured in files of the temp folder.
+    int Pack(const std::string& arguments) {
+        const std::string tool = std::string(ORVANE_TEST_BINARY_DIR) + "/tools/pack/orvane-pack";
+        return Shell("'" + tool + "' " + arguments + " >'" + Path("stdout") + "' 2>'" + Path("stderr") + "'");
+    }
+    int Openssl(const std::string& arguments) {
+        return Shell(std::string("openssl enc -aes-128-cbc -K ") + keyHex + " -iv " + keyHex + " " + arguments +
+                     " 2>'" + Path("openssl-stderr") + "'");
+    }
+    std::string Out() { return Read(Path("stdout")); }
+    std::string Err() { return Read(Path("stderr")); }
+
+    static std::string Table(int levels) {
+        std::string text = "level,source,question,answer,wrong1,wrong2,wrong3\r\n";
+        for (int level = 1; level <= levels; ++level)
+            for (int q = 0; q < 3; ++q)
+                text += std::to_string(level) + ",John 3:16,\"Who \"\"said\"\" {0}?\",Jesus|Christ,Paul,Peter,\"\"\r\n";
+        return text;
+    }
+
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(PackTool, ReadsALevelFileEncipheredByOpenssl) {
+    Write(Path("table.csv"), Table(10));
+    ASSERT_EQ(Openssl("-in '" + Path("table.csv") + "' -out '" + Path("raw.bin") + "'"), 0);
+    ExchangeBytes(Path("raw.bin"), Path("Level.bytes"));
+    ASSERT_EQ(Pack(std::string("levels --password ") + password + " '" + Path("Level.bytes") + "'"), 0) << Err();
+    EXPECT_EQ(Out(), "{\"chapters\":[4,4,2],\"levels\":10,\"questions\":30}\n");
+
+    // Without the exchange the file is damaged.
+    EXPECT_EQ(Pack(std::string("levels --password ") + password + " '" + Path("raw.bin") + "'"), 1);
+    EXPECT_NE(Err().find("could not be deciphered"), std::string::npos) << Err();
+}
+
+TEST_F(PackTool, EncryptedFilesDecipherWithOpenssl) {
+    const std::string table = Table(3);
+    Write(Path("table.csv"), table);
+    ASSERT_EQ(Pack(std::string("encrypt --password ") + password + " '" + Path("table.csv") + "' '" + Path("packed") + "'"), 0)
+        << Err();
+    ExchangeBytes(Path("packed"), Path("raw.bin"));
+    ASSERT_EQ(Openssl("-d -in '" + Path("raw.bin") + "' -out '" + Path("back.csv") + "'"), 0);
+    EXPECT_EQ(Read(Path("back.csv")), table);
+
+    // And back through decrypt.
+    ASSERT_EQ(Pack(std::string("decrypt --password ") + password + " '" + Path("packed") + "' '" + Path("plain") + "'"), 0);
+    EXPECT_EQ(Read(Path("plain")), table);
+}
+
+TEST_F(PackTool, ConfigurationTextForm) {
+    const std::string json = R"({"localization": {"default language": "Spanish", "language list": []},
+        "": {"daily reward": {"reset day": 7, "daily reward list": [{"type": "Day1", "day": 1, "gem count": 5}]}}})";
+    Write(Path("config.json"), json);
+    ASSERT_EQ(Pack(std::string("encrypt --text --password ") + password + " '" + Path("config.json") + "' '" +
+                   Path("Config.txt") + "'"),
+              0)
+        << Err();
+    // Base64 of the packaged bytes; openssl reads them once decoded and exchanged back.
+    const auto packed = Engine::TextCodec::FromBase64(Read(Path("Config.txt")));
+    ASSERT_TRUE(packed);
+    std::string raw(packed->begin(), packed->end());
+    std::swap(raw[0], raw[raw.size() - 2]);
+    Write(Path("raw.bin"), raw);
+    ASSERT_EQ(Openssl("-d -in '" + Path("raw.bin") + "' -out '" + Path("back.json") + "'"), 0);
+    EXPECT_EQ(Read(Path("back.json")), json);
+
+    ASSERT_EQ(Pack(std::string("config --password ") + password + " '" + Path("Config.txt") + "'"), 0) << Err();
+    const auto config = Orvane::Configure::ConfigureManager::FromJson(json);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(Out(), Orvane::Configure::ConfigureManager::ToJson(*config) + "\n");
+
+    ASSERT_EQ(Pack(std::string("decrypt --text --password ") + password + " '" + Path("Config.txt") + "' '" +
+                   Path("plain.json") + "'"),
+              0);
+    EXPECT_EQ(Read(Path("plain.json")), json);
+}
+
+TEST_F(PackTool, DefaultPasswordIsTheBuildSetting) {
+    Write(Path("table.csv"), Table(5));
+    ASSERT_EQ(Pack("encrypt '" + Path("table.csv") + "' '" + Path("Level.bytes") + "'"), 0) << Err();
+    ASSERT_EQ(Pack("levels '" + Path("Level.bytes") + "'"), 0) << Err();
+    EXPECT_EQ(Out(), "{\"chapters\":[4,1],\"levels\":5,\"questions\":15}\n");
+    // A different password cannot read it, and the error names no password.
+    EXPECT_EQ(Pack(std::string("levels --password ") + password + " '" + Path("Level.bytes") + "'"), 1);
+    EXPECT_NE(Err().find("bad padding or wrong password"), std::string::npos) << Err();
+    EXPECT_EQ(Err().find(password), std::string::npos);
+}
+
+TEST_F(PackTool, BadInputAndUsage) {
+    Write(Path("short"), "x");
+    Write(Path("table.csv"), "header\n0,r,q,a,b,c,d\n");
+    ASSERT_EQ(Pack(std::string("encrypt --password ") + password + " '" + Path("table.csv") + "' '" + Path("bad.bytes") + "'"), 0);
+    Write(Path("notbase64"), "***");
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"levels '" + Path("short") + "'", 1, "shorter than two bytes"},
+        {std::string("levels --password ") + password + " '" + Path("bad.bytes") + "'", 1, "level number 0"},
+        {"levels '" + Path("missing") + "'", 1, "cannot read"},
+        {"config '" + Path("notbase64") + "'", 1, "not valid Base64"},
+        {"levels", 2, "usage: orvane-pack levels"},
+        {"levels --frobnicate x", 2, "unknown option --frobnicate"},
+        {"encrypt --password", 2, "--password needs a value"},
+        {"encrypt --password short '" + Path("short") + "' '" + Path("out") + "'", 1, "must be 8 characters"},
+        {"nosuchcommand", 2, "unknown command"},
+        {"", 2, "usage: orvane-pack COMMAND"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Pack(c.arguments), c.exitCode) << c.arguments;
+        EXPECT_NE(Err().find(c.message), std::string::npos) << c.arguments << ": " << Err();
+    }
+}
