@@ -17,6 +17,12 @@
 
 namespace UiTest {
 
+// Moves the tweens on by `seconds` in frames of 1/60 s.
+inline void Advance(float seconds) {
+    const float step = 1.0f / 60.0f;
+    for (float t = 0; t < seconds - 1e-5f; t += step) Engine::Tween::TweenManager::Main().Update(step, step);
+}
+
 // An engine test that also clears the tweens and can move them on by hand.
 class UiTest : public EngineTest {
 protected:
@@ -29,11 +35,6 @@ protected:
         Engine::Tween::TweenManager::Main().KillAll();
         Engine::Tween::TweenManager::Main().Update(0, 0);
         EngineTest::TearDown();
-    }
-    // Moves the tweens on by `seconds` in frames of 1/60 s.
-    static void Advance(float seconds) {
-        const float step = 1.0f / 60.0f;
-        for (float t = 0; t < seconds - 1e-5f; t += step) Engine::Tween::TweenManager::Main().Update(step, step);
     }
 };
 
