@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine::UI {
 namespace {
@@ -91,6 +92,9 @@ void CollectHits(GameObject* node, Vector2 world, bool blocks, bool layerRoot, s
 void CanvasSystem::Register(Canvas* canvas) {
     auto& list = S().canvases;
     if (std::find(list.begin(), list.end(), canvas) == list.end()) list.push_back(canvas);
+    // A new root canvas has its size at once, before the next frame fits it again.
+    Vector2 size = Screen::Size();
+    if (size.x > 0 && size.y > 0 && canvas->IsRootCanvas()) canvas->FitScreen(size);
 }
 
 void CanvasSystem::Unregister(Canvas* canvas) { std::erase(S().canvases, canvas); }

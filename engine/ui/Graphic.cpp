@@ -14,7 +14,7 @@ Affine2D DrawContext::PixelTransform(const RectTransform& rt) const {
     return toPixels * rt.LocalToWorld() * flipLocal;
 }
 
-Rect DrawContext::PixelBounds(const RectTransform& rt) const {
+Rect DrawContext::PixelBounds(const RectTransform& rt, float targetHeight) {
     auto corners = rt.WorldCorners();
     float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
     for (const auto& c : corners) {

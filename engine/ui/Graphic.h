@@ -30,7 +30,8 @@ struct DrawContext {
     // A world point in target pixels.
     Vector2 ToPixels(Vector2 world) const { return {world.x, targetHeight - world.y}; }
     // The upright box around a node's rectangle, in target pixels.
-    Rect PixelBounds(const RectTransform& rt) const;
+    Rect PixelBounds(const RectTransform& rt) const { return PixelBounds(rt, targetHeight); }
+    static Rect PixelBounds(const RectTransform& rt, float targetHeight);
 };
 
 // Something a canvas draws and raycasts can hit: images, texts and the widgets built on them.
