@@ -23,6 +23,17 @@ Affine2D Inverse(const Affine2D& m) {
     return r;
 }
 
+RectTransform* RectTransform::Create(std::string name, GameObject* parent) {
+    GameObject* object = GameObject::Create(std::move(name), parent);
+    return object->AddComponent<RectTransform>();
+}
+
+void RectTransform::StretchToParent() {
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
+}
+
 void RectTransform::SetDirty() { CanvasSystem::MarkLayoutDirty(); }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

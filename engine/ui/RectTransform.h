@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -22,6 +23,10 @@ public:
     RectTransform(const RectTransform&) = default;
 
     static RectTransform* Of(const GameObject* object) { return object ? object->GetComponent<RectTransform>() : nullptr; }
+    // A new UI node (an object with a rect transform) under `parent`.
+    static RectTransform* Create(std::string name, GameObject* parent = nullptr);
+    // Stretches the node over its parent's rectangle (anchors 0..1, no size delta, no offset).
+    void StretchToParent();
 
     Vector2 AnchorMin() const { return anchorMin; }
     Vector2 AnchorMax() const { return anchorMax; }
