@@ -12,7 +12,11 @@
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
+#include "ui/game/GameViewController.h"
+#include "ui/home/HomeViewController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/loading/LoadingViewController.h"
+#include "ui/result/ResultViewControllers.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/widget/AlphaVisibleController.h"
 #include "ui/widget/ButtonDecorators.h"
@@ -115,6 +119,14 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");
+    ScreenTemplates::RegisterController<LoadingViewController>("LoadingViewController");
+    ScreenTemplates::RegisterController<HomeViewController>("HomeViewController");
+    ScreenTemplates::RegisterController<SettingsViewController>("SettingsViewController");
+    ScreenTemplates::RegisterController<QuitViewController>("QuitViewController");
+    ScreenTemplates::RegisterController<GameViewController>("GameViewController");
+    ScreenTemplates::RegisterController<PauseViewController>("PauseViewController");
+    ScreenTemplates::RegisterController<WinViewController>("WinViewController");
+    ScreenTemplates::RegisterController<FailedViewController>("FailedViewController");
 }
 
 }  // namespace Orvane::UI::View

@@ -1,0 +1,62 @@
+#include "ui/home/HomeViewController.h"
+
+#include <string>
+
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "core/game/GameManager.h"
+#include "core/player/PlayerManager.h"
+#include "engine/Application.h"
+#include "framework/localization/Format.h"
+#include "ui/view/Localized.h"
+#include "ui/view/ViewElementSystem.h"
+
+namespace Orvane::UI::View {
+
+void HomeViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
+    ViewElementController::BindTemplate(binding);
+    textLevel = binding.Require<Engine::UI::Text>("TextLevel");
+    binding.Handler("OnClickLevel", [this] { OnClickLevel(); });
+    binding.Handler("OnClickSettings", [this] { OnClickSettings(); });
+}
+
+void HomeViewController::OnInitialize() {
+    ViewElementController::OnInitialize();
+    UpdateLevelText();
+    if (auto* player = SystemManager::Player())
+        levelSubscription = player->OnCurrentLevelChanged().Subscribe([this](Game::GameMode) { UpdateLevelText(); });
+}
+
+void HomeViewController::UpdateLevelText() {
+    auto* player = SystemManager::Player();
+    auto* text = textLevel.Get();
+    if (!player || !text) return;
+    const int level = player->GetLevelData(Game::GameMode::Normal).currentLevel + 1;
+    const std::string values[] = {std::to_string(level)};
+    text->SetText(GameFramework::Localization::Format(Localized("Level {0}"), values));
+}
+
+void HomeViewController::OnClickLevel() {
+    auto* player = SystemManager::Player();
+    auto* game = SystemManager::GameSystem();
+    if (!player || !game || !game->Game()) return;
+    game->Game()->StartGame(Game::GameMode::Normal, player->GetLevelData(Game::GameMode::Normal).currentLevel, 0,
+                            true);
+}
+
+void HomeViewController::OnClickSettings() {
+    if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Settings, false, "");
+}
+
+void HomeViewController::OnEscapeKeyDown() {
+    if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Quit, false, "");
+}
+
+void QuitViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
+    PopupViewController::BindTemplate(binding);
+    binding.Handler("OnClickQuit", [this] { OnClickQuit(); });
+}
+
+void QuitViewController::OnClickQuit() { Engine::Application::Quit(); }
+
+}  // namespace Orvane::UI::View

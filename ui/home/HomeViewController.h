@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/game/GameMode.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+#include "ui/view/PopupViewController.h"
+#include "ui/view/ViewElementController.h"
+
+namespace Orvane::UI::View {
+
+// The home screen (first form): the button that plays the current level, the settings popup,
+// and the quit popup on the back key.
+class HomeViewController : public ViewElementController {
+public:
+    HomeViewController() = default;
+    HomeViewController(const HomeViewController& other) : ViewElementController(other) {}
+
+    // Node "TextLevel"; handlers "OnClickLevel", "OnClickSettings".
+    void BindTemplate(Engine::UI::TemplateBinding& binding) override;
+    void OnClickLevel();
+    void OnClickSettings();
+
+protected:
+    void OnInitialize() override;
+    void OnEscapeKeyDown() override;
+
+private:
+    void UpdateLevelText();
+
+    Engine::WeakRef<Engine::UI::Text> textLevel;
+    Engine::Event<Game::GameMode>::Subscription levelSubscription;
+};
+
+// The settings popup (first form): closes.
+class SettingsViewController : public PopupViewController {
+public:
+    SettingsViewController() = default;
+    SettingsViewController(const SettingsViewController& other) : PopupViewController(other) {}
+};
+
+// Asks whether to leave the game; handler "OnClickQuit".
+class QuitViewController : public PopupViewController {
+public:
+    QuitViewController() = default;
+    QuitViewController(const QuitViewController& other) : PopupViewController(other) {}
+
+    void BindTemplate(Engine::UI::TemplateBinding& binding) override;
+    void OnClickQuit();
+};
+
+}  // namespace Orvane::UI::View
