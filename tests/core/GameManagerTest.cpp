@@ -253,8 +253,8 @@ TEST_F(GameTest, AFavoriteChallengePlaysOneStoredQuestion) {
     EXPECT_EQ(Normal().unlockLevelFailCount, 0);
 }
 
-// An English Bible whose verses read "<book> <chapter>:<verse>", with Genesis and Exodus as long
-// as `exodusChapters` allows, and John up to 3:16.
+// An English Bible whose verses read "<book> <chapter>:<verse>": Genesis to 3:6, Exodus to
+// `ExodusChapters()`:22, and John to 3:16 as the fourth book of the New Testament.
 class BibleTest : public PlayFixture {
 protected:
     virtual int ExodusChapters() const { return 14; }
