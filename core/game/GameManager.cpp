@@ -6,6 +6,7 @@
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/UISystemManager.h"
+#include "app/notification/NotificationController.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
@@ -278,7 +279,7 @@ void GameManager::UpdateHintWord() {
     if (!question) return;
     auto answer = question->FindAnswer();
     if (!answer || answer->Items().empty()) return;
-    PlayerProgress().GetLevelData(currentGameMode).hintWord = answer->Items().front();
+    if (auto* notification = SystemManager::Notification()) notification->SetHintWord(answer->Items().front(), currentGameMode);
 }
 
 void GameManager::StoreChallengeInfo() {

@@ -47,6 +47,7 @@ TEST_F(GameTest, ThreeRightAnswersWinTheFrontierLevel) {
     EXPECT_EQ(Game().QuestionCount(), 3);
     EXPECT_TRUE(Game().IsNewLevel());
     EXPECT_EQ(Normal().hintWord, "A0-0");
+    EXPECT_EQ(Orvane::NotificationController::Instance()->GetHintWord(GameMode::Normal), "A0-0");
     unlockQuestions.push_back(Normal().unlockQuestion);
     for (int i = 0; i < 3; ++i) Answer(true);
 

@@ -11,6 +11,7 @@
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/UISystemManager.h"
+#include "app/notification/NotificationController.h"
 #include "app/storage/SafetyUtils.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
@@ -70,9 +71,11 @@ protected:
     }
 
     // Builds and initialises the managers and loads the English collection, as a launch does:
-    // the application controller is in the scene first and owns the load routines.
+    // the application controller (owner of the load routines) and the notification controller
+    // (keeper of the reminder's hint word) are in the scene first.
     void Launch() {
         Engine::GameObject::Create("ApplicationController")->AddComponent<GameFramework::ApplicationController>();
+        Engine::GameObject::Create("NotificationController")->AddComponent<Orvane::NotificationController>();
         systemManager = std::make_unique<Orvane::SystemManager>();
         systemManager->Initialize();
         bool loaded = false;
