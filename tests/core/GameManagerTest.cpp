@@ -134,6 +134,28 @@ TEST_F(GameTest, TimeoutLosesAfterTheTimeoutEvent) {
     EXPECT_EQ(Normal().unlockQuestionFailCount.at(0), 1);
 }
 
+TEST_F(GameTest, AStoppedPlayTakesNoMoreAnswers) {
+    StartLevel();
+    EXPECT_TRUE(Game().IsPlaying());
+    for (int i = 0; i < 3; ++i) Answer(true);
+    EXPECT_FALSE(Game().IsPlaying());
+    events.clear();
+    Answer(true);
+    Game().Timeout();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Normal().unlockLevel, 1);
+    EXPECT_EQ(Normal().currentLevel, 1);
+
+    // A lost play likewise counts its failure once; a retry plays again.
+    StartLevel();
+    Answer(false);
+    Answer(false);
+    Game().Timeout();
+    EXPECT_EQ(Normal().unlockLevelFailCount, 1);
+    Game().TryAgain();
+    EXPECT_TRUE(Game().IsPlaying());
+}
+
 TEST_F(GameTest, SkipPassesTheRestOfTheLevel) {
     StartLevel();
     Answer(true);
