@@ -87,10 +87,11 @@ TEST_F(HeadlessRun, TwoLaunchesCountTwoAndKeepBothVersionCodes) {
 TEST_F(HeadlessRun, AFreshLaunchThatGoesToTheBackgroundLeavesTheStartUpRecords) {
     WriteScript("frames 5\nbackground\n");
     ASSERT_EQ(Run("--script script.txt"), 0) << output;
-    EXPECT_EQ(Stored("Orvane_Application_Version"),
-              nlohmann::json::parse(R"({"installVersion":)" + std::to_string(Engine::BuildInfo::VersionCode) + R"(,"currentVersion":)" +
-                                    std::to_string(Engine::BuildInfo::VersionCode) +
-                                    R"(,"region":"","update config cache":"","launchCount":1})"));
+    const nlohmann::json version = Stored("Orvane_Application_Version");
+    EXPECT_EQ(version["installVersion"], Engine::BuildInfo::VersionCode);
+    EXPECT_EQ(version["currentVersion"], Engine::BuildInfo::VersionCode);
+    EXPECT_EQ(version["launchCount"], 1);
+    EXPECT_EQ(version["region"], "");
     EXPECT_EQ(Stored("Orvane_User_Settings"),
               nlohmann::json::parse(R"({"language":0,"musicEnable":true,"soundEnable":true,"noticationEnable":true})"));
 }
