@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../EngineFixture.h"
+#include "UiTestSupport.h"
+#include "engine/Random.h"
+#include "engine/ui/ParticleSystem.h"
+
+using namespace Engine;
+using namespace Engine::UI;
+
+namespace {
+class ParticleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Random::Seed(7);
+        particles = UiTest::Node("Sparks", nullptr, {10, 10})->Owner()->AddComponent<ParticleSystem>();
+        particles->SetStartLifetime({0.95f, 0.95f});
+    }
+    ParticleSystem* particles = nullptr;
+};
+}  // namespace
+
+TEST_F(ParticleTest, RateFillsUpToRateTimesLifetimeAndHoldsThere) {
+    particles->SetEmissionRate(10);
+    // Started on its first frame; emission follows the cycle's clock.
+    Application::RunFrames(30);
+    EXPECT_EQ(particles->ParticleCount(), 5);
+    Application::RunFrames(90);
+    EXPECT_EQ(particles->ParticleCount(), 10);
+    Application::RunFrames(600);
+    EXPECT_EQ(particles->ParticleCount(), 10);
+    EXPECT_TRUE(particles->IsPlaying());
+
+    // Stopped: no more come and the live ones die out.
+    particles->Stop();
+    Application::RunFrames(60);
+    EXPECT_EQ(particles->ParticleCount(), 0);
+    EXPECT_FALSE(particles->IsAlive());
+}
+
+TEST_F(ParticleTest, EmissionDoesNotDependOnFrameLength) {
+    particles->SetPlayOnAwake(false);
+    particles->SetEmissionRate(7);
+    particles->SetStartLifetime({10, 10});
+    particles->SetDuration(100);
+    particles->Play();
+    particles->Simulate(1.5f);
+    int once = particles->ParticleCount();
+    particles->Stop(true);
+    particles->Play();
+    for (int i = 0; i < 90; ++i) particles->Simulate(1.0f / 60);
+    EXPECT_EQ(once, 10);
+    EXPECT_EQ(particles->ParticleCount(), once);
+}
+
+TEST_F(ParticleTest, BurstsFireOncePerCycleWithinTheLimit) {
+    particles->SetEmissionRate(0);
+    particles->SetBursts({{0, 25}, {0.5f, 10}});
+    particles->SetStartLifetime({0.25f, 0.25f});
+    particles->SetDuration(1);
+    Application::RunFrames(1);
+    EXPECT_EQ(particles->ParticleCount(), 25);
+    Application::RunFrames(20);
+    EXPECT_EQ(particles->ParticleCount(), 0);
+    Application::RunFrames(20);
+    EXPECT_EQ(particles->ParticleCount(), 10);
+    // Looping: the next cycle bursts again.
+    Application::RunFrames(25);
+    EXPECT_EQ(particles->ParticleCount(), 25);
+
+    particles->Stop(true);
+    particles->SetLooping(false);
+    particles->SetMaxParticles(30);
+    particles->SetBursts({{0, 100}});
+    particles->Play();
+    Application::RunFrames(1);
+    EXPECT_EQ(particles->ParticleCount(), 30);
+    Application::RunFrames(60);
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_FALSE(particles->IsAlive());
+}
+
+TEST_F(ParticleTest, SeededRunsRepeatExactly) {
+    auto run = [&](std::uint64_t seed) {
+        Application::Reset();
+        Random::Seed(seed);
+        auto* p = UiTest::Node("Sparks", nullptr, {10, 10})->Owner()->AddComponent<ParticleSystem>();
+        p->SetStartLifetime({0.5f, 2});
+        p->SetStartSpeed({50, 300});
+        p->SetStartSize({4, 16});
+        p->SetSpread(120);
+        p->SetRadius(30);
+        p->SetEmissionRate(40);
+        p->SetGravity({0, -500});
+        Application::RunFrames(90);
+        std::vector<float> state;
+        for (const auto& particle : p->Particles())
+            state.insert(state.end(), {particle.position.x, particle.position.y, particle.lifetime, particle.size});
+        return state;
+    };
+    auto first = run(11);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(run(11), first);
+    EXPECT_NE(run(12), first);
+}
+
+TEST_F(ParticleTest, GravityBendsTheFlight) {
+    particles->SetPlayOnAwake(false);
+    particles->SetStartSpeed({0, 0});
+    particles->SetStartLifetime({5, 5});
+    particles->SetGravity({0, -100});
+    particles->Emit(1);
+    for (int i = 0; i < 60; ++i) particles->Simulate(1.0f / 60);
+    const auto& p = particles->Particles().at(0);
+    EXPECT_NEAR(p.velocity.y, -100, 0.01f);
+    EXPECT_NEAR(p.position.y, -50, 1);
+    EXPECT_NEAR(p.position.x, 0, 1e-4);
+}
