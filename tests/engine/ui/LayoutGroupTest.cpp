@@ -7,6 +7,7 @@
 #include "UiTestSupport.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -190,4 +191,26 @@ TEST_F(LayoutTest, LayoutPassRunsBeforeRaycastOnceSomethingChanged) {
     Application::RunFrame();
     CanvasSystem::UpdateLayout();
     EXPECT_NEAR(FromTopLeft(*b).y, 0, 0.01f);
+}
+
+TEST_F(LayoutTest, FitterSizesANodeToItsText) {
+    auto* label = Node("Label", nullptr, {10, 10});
+    auto* text = label->Owner()->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetText("Level 1");
+    auto* fitter = label->Owner()->AddComponent<ContentSizeFitter>();
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    CanvasSystem::UpdateLayout();
+    Vector2 first = label->Size();
+    EXPECT_GT(first.x, 40);
+    EXPECT_GT(first.y, 30);
+    EXPECT_EQ(first, text->PreferredSize(0));
+
+    // A new text is noticed at the end of the frame and refitted in the next pass.
+    text->SetText("Level 1000");
+    Application::RunFrame();
+    CanvasSystem::UpdateLayout();
+    EXPECT_GT(label->Size().x, first.x);
+    EXPECT_NEAR(label->Size().y, first.y, 0.01f);
 }

@@ -3,9 +3,14 @@
 #include <vector>
 
 #include "../EngineFixture.h"
+#include "../render/RenderTestSupport.h"
 #include "UiTestSupport.h"
 #include "engine/Random.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Screen.h"
 
 using namespace Engine;
 using namespace Engine::UI;
@@ -118,4 +123,46 @@ TEST_F(ParticleTest, GravityBendsTheFlight) {
     EXPECT_NEAR(p.velocity.y, -100, 0.01f);
     EXPECT_NEAR(p.position.y, -50, 1);
     EXPECT_NEAR(p.position.x, 0, 1e-4);
+}
+
+TEST_F(ParticleTest, DrawnAsSpritesInTheCanvasPassAndClippedByMasks) {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    auto* mask = UiTest::Node("Mask", canvas, {200, 200});
+    auto* emitter = UiTest::Node("Emitter", mask->Owner(), {10, 10});
+    emitter->SetAnchoredPosition({-40, 0});
+    auto* drawn = emitter->Owner()->AddComponent<ParticleSystem>();
+    drawn->SetPlayOnAwake(false);
+    drawn->SetStartSpeed({0, 0});
+    drawn->SetStartSize({20, 20});
+    drawn->SetColor(Color(0, 1, 0));
+    drawn->Emit(1);
+
+    auto renderer = Render::SdlRenderer::CreateOffscreen(200, 200);
+    ASSERT_NE(renderer, nullptr);
+    Screen::Attach(renderer.get());
+    auto draw = [&] {
+        renderer->BeginFrame(Color::Black());
+        Screen::DrawUI();
+        return renderer->ReadPixels();
+    };
+    auto pixels = draw();
+    // A 20 x 20 square centred on the emitter's pivot (60, 100).
+    EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 60, 100), 0, 255, 0));
+    EXPECT_EQ(RenderTest::CountNot(pixels.get(), 0, 0, 200, 200, 0, 0, 0), 400);
+
+    // Shrunk to nothing over its life and faded: half-way it is half the size.
+    drawn->SetSizeOverLifetime(1, 0);
+    drawn->Simulate(drawn->Particles()[0].lifetime / 2);
+    pixels = draw();
+    EXPECT_EQ(RenderTest::CountNot(pixels.get(), 0, 0, 200, 200, 0, 0, 0), 100);
+
+    // A mask whose left edge runs through the particle cuts it in half.
+    mask->SetSizeDelta({120, 200});
+    mask->Owner()->AddComponent<RectMask>();
+    emitter->SetAnchoredPosition({-60, 0});
+    pixels = draw();
+    EXPECT_EQ(RenderTest::CountNot(pixels.get(), 0, 0, 200, 200, 0, 0, 0), 50);
+    Screen::Reset();
 }
