@@ -7,6 +7,7 @@
 
 #include "../render/RenderTestSupport.h"
 #include "UiFixture.h"
+#include "engine/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -55,6 +56,15 @@ TEST_F(WindowInput, MouseClicksReachButtonsAndTheWindowFrameCanBeSaved) {
     PushButton(SDL_MOUSEBUTTONUP, 92, 242);
     Application::RunFrame();
     EXPECT_EQ(clicks, 1);
+
+    // Number keys pick options; they have script names too.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_3;
+    SDL_PushEvent(&key);
+    Application::RunFrame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Digit3));
+    EXPECT_EQ(Input::KeyFromName("4"), Key::Digit4);
 
     auto dir = RenderTest::TempDir("ui-window");
     std::string file = (dir / "window.png").string();
