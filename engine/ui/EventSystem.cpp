@@ -200,7 +200,16 @@ void EventSystem::PointerLeave() {
     UpdateHover(nullptr);
 }
 
-const PointerEventData& EventSystem::Pointer() { return S().data; }
+const PointerEventData& EventSystem::Pointer() {
+    // Objects destroyed since the last event read as empty.
+    auto& s = S();
+    GameObject* deepest = s.entered.empty() ? nullptr : Alive(s.entered.front());
+    s.data.hovered = deepest;
+    s.data.pointerEnter = deepest;
+    s.data.pointerPress = Alive(s.press);
+    s.data.pointerDrag = Alive(s.drag);
+    return s.data;
+}
 
 GameObject* EventSystem::HitObject(Vector2 world) {
     Graphic* hit = CanvasSystem::Raycast(world);
