@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 namespace {
@@ -126,7 +127,7 @@ void SdlPlatform::PollEvents() {
     }
 }
 
-void SdlPlatform::BeginRender() { renderer->BeginFrame(Render::Color::FromRgba8(18, 20, 28)); }
+void SdlPlatform::BeginRender() { renderer->BeginFrame(UI::Screen::ClearColor()); }
 
 void SdlPlatform::EndRender() {
     renderer->Present();

@@ -10,6 +10,7 @@
 #include "../render/RenderTestSupport.h"
 #include "UiFixture.h"
 #include "engine/Resources.h"
+#include "engine/render/ImageDecoder.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
@@ -155,6 +156,42 @@ TEST_F(ScreenDraw, NamedSpritesLoadFromResourcesAndBadNamesDrawNothing) {
     EXPECT_TRUE(Logged("Art/none.png"));
     EXPECT_TRUE(Logged("not a resource path"));
     EXPECT_EQ(dot->NativeSize(), Vector2(10, 10));
+}
+
+TEST_F(ScreenDraw, SlicedAtlasSpritesKeepTheirCornersAndBadTransformsDrawNothing) {
+    auto dir = RenderTest::TempDir("ui-atlas");
+    std::filesystem::create_directories(dir / "Art");
+    // A 30 x 30 frame: a red border 10 pixels wide around a green centre.
+    auto frame = RenderTest::MakeSurface(30, 30, [](int x, int y) {
+        bool border = x < 10 || y < 10 || x >= 20 || y >= 20;
+        return border ? RenderTest::Rgba{255, 0, 0, 255} : RenderTest::Rgba{0, 255, 0, 255};
+    });
+    ASSERT_TRUE(Render::ImageDecoder::SavePng(frame.get(), (dir / "Art" / "Atlas.png").string().c_str()));
+    std::ofstream(dir / "Art" / "Atlas.json") << R"({"sprites": {"frame": {"rect": [0, 0, 30, 30], "border": [10, 10, 10, 10]}}})";
+    Resources::ClearRoots();
+    Resources::AddRoot(dir.string());
+
+    auto& renderer = AttachOffscreen(200, 100);
+    auto* canvas = MakeCanvas({200, 100});
+    auto* sliced = Box("Sliced", canvas, {100, 100}, {-50, 0});
+    sliced->SetSpriteName("Art/Atlas.png#frame");
+    sliced->SetType(ImageType::Sliced);
+    auto* stretched = Box("Stretched", canvas, {100, 100}, {50, 0});
+    stretched->SetSpriteName("Art/Atlas.png#frame");
+    auto* broken = Box("Broken", canvas, {50, 50});
+    broken->GetRectTransform()->SetAnchoredPosition({std::nanf(""), 0});
+
+    renderer.BeginFrame(Color::Black());
+    Screen::DrawUI();
+    auto pixels = renderer.ReadPixels();
+    auto at = [&](int x, int y) { return RenderTest::PixelAt(pixels.get(), x, y); };
+    EXPECT_TRUE(RenderTest::Near(at(5, 50), 255, 0, 0));
+    EXPECT_TRUE(RenderTest::Near(at(14, 50), 0, 255, 0)) << "sliced: the border stays 10 pixels wide";
+    EXPECT_TRUE(RenderTest::Near(at(50, 50), 0, 255, 0));
+    EXPECT_TRUE(RenderTest::Near(at(95, 50), 255, 0, 0));
+    EXPECT_TRUE(RenderTest::Near(at(114, 50), 255, 0, 0)) << "simple: the border stretches with the image";
+    EXPECT_TRUE(RenderTest::Near(at(150, 50), 0, 255, 0));
+    EXPECT_EQ(CanvasSystem::Raycast({100, 50})->Owner()->Name(), "Stretched") << "a broken node takes no hits";
 }
 
 }  // namespace
