@@ -118,7 +118,10 @@ void EventSystem::ProcessQueue() {
     if (size.x > 0 && size.y > 0) CanvasSystem::FitRoots(size);
     auto queue = std::move(s.queue);
     s.queue.clear();
-    for (const auto& q : queue) {
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Queued& q = queue[i];
+        // Of a run of moves only the last one counts (each costs a raycast).
+        if (q.action == Action::Move && i + 1 < queue.size() && queue[i + 1].action == Action::Move) continue;
         Vector2 world(q.pixel.x, size.y - q.pixel.y);
         switch (q.action) {
             case Action::Down: PointerDown(world); break;
