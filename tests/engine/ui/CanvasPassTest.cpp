@@ -14,7 +14,7 @@ using RenderTest::PixelAt;
 
 namespace {
 
-class CanvasPass : public UiTest {};
+class CanvasPass : public UiEngineTest {};
 
 // Pixel in screen terms (origin top left) of a world point (origin bottom left).
 RenderTest::Rgba At(Render::Renderer& renderer, int x, int yFromBottom) {

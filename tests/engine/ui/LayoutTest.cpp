@@ -16,7 +16,7 @@ void ExpectNear(Vector2 actual, Vector2 expected, const char* what, float tolera
     EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
 }
 
-class Layout : public UiTest {};
+class Layout : public UiEngineTest {};
 
 TEST_F(Layout, AnchorsPivotSizeAndPositionPlaceTheRectangleInItsParent) {
     struct Case {

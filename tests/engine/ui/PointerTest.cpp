@@ -38,10 +38,10 @@ private:
     std::vector<std::string>* log;
 };
 
-class Pointer : public UiTest {
+class Pointer : public UiEngineTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        UiEngineTest::SetUp();
         canvas = MakeCanvas({400, 400});
         image = Box("Ok", canvas, {100, 100});
         button = image->Owner()->AddComponent<Button>();

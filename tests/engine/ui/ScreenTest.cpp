@@ -20,10 +20,10 @@ using namespace Engine::UI;
 
 namespace {
 
-class ScreenDraw : public UiTest {
+class ScreenDraw : public UiEngineTest {
 protected:
     void TearDown() override {
-        UiTest::TearDown();
+        UiEngineTest::TearDown();
         Resources::ClearRoots();
     }
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Screen.h"
 
 // A fresh engine with helpers to build small UI trees.
-class UiTest : public EngineTest {
+class UiEngineTest : public EngineTest {
 protected:
     void TearDown() override {
         EngineTest::TearDown();

@@ -16,10 +16,10 @@ using namespace Engine::UI;
 
 namespace {
 
-class UiScript : public UiTest {
+class UiScript : public UiEngineTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        UiEngineTest::SetUp();
         ScriptCommands::RegisterBuiltins();
         RegisterScriptCommands();
         EventSystem::Install();

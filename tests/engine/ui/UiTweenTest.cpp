@@ -10,7 +10,7 @@ using namespace Engine::UI;
 
 namespace {
 
-class UiTweens : public UiTest {};
+class UiTweens : public UiEngineTest {};
 
 TEST_F(UiTweens, AdaptersDriveTheirPropertiesToTheEnd) {
     auto* canvas = MakeCanvas({400, 400});

@@ -17,7 +17,7 @@ using namespace Engine::UI;
 
 namespace {
 
-class WindowInput : public UiTest {};
+class WindowInput : public UiEngineTest {};
 
 void PushButton(Uint32 type, int x, int y) {
     SDL_Event event{};
