@@ -14,6 +14,7 @@
 #include "engine/WorkerPool.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine {
 namespace {
@@ -131,6 +132,7 @@ void Application::Reset() {
     Tween::TweenManager::Main().KillAll();
     MainThread::Drain();
     Input::Reset();
+    UI::EventSystem::Reset();
     Time::Reset();
     Time::SetTimeScale(1);
     auto& s = State();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine::UI {
 namespace {
@@ -16,6 +18,7 @@ struct State {
     std::vector<Canvas*> canvases;  // in the order they came alive
     bool layoutDirty = true;
     bool layingOut = false;
+    bool installed = false;
     Event<> onLayout;
 };
 
@@ -91,11 +94,12 @@ void CollectHits(GameObject* node, Vector2 world, bool blocks, bool layerRoot, s
 void CanvasSystem::Register(Canvas* canvas) {
     auto& list = S().canvases;
     if (std::find(list.begin(), list.end(), canvas) == list.end()) list.push_back(canvas);
+    // A new root canvas has its size at once, before the next frame fits it again.
+    Vector2 size = Screen::Size();
+    if (size.x > 0 && size.y > 0 && canvas->IsRootCanvas()) canvas->FitScreen(size);
 }
 
 void CanvasSystem::Unregister(Canvas* canvas) { std::erase(S().canvases, canvas); }
-
-void CanvasSystem::MarkLayersDirty() {}
 
 void CanvasSystem::MarkLayoutDirty() { S().layoutDirty = true; }
 bool CanvasSystem::LayoutDirty() { return S().layoutDirty; }
@@ -109,6 +113,17 @@ void CanvasSystem::UpdateLayout() {
     s.onLayout.Raise();
     s.layingOut = false;
     s.layoutDirty = false;
+}
+
+void CanvasSystem::Install() {
+    auto& s = S();
+    if (s.installed) return;
+    s.installed = true;
+    Application::Hook(FramePhase::Late).Add([] {
+        Vector2 size = Screen::Size();
+        if (size.x > 0 && size.y > 0) FitRoots(size);
+        UpdateLayout();
+    });
 }
 
 std::vector<Canvas*> CanvasSystem::Layers() {

@@ -101,10 +101,12 @@ void Text::Draw(DrawContext& context) {
     pixels.bestFitMaxSize = Scaled(pixels.bestFitMaxSize, s);
     if (pixels.outlineWidth > 0) pixels.outlineWidth = Scaled(pixels.outlineWidth, s);
     pixels.shadowOffset = pixels.shadowOffset * s;
+    if (!std::isfinite(local.width) || !std::isfinite(local.height)) return;
     Vector2 box(std::max(0.0f, local.width * s), std::max(0.0f, local.height * s));
     bool scaleTags = pixels.richText && s != 1 && text.find("<size=") != std::string::npos;
     const Render::CachedText& cached = cache->Get(scaleTags ? ScaleSizeTags(text, s) : text, pixels, box);
     Affine2D transform = context.PixelTransform(*rt) * Affine2D::Scale({1 / s, 1 / s});
+    if (!DrawContext::IsDrawable(transform)) return;
     Rect drawRect = DrawContext::DrawRect(local);
     context.renderer.DrawText(cached.image, drawRect.Position() * s, tint, transform);
 }
