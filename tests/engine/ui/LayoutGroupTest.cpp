@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "../EngineFixture.h"
 #include "UiTestSupport.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/LayoutGroup.h"
@@ -11,8 +10,6 @@
 
 using namespace Engine;
 using namespace Engine::UI;
-using UiTest::FromTopLeft;
-using UiTest::Node;
 
 namespace {
 struct Placed {
@@ -31,17 +28,17 @@ void ExpectPlaced(const std::vector<RectTransform*>& children, const std::vector
     }
 }
 
-class LayoutTest : public EngineTest {
+class LayoutTest : public WidgetTest {
 protected:
     // A 300 x 200 group (padding 10, 20, 30, 40: inner 260 x 140) with children of
     // 100 x 50, 80 x 40 and 60 x 30; each child's pivot differs so placement cannot lean on it.
     template <typename G>
     G* Linear() {
-        group = Node("Group", nullptr, {300, 200}, {0.3f, 0.8f});
+        group = Sized("Group", nullptr, {300, 200}, {0.3f, 0.8f});
         auto* g = group->Owner()->AddComponent<G>();
         g->SetPadding({10, 20, 30, 40});
-        children = {Node("A", group->Owner(), {100, 50}), Node("B", group->Owner(), {80, 40}, {0, 0}),
-                    Node("C", group->Owner(), {60, 30}, {1, 1})};
+        children = {Sized("A", group->Owner(), {100, 50}), Sized("B", group->Owner(), {80, 40}, {0, 0}),
+                    Sized("C", group->Owner(), {60, 30}, {1, 1})};
         return g;
     }
 
@@ -114,7 +111,7 @@ TEST_F(LayoutTest, GridFillsCellsFromItsCornerAlongItsAxis) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Application::Reset();
-        group = Node("Grid", nullptr, {300, 200});
+        group = Sized("Grid", nullptr, {300, 200});
         auto* grid = group->Owner()->AddComponent<GridLayoutGroup>();
         grid->SetPadding({10, 10, 10, 10});
         grid->SetCellSize({50, 40});
@@ -125,7 +122,7 @@ TEST_F(LayoutTest, GridFillsCellsFromItsCornerAlongItsAxis) {
         grid->SetStartAxis(c.axis);
         grid->SetAlignment(c.alignment);
         std::vector<RectTransform*> cells;
-        for (int i = 0; i < 5; ++i) cells.push_back(Node("Cell", group->Owner(), {7, 9}, {0.2f, 0.7f}));
+        for (int i = 0; i < 5; ++i) cells.push_back(Sized("Cell", group->Owner(), {7, 9}, {0.2f, 0.7f}));
         Layout::Rebuild(group->Owner());
         std::vector<RectTransform*> checked = {cells[0], cells[1], cells[3], cells[4]};
         for (std::size_t i = 0; i < checked.size(); ++i) {
@@ -142,16 +139,16 @@ TEST_F(LayoutTest, GridFillsCellsFromItsCornerAlongItsAxis) {
 TEST_F(LayoutTest, FittedInnerGroupPushesItsNextSiblingDown) {
     // A list whose first item is itself a fitted column of two rows: the item after it must start
     // below the column's fitted height, so fitting has to run before the outer group places.
-    group = Node("List", nullptr, {400, 600});
+    group = Sized("List", nullptr, {400, 600});
     group->Owner()->AddComponent<VerticalLayoutGroup>()->SetSpacing(10);
-    auto* column = Node("Column", group->Owner(), {200, 1});
+    auto* column = Sized("Column", group->Owner(), {200, 1});
     auto* inner = column->Owner()->AddComponent<VerticalLayoutGroup>();
     inner->SetSpacing(4);
     inner->SetPadding({0, 6, 0, 6});
     column->Owner()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    Node("Row1", column->Owner(), {200, 30});
-    Node("Row2", column->Owner(), {200, 30});
-    auto* after = Node("After", group->Owner(), {100, 20});
+    Sized("Row1", column->Owner(), {200, 30});
+    Sized("Row2", column->Owner(), {200, 30});
+    auto* after = Sized("After", group->Owner(), {100, 20});
 
     Layout::Rebuild(group->Owner());
     EXPECT_NEAR(column->Size().y, 6 + 30 + 4 + 30 + 6, 0.01f);
@@ -159,15 +156,15 @@ TEST_F(LayoutTest, FittedInnerGroupPushesItsNextSiblingDown) {
 }
 
 TEST_F(LayoutTest, IgnoredAndInactiveChildrenTakeNoPlace) {
-    group = Node("Row", nullptr, {500, 100});
+    group = Sized("Row", nullptr, {500, 100});
     group->Owner()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(10);
-    auto* a = Node("A", group->Owner(), {50, 50});
-    auto* hidden = Node("Hidden", group->Owner(), {50, 50});
+    auto* a = Sized("A", group->Owner(), {50, 50});
+    auto* hidden = Sized("Hidden", group->Owner(), {50, 50});
     hidden->Owner()->SetActive(false);
-    auto* floating = Node("Floating", group->Owner(), {50, 50});
+    auto* floating = Sized("Floating", group->Owner(), {50, 50});
     floating->Owner()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
     floating->SetAnchoredPosition({123, 45});
-    auto* b = Node("B", group->Owner(), {50, 50});
+    auto* b = Sized("B", group->Owner(), {50, 50});
     b->Owner()->AddComponent<LayoutElement>()->SetPreferredWidth(70);
 
     Layout::Rebuild(group->Owner());
@@ -179,10 +176,10 @@ TEST_F(LayoutTest, IgnoredAndInactiveChildrenTakeNoPlace) {
 }
 
 TEST_F(LayoutTest, LayoutPassRunsBeforeRaycastOnceSomethingChanged) {
-    group = Node("Column", nullptr, {200, 200});
+    group = Sized("Column", nullptr, {200, 200});
     group->Owner()->AddComponent<VerticalLayoutGroup>();
-    Node("A", group->Owner(), {200, 50});
-    auto* b = Node("B", group->Owner(), {200, 50});
+    Sized("A", group->Owner(), {200, 50});
+    auto* b = Sized("B", group->Owner(), {200, 50});
     CanvasSystem::UpdateLayout();
     EXPECT_NEAR(FromTopLeft(*b).y, 50, 0.01f);
 
@@ -194,7 +191,7 @@ TEST_F(LayoutTest, LayoutPassRunsBeforeRaycastOnceSomethingChanged) {
 }
 
 TEST_F(LayoutTest, FitterSizesANodeToItsText) {
-    auto* label = Node("Label", nullptr, {10, 10});
+    auto* label = Sized("Label", nullptr, {10, 10});
     auto* text = label->Owner()->AddComponent<Text>();
     text->SetFontSize(40);
     text->SetText("Level 1");

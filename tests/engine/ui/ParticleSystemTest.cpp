@@ -2,12 +2,9 @@
 
 #include <vector>
 
-#include "../EngineFixture.h"
 #include "../render/RenderTestSupport.h"
 #include "UiTestSupport.h"
 #include "engine/Random.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
@@ -16,12 +13,12 @@ using namespace Engine;
 using namespace Engine::UI;
 
 namespace {
-class ParticleTest : public EngineTest {
+class ParticleTest : public WidgetTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        WidgetTest::SetUp();
         Random::Seed(7);
-        particles = UiTest::Node("Sparks", nullptr, {10, 10})->Owner()->AddComponent<ParticleSystem>();
+        particles = Sized("Sparks", nullptr, {10, 10})->Owner()->AddComponent<ParticleSystem>();
         particles->SetStartLifetime({0.95f, 0.95f});
     }
     ParticleSystem* particles = nullptr;
@@ -92,7 +89,7 @@ TEST_F(ParticleTest, SeededRunsRepeatExactly) {
     auto run = [&](std::uint64_t seed) {
         Application::Reset();
         Random::Seed(seed);
-        auto* p = UiTest::Node("Sparks", nullptr, {10, 10})->Owner()->AddComponent<ParticleSystem>();
+        auto* p = Sized("Sparks", nullptr, {10, 10})->Owner()->AddComponent<ParticleSystem>();
         p->SetStartLifetime({0.5f, 2});
         p->SetStartSpeed({50, 300});
         p->SetStartSize({4, 16});
@@ -126,11 +123,9 @@ TEST_F(ParticleTest, GravityBendsTheFlight) {
 }
 
 TEST_F(ParticleTest, DrawnAsSpritesInTheCanvasPassAndClippedByMasks) {
-    auto* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<RectTransform>();
-    canvas->AddComponent<Canvas>();
-    auto* mask = UiTest::Node("Mask", canvas, {200, 200});
-    auto* emitter = UiTest::Node("Emitter", mask->Owner(), {10, 10});
+    auto* canvas = MakeCanvas({200, 200})->Owner();
+    auto* mask = Sized("Mask", canvas, {200, 200});
+    auto* emitter = Sized("Emitter", mask->Owner(), {10, 10});
     emitter->SetAnchoredPosition({-40, 0});
     auto* drawn = emitter->Owner()->AddComponent<ParticleSystem>();
     drawn->SetPlayOnAwake(false);
@@ -139,13 +134,11 @@ TEST_F(ParticleTest, DrawnAsSpritesInTheCanvasPassAndClippedByMasks) {
     drawn->SetColor(Color(0, 1, 0));
     drawn->Emit(1);
 
-    auto renderer = Render::SdlRenderer::CreateOffscreen(200, 200);
-    ASSERT_NE(renderer, nullptr);
-    Screen::Attach(renderer.get());
+    auto& renderer = AttachOffscreen(200, 200);
     auto draw = [&] {
-        renderer->BeginFrame(Color::Black());
+        renderer.BeginFrame(Color::Black());
         Screen::DrawUI();
-        return renderer->ReadPixels();
+        return renderer.ReadPixels();
     };
     auto pixels = draw();
     // A 20 x 20 square centred on the emitter's pivot (60, 100).
@@ -164,5 +157,4 @@ TEST_F(ParticleTest, DrawnAsSpritesInTheCanvasPassAndClippedByMasks) {
     emitter->SetAnchoredPosition({-60, 0});
     pixels = draw();
     EXPECT_EQ(RenderTest::CountNot(pixels.get(), 0, 0, 200, 200, 0, 0, 0), 50);
-    Screen::Reset();
 }

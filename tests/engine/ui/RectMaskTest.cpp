@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../EngineFixture.h"
 #include "../render/RenderTestSupport.h"
 #include "UiTestSupport.h"
-#include "engine/render/SdlRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -12,27 +9,19 @@
 
 using namespace Engine;
 using namespace Engine::UI;
-using UiTest::Node;
 
 namespace {
 // A 200 x 200 canvas; a 100 x 100 mask in its middle holds a red image four times its size.
-class MaskTest : public EngineTest {
+class MaskTest : public WidgetTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        auto* root = GameObject::Create("Canvas");
-        root->AddComponent<RectTransform>();
-        root->AddComponent<Canvas>();
-        CanvasSystem::FitRoots({200, 200});
-        mask = Node("Mask", root, {100, 100});
+        WidgetTest::SetUp();
+        auto* root = MakeCanvas({200, 200})->Owner();
+        mask = Sized("Mask", root, {100, 100});
         mask->Owner()->AddComponent<RectMask>();
-        picture = Node("Picture", mask->Owner(), {400, 400});
+        picture = Sized("Picture", mask->Owner(), {400, 400});
         image = picture->Owner()->AddComponent<Image>();
         image->SetColor(Color(1, 0, 0));
-    }
-    void TearDown() override {
-        Screen::Reset();
-        EngineTest::TearDown();
     }
     GameObject* HitAt(Vector2 world) {
         Graphic* hit = CanvasSystem::Raycast(world);
@@ -66,7 +55,7 @@ TEST_F(MaskTest, HitsOutsideTheMaskGoThrough) {
 }
 
 TEST_F(MaskTest, NestedMasksClipToTheirOverlap) {
-    auto* inner = Node("Inner", mask->Owner(), {100, 100});
+    auto* inner = Sized("Inner", mask->Owner(), {100, 100});
     inner->SetAnchoredPosition({50, 50});
     inner->Owner()->AddComponent<RectMask>();
     picture->Owner()->SetParent(inner->Owner());
@@ -82,12 +71,10 @@ TEST_F(MaskTest, NestedMasksClipToTheirOverlap) {
 }
 
 TEST_F(MaskTest, DrawingStopsAtTheMaskEdge) {
-    auto renderer = Render::SdlRenderer::CreateOffscreen(200, 200);
-    ASSERT_NE(renderer, nullptr);
-    Screen::Attach(renderer.get());
-    renderer->BeginFrame(Color::Black());
+    auto& renderer = AttachOffscreen(200, 200);
+    renderer.BeginFrame(Color::Black());
     Screen::DrawUI();
-    auto pixels = renderer->ReadPixels();
+    auto pixels = renderer.ReadPixels();
     ASSERT_NE(pixels, nullptr);
     using RenderTest::Near;
     using RenderTest::PixelAt;

@@ -3,24 +3,22 @@
 #include <cmath>
 #include <vector>
 
-#include "../EngineFixture.h"
 #include "UiTestSupport.h"
 #include "engine/ui/ScrollView.h"
 
 using namespace Engine;
 using namespace Engine::UI;
-using UiTest::Node;
 
 namespace {
 // A 200 x 200 viewport over content three times as long on the scrolled axis, starting at the
 // top (vertical) or the left (horizontal) edge.
-class ScrollTest : public EngineTest {
+class ScrollTest : public WidgetTest {
 protected:
     void Make(bool vertical, ScrollView::MovementType movement) {
         this->vertical = vertical;
-        view = Node("View", nullptr, {200, 200});
+        view = Sized("View", nullptr, {200, 200});
         Vector2 edge = vertical ? Vector2(0.5f, 1) : Vector2(0, 0.5f);
-        content = Node("Content", view->Owner(), vertical ? Vector2(200, 600) : Vector2(600, 200), edge);
+        content = Sized("Content", view->Owner(), vertical ? Vector2(200, 600) : Vector2(600, 200), edge);
         content->SetAnchors(edge, edge);
         scroll = view->Owner()->AddComponent<ScrollView>();
         scroll->SetContent(content);
