@@ -11,6 +11,9 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -172,6 +175,8 @@ TEST_F(TemplateTest, BadTemplatesAreRejectedWithALogLineAndLeaveNothing) {
         {"unknown controller", node("", "GhostController"), "unknown controller class 'GhostController'"},
         {"missing reference", node(R"({"name": "List", "components": [{"type": "scrollView", "content": "Nope"}]})"),
          "no node 'Nope' from 'List'"},
+        {"reference out of the tree", node(R"({"name": "List", "components": [{"type": "scrollView", "content": "../../X"}]})"),
+         "'../../X' leads out of the template"},
         {"node the controller needs", R"({"controller": "ProbeController", "root": {"name": "Root"}})",
          "the controller needs a node 'Title'"},
         {"component the controller needs",
@@ -222,4 +227,63 @@ TEST_F(TemplateTest, TemplatesLoadByPathThroughTheResourceLoader) {
     Engine::Resources::ClearRoots();
     for (const auto& r : saved) Engine::Resources::AddRoot(r);
     fs::remove_all(root);
+}
+
+namespace {
+class ListController : public Component, public ITemplateController {
+public:
+    void BindTemplate(TemplateBinding& binding) override {
+        content = binding.Require<RectTransform>("Content");
+        binding.Handler("OnClickItem", [this] { ++clicks; });
+    }
+    RectTransform* content = nullptr;
+    int clicks = 0;
+};
+}  // namespace
+
+TEST_F(TemplateTest, ABuiltScrollListScrollsUnderADragAndClicksOnATap) {
+    ScreenTemplates::RegisterController<ListController>("ListController");
+    std::string items;
+    for (int i = 0; i < 8; ++i)
+        items += std::string(i ? "," : "") + R"({"name": "Item)" + std::to_string(i) +
+                 R"(", "rect": {"sizeDelta": [0, 100]}, "components": [{"type": "image"}, {"type": "button", "onClick": "OnClickItem"}]})";
+    std::string text = R"({"controller": "ListController", "root": {"name": "List", "rect": {"stretch": true},
+      "components": [{"type": "scrollView", "content": "Viewport/Content", "movementType": "Clamped"}],
+      "children": [{"name": "Viewport", "rect": {"stretch": true},
+        "components": [{"type": "image", "color": "#202020"}, {"type": "rectMask"}],
+        "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
+          "components": [{"type": "verticalLayout", "childControlWidth": true, "spacing": 10},
+                         {"type": "contentSizeFitter", "verticalFit": "PreferredSize"}],
+          "children": [)" + items + "]}]}]}}";
+    auto screen = ScreenTemplates::Parse(text, "List.json");
+    ASSERT_TRUE(screen.has_value());
+    auto* canvas = RectTransform::Create("Canvas");
+    canvas->Owner()->AddComponent<Canvas>()->FitScreen({400, 400});
+    GameObject* list = ScreenTemplates::Build(*screen, canvas->Owner());
+    ASSERT_NE(list, nullptr);
+    auto* controller = list->GetComponent<ListController>();
+    CanvasSystem::UpdateLayout();
+    EXPECT_NEAR(controller->content->Size().y, 8 * 100 + 7 * 10, 0.01f);
+
+    // Pressed on the first item and dragged up: the list moves, the item is not clicked.
+    EventSystem::SetDragThreshold(10);
+    EventSystem::PointerDown({200, 350});
+    for (int k = 1; k <= 5; ++k) {
+        EventSystem::PointerMove({200, 350 + 30.0f * k});
+        Application::RunFrame();
+    }
+    EventSystem::PointerUp({200, 500});
+    EXPECT_EQ(controller->clicks, 0);
+    EXPECT_NEAR(controller->content->AnchoredPosition().y, 120, 0.01f);
+    // Let go, it glides on and stops at the list's end at the latest.
+    Application::RunFrames(120);
+    float glided = controller->content->AnchoredPosition().y;
+    EXPECT_GT(glided, 120);
+    EXPECT_LE(glided, 470.01f);
+
+    // A tap is a click on the item under it.
+    EventSystem::PointerDown({200, 200});
+    EventSystem::PointerUp({200, 200});
+    EXPECT_EQ(controller->clicks, 1);
+    EventSystem::Reset();
 }
