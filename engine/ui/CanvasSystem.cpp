@@ -27,8 +27,6 @@ State& S() {
     return state;
 }
 
-bool IsLayer(const Canvas* canvas) { return canvas->IsRootCanvas() || canvas->OverrideSorting(); }
-
 Canvas* RootOf(const Canvas* canvas) {
     Canvas* root = const_cast<Canvas*>(canvas);
     GameObject* owner = canvas->Owner();

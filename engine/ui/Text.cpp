@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -40,9 +41,19 @@ Text::Text() {
     settings.fontSize = 36;
 }
 
-void Text::SetText(std::string value) { text = std::move(value); }
+// A text's preferred size follows its content and size: layout runs again.
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    CanvasSystem::MarkLayoutDirty();
+}
 
-void Text::SetFontSize(int value) { settings.fontSize = std::clamp(value, 1, Render::FontLibrary::MaxSize); }
+void Text::SetFontSize(int value) {
+    value = std::clamp(value, 1, Render::FontLibrary::MaxSize);
+    if (value == settings.fontSize) return;
+    settings.fontSize = value;
+    CanvasSystem::MarkLayoutDirty();
+}
 
 void Text::SetAlignment(Render::HorizontalAlign horizontal, Render::VerticalAlign vertical) {
     settings.horizontal = horizontal;

@@ -49,6 +49,20 @@ protected:
         bar->SetFillAmount(0.5f);
         auto* badge = Box("Badge", root, {200, 200}, {300, -500}, Color::FromRgba8(250, 200, 40));
         badge->GetRectTransform()->SetLocalRotation(45);
+        auto* timer = Box("Timer", root, {240, 240}, {-300, -500}, Color::FromRgba8(230, 80, 80));
+        timer->SetType(ImageType::Filled);
+        timer->SetFillMethod(Render::FillMethod::Radial360);
+        timer->SetFillOrigin(Render::FillOrigin::Top);
+        timer->SetFillAmount(0.7f);
+        auto* banner = Node("Banner", root, {0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {0, 80});
+        auto* words = banner->Owner()->AddComponent<Text>();
+        words->SetText("Well done!");
+        words->SetFontSize(110);
+        words->SetColor(Color::White());
+        words->SetOutline(6, Color::FromRgba8(120, 40, 20));
+        words->SetShadow(true, {8, -8}, Color(0, 0, 0, 0.6f));
+        words->SetAlignment(Render::HorizontalAlign::Center, Render::VerticalAlign::Middle);
+        banner->SetLocalRotation(-4);
     }
 
     Image* bar = nullptr;
