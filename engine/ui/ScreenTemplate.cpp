@@ -266,8 +266,10 @@ GameObject& TemplateBuild::Find(GameObject& from, std::string_view path) const {
     while (node && start <= path.size()) {
         std::size_t end = path.find('/', start);
         std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (part == "..")
+        if (part == "..") {
+            if (node == root) Fail("'" + std::string(path) + "' leads out of the template");
             node = node->Parent();
+        }
         else if (!part.empty() && part != ".")
             node = node->FindChild(part);
         if (end == std::string_view::npos) break;
@@ -337,6 +339,7 @@ GameObject* ScreenTemplates::Build(const ScreenTemplate& screen, GameObject* par
         // Built inactive: nothing wakes until the controller is bound.
         root = GameObject::Create(screen.root.name, parent);
         root->SetActive(false);
+        build.root = root;
         build.nodePath = screen.root.name;
         BuildNode(screen.root, *root, build, build.nodePath);
         for (auto& step : build.afterTree) step();

@@ -102,8 +102,8 @@ public:
     const std::string& NodePath() const { return nodePath; }
     // Rejects the template with this message (the builder logs it and removes the tree).
     [[noreturn]] void Fail(const std::string& message) const;
-    // A node by "/"-path below `from` ("." is `from` itself, ".." its parent); rejects the
-    // template when it is missing.
+    // A node by "/"-path from `from` ("." is `from` itself, ".." its parent, never above the
+    // template's root); rejects the template when it is missing.
     GameObject& Find(GameObject& from, std::string_view path) const;
     // Runs after every node and component exists (references between nodes).
     void AfterTree(std::function<void()> step);
@@ -119,6 +119,7 @@ private:
     };
 
     const ScreenTemplate& screen;
+    GameObject* root = nullptr;
     std::string nodePath;
     std::vector<std::function<void()>> afterTree;
     std::vector<PendingHandler> handlers;

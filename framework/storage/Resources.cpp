@@ -13,4 +13,13 @@ bool ResourceLoader<TextAsset>::TryLoad(const std::string& path, TextAsset& asse
     return true;
 }
 
+bool ResourceLoader<Engine::UI::ScreenTemplate>::TryLoad(const std::string& path, Engine::UI::ScreenTemplate& screen) {
+    auto text = Engine::Resources::LoadText(path);
+    if (!text) return false;
+    auto parsed = Engine::UI::ScreenTemplates::Parse(*text, path);
+    if (!parsed) return false;
+    screen = std::move(*parsed);
+    return true;
+}
+
 }  // namespace GameFramework::Storage
