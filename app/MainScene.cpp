@@ -13,11 +13,13 @@
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/layer/GameLayerController.h"
+#include "ui/view/ViewScript.h"
 
 namespace Orvane {
 
 void BuildMainScene() {
     using Engine::GameObject;
+    UI::View::RegisterViewScriptCommands();
     // Every scene singleton wakes (and registers itself) here, before the main controller
     // starts on the first frame.
     GameObject::Create("ApplicationController")->AddComponent<GameFramework::ApplicationController>();
