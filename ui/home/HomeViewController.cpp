@@ -4,6 +4,8 @@
 
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
+#include "app/storage/StorageSystem.h"
+#include "strategy/StrategyManager.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Application.h"
@@ -42,6 +44,26 @@ void HomeViewController::OnClickLevel() {
     if (!player || !game || !game->Game()) return;
     game->Game()->StartGame(Game::GameMode::Normal, player->GetLevelData(Game::GameMode::Normal).currentLevel, 0,
                             true);
+}
+
+bool HomeViewController::MustStartByItself() {
+    auto* strategy = SystemManager::Strategy();
+    auto* storage = SystemManager::Storage();
+    if (!strategy || !storage) return false;
+    return !strategy->Guide().IsGuideComplete(Strategy::Guide::GuideType::QuestionAndOptions) &&
+           storage->Application().Version().LaunchCount() < 2 &&
+           ViewElementSystem::CurrentTheme() == Strategy::Theme::ThemeType::Normal;
+}
+
+void HomeViewController::OnVisibleShowing() {
+    ViewElementController::OnVisibleShowing();
+    if (MustStartByItself()) StartCoroutine(StartByItself());
+}
+
+Engine::Routine HomeViewController::StartByItself() {
+    // Out of the view change that is showing this view.
+    co_await Engine::NextFrame();
+    OnClickLevel();
 }
 
 void HomeViewController::OnClickSettings() {

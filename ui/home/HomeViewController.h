@@ -3,6 +3,7 @@
 #include "core/game/GameMode.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/ui/Text.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/view/ViewElementController.h"
@@ -24,8 +25,12 @@ public:
 protected:
     void OnInitialize() override;
     void OnEscapeKeyDown() override;
+    // A new player goes straight into the current level.
+    void OnVisibleShowing() override;
 
 private:
+    static bool MustStartByItself();
+    Engine::Routine StartByItself();
     void UpdateLevelText();
 
     Engine::WeakRef<Engine::UI::Text> textLevel;
