@@ -122,3 +122,44 @@ TEST_F(HeadlessRun, UiCommandsScreenshotOffscreenAndATapOnAMissingNodeNamesTheLi
 }
 
 }  // namespace
+
+namespace {
+
+// A picture with real content: a PNG far larger than a flat fill of the screen would be.
+bool IsRealPicture(const fs::path& png) {
+    std::error_code error;
+    if (!fs::exists(png, error) || fs::file_size(png, error) < 20000) return false;
+    std::ifstream file(png, std::ios::binary);
+    char magic[4] = {};
+    file.read(magic, 4);
+    return std::string(magic + 1, 3) == "PNG";
+}
+
+TEST_F(HeadlessRun, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
+    WriteScript(
+        "wait 6\n"
+        "expect-view Game\n"
+        "screenshot game.png\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/ButtonPause\n"
+        "wait 1\n"
+        "expect-view Pause\n"
+        "screenshot pause.png\n"
+        "key back\n"
+        "wait 1\n"
+        "expect-view Game\n"
+        "answer right\n"
+        "wait 3\n"
+        "answer right\n"
+        "wait 3\n"
+        "answer right\n"
+        "wait 3\n"
+        "expect-view Win\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt --seed 7"), 0) << output;
+    const nlohmann::json player = Stored("Orvane_User_Player");
+    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockLevel"], 1) << player.dump();
+    EXPECT_TRUE(IsRealPicture(dir / "game.png"));
+    EXPECT_TRUE(IsRealPicture(dir / "pause.png"));
+}
+
+}  // namespace
