@@ -71,8 +71,8 @@ SpriteManifest SpriteManifest::Parse(std::string_view json, std::vector<std::str
         if (hasBorder) {
             int* b = e.border.data();
             if (!ReadInts(item["border"], b, 4) || b[0] < 0 || b[1] < 0 || b[2] < 0 || b[3] < 0 ||
-                b[0] + b[2] >= e.width || b[1] + b[3] > e.height) {
-                errors.push_back(where + ": border must be [l, t, r, b] leaving a centre to stretch");
+                b[0] + b[2] > e.width || b[1] + b[3] > e.height) {
+                errors.push_back(where + ": border must be [l, t, r, b] within the sprite (a side that fills its direction does not stretch)");
                 continue;
             }
         }

@@ -106,7 +106,10 @@ int main(int argc, char** argv) {
             Fit(image.get(), sheet.get(), box);
             ++slot;
             if (e->IsSliced()) {
-                SurfacePtr stretched = Sliced(image.get(), *e, e->width * 9 / 5, e->height * 7 / 5);
+                // A side whose borders fill it does not stretch.
+                int w = e->border[0] + e->border[2] < e->width ? e->width * 9 / 5 : e->width;
+                int h = e->border[1] + e->border[3] < e->height ? e->height * 7 / 5 : e->height;
+                SurfacePtr stretched = Sliced(image.get(), *e, w, h);
                 box.x += Cell;
                 Fit(stretched.get(), sheet.get(), box);
                 ++slot;
