@@ -12,6 +12,7 @@
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
+#include "ui/game/GameComponents.h"
 #include "ui/game/GameViewController.h"
 #include "ui/home/HomeViewController.h"
 #include "ui/layer/FloatUILayerController.h"
@@ -40,6 +41,7 @@ void Reference(Settings& s, std::string_view key, GameObject& node, TemplateBuil
 }  // namespace
 
 void RegisterViewComponents() {
+    Game::RegisterGameComponents();
     ScreenTemplates::RegisterComponent("canvasGroupController", [](Settings&, GameObject& node, TemplateBuild&) {
         node.AddComponent<GameFramework::UI::CanvasGroupController>();
     });
