@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 namespace {
@@ -133,6 +134,7 @@ void Application::Reset() {
     MainThread::Drain();
     Input::Reset();
     UI::EventSystem::Reset();
+    UI::Screen::Attach(nullptr);
     Time::Reset();
     Time::SetTimeScale(1);
     auto& s = State();

@@ -18,6 +18,7 @@
 #include "engine/headless/Script.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIScript.h"
@@ -51,6 +52,7 @@ bool Launcher::Setup(const LaunchOptions& options) {
     ScriptCommands::RegisterBuiltins();
     UI::RegisterScriptCommands();
     UI::EventSystem::Install();
+    UI::CanvasSystem::Install();
     UI::Screen::InstallRenderHook();
     return true;
 }

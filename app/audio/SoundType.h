@@ -2,8 +2,8 @@
 
 namespace Orvane {
 
-// The sound effects of the game.
-enum class SoundType : int {
+// The sound effects, each with its clip.
+enum class SoundType {
     ButtonClick = 0,
     OptionRight = 1,
     OptionMistake = 2,

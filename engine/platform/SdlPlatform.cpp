@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 namespace {
@@ -26,6 +27,14 @@ Key KeyFromSdl(SDL_Keycode code) {
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_F1: return Key::F1;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Digit4;
         default: return Key::Unknown;
     }
 }
@@ -118,7 +127,7 @@ void SdlPlatform::PollEvents() {
     }
 }
 
-void SdlPlatform::BeginRender() { renderer->BeginFrame(Render::Color::FromRgba8(18, 20, 28)); }
+void SdlPlatform::BeginRender() { renderer->BeginFrame(UI::Screen::ClearColor()); }
 
 void SdlPlatform::EndRender() {
     renderer->Present();

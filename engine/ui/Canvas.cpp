@@ -11,17 +11,9 @@ namespace {
 std::uint64_t nextSerial = 1;
 }
 
-void Canvas::SetSortingOrder(int value) {
-    if (sortingOrder == value) return;
-    sortingOrder = value;
-    CanvasSystem::MarkLayersDirty();
-}
+void Canvas::SetSortingOrder(int value) { sortingOrder = value; }
 
-void Canvas::SetOverrideSorting(bool value) {
-    if (overrideSorting == value) return;
-    overrideSorting = value;
-    CanvasSystem::MarkLayersDirty();
-}
+void Canvas::SetOverrideSorting(bool value) { overrideSorting = value; }
 
 bool Canvas::IsRootCanvas() const {
     GameObject* owner = Owner();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,7 @@ struct State {
     std::vector<Canvas*> canvases;  // in the order they came alive
     bool layoutDirty = true;
     bool layingOut = false;
+    bool installed = false;
     Event<> onLayout;
 };
 
@@ -24,8 +26,6 @@ State& S() {
     static State state;
     return state;
 }
-
-bool IsLayer(const Canvas* canvas) { return canvas->IsRootCanvas() || canvas->OverrideSorting(); }
 
 Canvas* RootOf(const Canvas* canvas) {
     Canvas* root = const_cast<Canvas*>(canvas);
@@ -99,8 +99,6 @@ void CanvasSystem::Register(Canvas* canvas) {
 
 void CanvasSystem::Unregister(Canvas* canvas) { std::erase(S().canvases, canvas); }
 
-void CanvasSystem::MarkLayersDirty() {}
-
 void CanvasSystem::MarkLayoutDirty() { S().layoutDirty = true; }
 bool CanvasSystem::LayoutDirty() { return S().layoutDirty; }
 void CanvasSystem::ClearLayoutDirty() { S().layoutDirty = false; }
@@ -113,6 +111,17 @@ void CanvasSystem::UpdateLayout() {
     s.onLayout.Raise();
     s.layingOut = false;
     s.layoutDirty = false;
+}
+
+void CanvasSystem::Install() {
+    auto& s = S();
+    if (s.installed) return;
+    s.installed = true;
+    Application::Hook(FramePhase::Late).Add([] {
+        Vector2 size = Screen::Size();
+        if (size.x > 0 && size.y > 0) FitRoots(size);
+        UpdateLayout();
+    });
 }
 
 std::vector<Canvas*> CanvasSystem::Layers() {

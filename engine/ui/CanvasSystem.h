@@ -23,7 +23,6 @@ class CanvasSystem {
 public:
     static void Register(Canvas* canvas);
     static void Unregister(Canvas* canvas);
-    static void MarkLayersDirty();
     // Layout (layout groups, fitters) needs a pass before the next draw or raycast.
     static void MarkLayoutDirty();
     static bool LayoutDirty();
@@ -33,6 +32,10 @@ public:
     static Event<>& OnLayout();
     // Runs the layout pass now if it is dirty.
     static void UpdateLayout();
+    // Every frame's late phase: fits the root canvases to the screen and runs the layout pass,
+    // so positions are settled for the frame even when nothing is drawn (done once by the
+    // engine; repeat calls do nothing).
+    static void Install();
 
     // Draw order: root canvases by sorting order (ties: the order they came alive), each with
     // its nested override-sorting canvases placed among them by their own sorting order.

@@ -118,7 +118,10 @@ void EventSystem::ProcessQueue() {
     if (size.x > 0 && size.y > 0) CanvasSystem::FitRoots(size);
     auto queue = std::move(s.queue);
     s.queue.clear();
-    for (const auto& q : queue) {
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Queued& q = queue[i];
+        // Of a run of moves only the last one counts (each costs a raycast).
+        if (q.action == Action::Move && i + 1 < queue.size() && queue[i + 1].action == Action::Move) continue;
         Vector2 world(q.pixel.x, size.y - q.pixel.y);
         switch (q.action) {
             case Action::Down: PointerDown(world); break;
@@ -200,7 +203,16 @@ void EventSystem::PointerLeave() {
     UpdateHover(nullptr);
 }
 
-const PointerEventData& EventSystem::Pointer() { return S().data; }
+const PointerEventData& EventSystem::Pointer() {
+    // Objects destroyed since the last event read as empty.
+    auto& s = S();
+    GameObject* deepest = s.entered.empty() ? nullptr : Alive(s.entered.front());
+    s.data.hovered = deepest;
+    s.data.pointerEnter = deepest;
+    s.data.pointerPress = Alive(s.press);
+    s.data.pointerDrag = Alive(s.drag);
+    return s.data;
+}
 
 GameObject* EventSystem::HitObject(Vector2 world) {
     Graphic* hit = CanvasSystem::Raycast(world);

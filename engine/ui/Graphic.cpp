@@ -14,6 +14,11 @@ Affine2D DrawContext::PixelTransform(const RectTransform& rt) const {
     return toPixels * rt.LocalToWorld() * flipLocal;
 }
 
+bool DrawContext::IsDrawable(const Affine2D& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+           std::isfinite(m.ty);
+}
+
 Rect DrawContext::PixelBounds(const RectTransform& rt, float targetHeight) {
     auto corners = rt.WorldCorners();
     float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;

@@ -29,6 +29,8 @@ struct DrawContext {
     static Rect DrawRect(const Rect& local) { return {local.x, -(local.y + local.height), local.width, local.height}; }
     // A world point in target pixels.
     Vector2 ToPixels(Vector2 world) const { return {world.x, targetHeight - world.y}; }
+    // Whether a transform can be drawn with (no infinities or NaNs from bad values).
+    static bool IsDrawable(const Affine2D& m);
     // The upright box around a node's rectangle, in target pixels.
     Rect PixelBounds(const RectTransform& rt) const { return PixelBounds(rt, targetHeight); }
     static Rect PixelBounds(const RectTransform& rt, float targetHeight);

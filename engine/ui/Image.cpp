@@ -15,8 +15,10 @@ bool IsSvg(std::string_view name) {
     return end == ".svg" || end == ".SVG";
 }
 
-// SVG raster sizes step by 8 pixels, so small layout changes reuse a texture.
-float RoundUp8(float v) { return std::ceil(std::max(v, 1.0f) / 8.0f) * 8.0f; }
+// SVG raster sizes step by 8 pixels, so small layout changes reuse a texture; a huge node
+// does not make a huge texture.
+constexpr float MaxRasterSize = 4096;
+float RoundUp8(float v) { return std::ceil(std::clamp(v, 1.0f, MaxRasterSize) / 8.0f) * 8.0f; }
 }  // namespace
 
 void Image::SetSprite(Render::Sprite value) {
@@ -78,6 +80,7 @@ void Image::Draw(DrawContext& context) {
     tint.a *= context.alpha;
     if (!(tint.a > 0)) return;
     Affine2D transform = context.PixelTransform(*rt);
+    if (!DrawContext::IsDrawable(transform) || !std::isfinite(local.width) || !std::isfinite(local.height)) return;
     Rect rect = DrawContext::DrawRect(local);
     const Render::Sprite& drawn = Resolve(local.Size() * context.pixelScale);
     // A named sprite that failed to load draws nothing rather than a coloured block.

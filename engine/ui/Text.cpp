@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -40,9 +41,19 @@ Text::Text() {
     settings.fontSize = 36;
 }
 
-void Text::SetText(std::string value) { text = std::move(value); }
+// A text's preferred size follows its content and size: layout runs again.
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    CanvasSystem::MarkLayoutDirty();
+}
 
-void Text::SetFontSize(int value) { settings.fontSize = std::clamp(value, 1, Render::FontLibrary::MaxSize); }
+void Text::SetFontSize(int value) {
+    value = std::clamp(value, 1, Render::FontLibrary::MaxSize);
+    if (value == settings.fontSize) return;
+    settings.fontSize = value;
+    CanvasSystem::MarkLayoutDirty();
+}
 
 void Text::SetAlignment(Render::HorizontalAlign horizontal, Render::VerticalAlign vertical) {
     settings.horizontal = horizontal;
@@ -101,10 +112,12 @@ void Text::Draw(DrawContext& context) {
     pixels.bestFitMaxSize = Scaled(pixels.bestFitMaxSize, s);
     if (pixels.outlineWidth > 0) pixels.outlineWidth = Scaled(pixels.outlineWidth, s);
     pixels.shadowOffset = pixels.shadowOffset * s;
+    if (!std::isfinite(local.width) || !std::isfinite(local.height)) return;
     Vector2 box(std::max(0.0f, local.width * s), std::max(0.0f, local.height * s));
     bool scaleTags = pixels.richText && s != 1 && text.find("<size=") != std::string::npos;
     const Render::CachedText& cached = cache->Get(scaleTags ? ScaleSizeTags(text, s) : text, pixels, box);
     Affine2D transform = context.PixelTransform(*rt) * Affine2D::Scale({1 / s, 1 / s});
+    if (!DrawContext::IsDrawable(transform)) return;
     Rect drawRect = DrawContext::DrawRect(local);
     context.renderer.DrawText(cached.image, drawRect.Position() * s, tint, transform);
 }
