@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Text.h"
+
 
 namespace Engine::UI {
 namespace {
@@ -209,11 +211,37 @@ void GridLayoutGroup::SetLayout() {
 
 void ContentSizeFitter::Fit() {
     auto* rt = RectTransform::Of(Owner());
-    auto* group = Owner() ? EnabledOn<LayoutGroup>(Owner()) : nullptr;
-    if (!rt || !group) return;
-    Vector2 preferred = group->PreferredSize();
+    if (!rt) return;
+    Vector2 preferred;
+    if (auto* group = EnabledOn<LayoutGroup>(Owner())) {
+        preferred = group->PreferredSize();
+    } else if (auto* text = EnabledOn<Text>(Owner())) {
+        preferred = text->PreferredSize(horizontalFit == FitMode::PreferredSize ? 0 : rt->Size().x);
+        fittedText = text->GetText();
+        fittedFontSize = text->FontSize();
+    } else {
+        return;
+    }
     if (horizontalFit == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(Axis::Horizontal, preferred.x);
     if (verticalFit == FitMode::PreferredSize) rt->SetSizeWithCurrentAnchors(Axis::Vertical, preferred.y);
+}
+
+void ContentSizeFitter::OnEnable() {
+    layoutSubscription = CanvasSystem::OnLayout().Subscribe([this] { OnLayoutPass(); });
+    CanvasSystem::MarkLayoutDirty();
+}
+
+void ContentSizeFitter::OnDisable() { layoutSubscription.Unsubscribe(); }
+
+void ContentSizeFitter::LateUpdate() {
+    auto* text = EnabledOn<Text>(Owner());
+    if (text && (text->GetText() != fittedText || text->FontSize() != fittedFontSize)) CanvasSystem::MarkLayoutDirty();
+}
+
+void ContentSizeFitter::OnLayoutPass() {
+    for (const GameObject* o = Owner(); o; o = o->Parent())
+        if (EnabledOn<LayoutGroup>(o)) return;
+    Layout::Rebuild(Owner());
 }
 
 void Layout::Rebuild(GameObject* root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -168,13 +169,15 @@ private:
     int constraintCount = 2;
 };
 
-// Sizes its node to the preferred size of the layout group on the same node, per axis.
+// Sizes its node, per axis, to what its content prefers: the layout group on the same node, or
+// else a text on it (wrapped to the node's width when the width is not fitted).
 class ContentSizeFitter : public Component {
 public:
     enum class FitMode { Unconstrained = 0, PreferredSize = 1 };
 
     ContentSizeFitter() = default;
-    ContentSizeFitter(const ContentSizeFitter&) = default;
+    ContentSizeFitter(const ContentSizeFitter& other)
+        : Component(other), horizontalFit(other.horizontalFit), verticalFit(other.verticalFit) {}
 
     FitMode HorizontalFit() const { return horizontalFit; }
     void SetHorizontalFit(FitMode value) { horizontalFit = value; CanvasSystem::MarkLayoutDirty(); }
@@ -183,9 +186,21 @@ public:
 
     void Fit();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // Notices a text that changed since the last pass.
+    void LateUpdate() override;
+
 private:
+    // Outside every layout group, a fitter runs its own pass.
+    void OnLayoutPass();
+
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    Event<>::Subscription layoutSubscription;
+    std::string fittedText;
+    int fittedFontSize = 0;
 };
 
 class Layout {

@@ -26,6 +26,7 @@ struct TemplateError : std::runtime_error {
 struct Registry {
     std::map<std::string, ScreenTemplates::ComponentReader, std::less<>> components;
     std::map<std::string, ScreenTemplates::ControllerFactory, std::less<>> controllers;
+    ScreenTemplates::ComponentReader viewReader;
 };
 
 Registry& Types() {
@@ -266,8 +267,10 @@ GameObject& TemplateBuild::Find(GameObject& from, std::string_view path) const {
     while (node && start <= path.size()) {
         std::size_t end = path.find('/', start);
         std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (part == "..")
+        if (part == "..") {
+            if (node == root) Fail("'" + std::string(path) + "' leads out of the template");
             node = node->Parent();
+        }
         else if (!part.empty() && part != ".")
             node = node->FindChild(part);
         if (end == std::string_view::npos) break;
@@ -337,6 +340,7 @@ GameObject* ScreenTemplates::Build(const ScreenTemplate& screen, GameObject* par
         // Built inactive: nothing wakes until the controller is bound.
         root = GameObject::Create(screen.root.name, parent);
         root->SetActive(false);
+        build.root = root;
         build.nodePath = screen.root.name;
         BuildNode(screen.root, *root, build, build.nodePath);
         for (auto& step : build.afterTree) step();
@@ -356,6 +360,12 @@ GameObject* ScreenTemplates::Build(const ScreenTemplate& screen, GameObject* par
                                                       : "controller '" + screen.controller + "'"));
             }
             pending.connect(handler->second);
+        }
+        build.nodePath.clear();
+        if (auto& reader = Types().viewReader) {
+            TemplateSettings settings(screen.view, "view", build);
+            reader(settings, *root, build);
+            settings.Finish();
         }
         root->SetActive(screen.root.active);
         return root;
@@ -377,5 +387,7 @@ void ScreenTemplates::RegisterController(std::string name, ControllerFactory fac
 }
 
 bool ScreenTemplates::HasController(std::string_view name) { return Types().controllers.contains(name); }
+
+void ScreenTemplates::SetViewReader(ComponentReader reader) { Types().viewReader = std::move(reader); }
 
 }  // namespace Engine::UI

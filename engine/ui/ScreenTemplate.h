@@ -102,8 +102,8 @@ public:
     const std::string& NodePath() const { return nodePath; }
     // Rejects the template with this message (the builder logs it and removes the tree).
     [[noreturn]] void Fail(const std::string& message) const;
-    // A node by "/"-path below `from` ("." is `from` itself, ".." its parent); rejects the
-    // template when it is missing.
+    // A node by "/"-path from `from` ("." is `from` itself, ".." its parent, never above the
+    // template's root); rejects the template when it is missing.
     GameObject& Find(GameObject& from, std::string_view path) const;
     // Runs after every node and component exists (references between nodes).
     void AfterTree(std::function<void()> step);
@@ -119,6 +119,7 @@ private:
     };
 
     const ScreenTemplate& screen;
+    GameObject* root = nullptr;
     std::string nodePath;
     std::vector<std::function<void()>> afterTree;
     std::vector<PendingHandler> handlers;
@@ -192,6 +193,10 @@ public:
         RegisterController(std::move(name), [](GameObject& root) -> Component* { return root.AddComponent<T>(); });
     }
     static bool HasController(std::string_view name);
+    // Reads the "view" object onto the built root once the controller is bound (the view
+    // system sets it: settings go to the controller); its faults reject the template like any
+    // other. Without a reader the object is left to whoever reads ScreenTemplate::view.
+    static void SetViewReader(ComponentReader reader);
 
     // Deepest nesting a template may have.
     static constexpr int MaxDepth = 64;
