@@ -1,13 +1,10 @@
 #include "ui/game/GameViewController.h"
 
-#include <cmath>
 #include <string>
 
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
-#include "engine/Time.h"
 #include "framework/localization/Format.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -15,40 +12,37 @@
 namespace Orvane::UI::View {
 namespace {
 
-Game::GameManager* Manager() {
+Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
     return game ? game->Game() : nullptr;
 }
-
-const Engine::Color OptionColor(1, 1, 1, 1);
-const Engine::Color RightColor(0.30f, 0.78f, 0.40f, 1);
-const Engine::Color WrongColor(0.93f, 0.33f, 0.31f, 1);
 
 }  // namespace
 
 void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ViewElementController::BindTemplate(binding);
     textLevel = binding.Require<Engine::UI::Text>("TextLevel");
-    textQuestion = binding.Require<Engine::UI::Text>("TextQuestion");
-    textReference = binding.Require<Engine::UI::Text>("TextReference");
-    textTimer = binding.Require<Engine::UI::Text>("TextTimer");
-    timer = binding.Require<GameFramework::UI::ProgressBar>("Timer");
-    for (int i = 0; i < OptionCount; ++i) {
-        const std::string name = "Option" + std::to_string(i);
-        options[i].button = binding.Require<Engine::UI::Button>(name);
-        options[i].image = binding.Require<Engine::UI::Image>(name);
-        options[i].text = binding.Require<Engine::UI::Text>(name + "/Text");
-        binding.Handler("OnClickOption" + std::to_string(i), [this, i] { OnClickOption(i); });
-    }
+    questionArea = binding.Require<Game::QuestionAreaBase>("QuestionArea");
+    timer = binding.Require<Game::Timer>("Timer");
+    for (int i = 0; i < OptionCount; ++i) options[i] = binding.Require<Game::OptionButton>("Option" + std::to_string(i));
     binding.Handler("OnClickPause", [this] { OnClickPause(); });
 }
 
 void GameViewController::OnInitialize() {
     ViewElementController::OnInitialize();
+    if (Game::Timer* clock = InitializeObject(timer.Get())) {
+        clock->SetTotalTime(QuestionTime);
+        timeoutSubscription = clock->OnComplete().Subscribe([] {
+            if (auto* game = Manager()) game->Timeout();
+        });
+    }
+    InitializeObject(questionArea.Get());
+    for (auto& option : options) InitializeObject(option.Get());
     if (auto* game = Manager()) {
+        questionStopSubscription = game->OnQuestionStop().Subscribe([this](bool right) { QuestionStopHandler(right); });
         nextSubscription = game->OnNextQuestion().Subscribe([this](bool) { StartCoroutine(NextQuestion()); });
         stopSubscription = game->OnGameStop().Subscribe([this](bool win) {
-            timerRunning = false;
+            if (auto* clock = timer.Get()) clock->Pause(true);
             StartCoroutine(EndPlay(win));
         });
     }
@@ -56,70 +50,49 @@ void GameViewController::OnInitialize() {
 }
 
 void GameViewController::ShowQuestion() {
-    Game::GameManager* game = Manager();
-    auto question = game ? game->CurrentQuestion() : nullptr;
-    if (!question) return;
+    Orvane::Game::GameManager* game = Manager();
+    if (!game || !game->CurrentQuestion()) return;
     const std::string values[] = {std::to_string(game->CurrentLevelIndex() + 1)};
     if (auto* text = textLevel.Get()) text->SetText(GameFramework::Localization::Format(Localized("Level {0}"), values));
-    if (auto* text = textQuestion.Get()) {
-        // Blanks read as a line to fill in.
-        std::vector<std::string> blanks(8, "_____");
-        text->SetText(GameFramework::Localization::Format(question->Text(), blanks));
+    if (auto* area = questionArea.Get()) {
+        area->SetCurrentState(Game::QuestionAreaBase::State::Normal);
+        area->UpdateUI(false);
     }
-    if (auto* text = textReference.Get()) text->SetText(question->Image());
     const auto& shown = game->Options();
     for (int i = 0; i < OptionCount; ++i) {
-        OptionNode& node = options[i];
+        Game::OptionButton* button = options[i].Get();
+        if (!button) continue;
         const bool present = i < static_cast<int>(shown.size()) && shown[i];
-        if (auto* text = node.text.Get()) text->SetText(present ? shown[i]->Joined() : "");
-        if (auto* image = node.image.Get()) image->SetColor(OptionColor);
-        if (auto* button = node.button.Get()) button->SetInteractable(present);
+        button->SetOption(i, present ? shown[i] : nullptr);
+        button->SetState(present ? Game::OptionButton::State::Normal : Game::OptionButton::State::Disabled, true);
     }
-    answered = false;
-    remainingTime = QuestionTime;
-    timerRunning = true;
-    SetTimerText();
+    if (auto* clock = timer.Get()) {
+        clock->Pause(false);
+        clock->ResetTimer();
+        clock->Clear();
+        if (ViewElement() && ViewElement()->ViewElementState() == GameFramework::UI::View::ViewElementState::Active)
+            clock->Restart();
+    }
 }
 
-void GameViewController::SetTimerText() {
-    if (auto* bar = timer.Get()) bar->SetProgress(remainingTime / QuestionTime);
-    if (auto* text = textTimer.Get()) text->SetText(std::to_string(static_cast<int>(std::ceil(remainingTime))));
+void GameViewController::QuestionStopHandler(bool right) {
+    if (auto* clock = timer.Get()) clock->Pause(true);
+    for (auto& weak : options) {
+        Game::OptionButton* button = weak.Get();
+        if (!button) continue;
+        // The others take no more taps; a wrong answer shows the right one.
+        if (auto* engineButton = button->GetComponent<Engine::UI::Button>()) engineButton->SetInteractable(false);
+        if (!right && button->GetOption() && button->GetOption()->IsAnswer())
+            button->SetState(Game::OptionButton::State::Valid);
+    }
 }
 
-void GameViewController::Update() {
-    ViewElementController::Update();
-    // The clock stops while a popup (pause, guide) covers the screen.
-    if (!timerRunning || answered || !ViewElement() ||
-        ViewElement()->ViewElementState() != GameFramework::UI::View::ViewElementState::Active)
-        return;
-    remainingTime -= Engine::Time::DeltaTime();
-    if (remainingTime <= 0) {
-        remainingTime = 0;
-        timerRunning = false;
-        answered = true;
-        SetTimerText();
-        if (auto* game = Manager()) game->Timeout();
-        return;
-    }
-    SetTimerText();
+void GameViewController::OnViewElementActive() {
+    if (auto* clock = timer.Get()) clock->Restart();
 }
 
-void GameViewController::OnClickOption(int index) {
-    Game::GameManager* game = Manager();
-    if (answered || !game || index < 0 || index >= static_cast<int>(game->Options().size())) return;
-    answered = true;
-    timerRunning = false;
-    const bool right = game->Options()[index] && game->Options()[index]->IsAnswer();
-    for (int i = 0; i < OptionCount; ++i) {
-        if (auto* button = options[i].button.Get()) button->SetInteractable(false);
-        const bool isAnswer = i < static_cast<int>(game->Options().size()) && game->Options()[i] && game->Options()[i]->IsAnswer();
-        if (auto* image = options[i].image.Get()) {
-            if (i == index) image->SetColor(right ? RightColor : WrongColor);
-            else if (isAnswer && !right) image->SetColor(RightColor);
-        }
-    }
-    if (auto* audio = AudioController::Instance()) audio->PlaySound(right ? SoundType::OptionRight : SoundType::OptionMistake);
-    game->SelectOption(right, index);
+void GameViewController::OnViewElementBackground() {
+    if (auto* clock = timer.Get()) clock->Pause(false);
 }
 
 void GameViewController::OnClickPause() {

@@ -51,7 +51,8 @@ void Answer(Engine::ScriptCall& call) {
             break;
         }
     if (index < 0) return call.Fail("answer: no " + which + " option on screen");
-    Engine::GameObject* node = screen->Owner()->FindChild("Option" + std::to_string(index));
+    Game::OptionButton* button = screen->GetOption(index);
+    Engine::GameObject* node = button ? button->Owner() : nullptr;
     const Engine::ScriptHandler* tap = Engine::ScriptCommands::Find("tap");
     if (!node || !tap) return call.Fail("answer: the option cannot be tapped");
     Engine::ScriptLine line{call.LineNumber(), "tap", {PathOf(node)}};
