@@ -94,7 +94,8 @@ void Timer::ForceUpdate() {
             if (auto* group = imageTimes[i].Get())
                 group->SetAlpha(1 - std::clamp((elapsed - static_cast<float>(i) * slice) / slice, 0.0f, 1.0f));
     }
-    if (number != timeNumber) {
+    // 0 is shown once, by the completion.
+    if (number != timeNumber && number > 0) {
         timeNumber = number;
         ShowNumber(number);
     }
