@@ -39,8 +39,12 @@ void BuildMainScene() {
         rect->SetSizeDelta({0, 0});
         return object;
     };
-    layer("GameLayer")->AddComponent<UI::GameLayerController>();
-    layer("FloatUILayer")->AddComponent<UI::FloatUILayerController>();
+    GameObject* gameLayer = layer("GameLayer");
+    gameLayer->AddComponent<UI::GameLayerController>();
+    // The top bar lies over the views and under the popups.
+    GameObject* floatLayer = layer("FloatUILayer");
+    floatLayer->SetParent(gameLayer, UI::GameLayerController::PopupLayer()->SiblingIndex());
+    floatLayer->AddComponent<UI::FloatUILayerController>();
     layer("BookUILayer")->AddComponent<UI::BookUILayerController>();
     layer("AnimationLayer")->AddComponent<UI::AnimationLayerController>();
     GameObject::Create("MainController")->AddComponent<MainController>();

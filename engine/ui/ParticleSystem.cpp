@@ -44,7 +44,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 
 void ParticleSystem::SetSpriteName(std::string value) {
     spriteName = std::move(value);
-    spriteLoadTried = false;
+    spriteGeneration = 0;
 }
 
 void ParticleSystem::Play() {
@@ -124,8 +124,10 @@ void ParticleSystem::Draw(DrawContext& context) {
     Affine2D toWorld = rt->LocalToWorld();
     Vector3 scale = rt->LossyScale();
     float unit = std::abs(scale.x);
-    if (!spriteName.empty() && !spriteLoadTried) {
-        spriteLoadTried = true;
+    // A named sprite loads once per renderer (textures belong to the renderer that made them).
+    if (!spriteName.empty() && spriteGeneration != Screen::Generation()) {
+        spriteGeneration = Screen::Generation();
+        sprite = {};
         float largest = startSize.max * std::max(sizeStart, sizeEnd) * unit;
         float side = std::ceil(std::max(1.0f, largest));
         Render::Sprite loaded;

@@ -138,7 +138,8 @@ private:
     Color colorEnd = Color::White();
     Render::Sprite sprite;
     std::string spriteName;
-    bool spriteLoadTried = false;
+    // The renderer generation the named sprite was loaded for (0: not yet).
+    unsigned spriteGeneration = 0;
 
     bool playing = false;
     double cycleTime = 0;

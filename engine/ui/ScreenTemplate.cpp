@@ -26,6 +26,7 @@ struct TemplateError : std::runtime_error {
 struct Registry {
     std::map<std::string, ScreenTemplates::ComponentReader, std::less<>> components;
     std::map<std::string, ScreenTemplates::ControllerFactory, std::less<>> controllers;
+    ScreenTemplates::ComponentReader viewReader;
 };
 
 Registry& Types() {
@@ -360,6 +361,12 @@ GameObject* ScreenTemplates::Build(const ScreenTemplate& screen, GameObject* par
             }
             pending.connect(handler->second);
         }
+        build.nodePath.clear();
+        if (auto& reader = Types().viewReader) {
+            TemplateSettings settings(screen.view, "view", build);
+            reader(settings, *root, build);
+            settings.Finish();
+        }
         root->SetActive(screen.root.active);
         return root;
     } catch (const std::exception& e) {
@@ -380,5 +387,7 @@ void ScreenTemplates::RegisterController(std::string name, ControllerFactory fac
 }
 
 bool ScreenTemplates::HasController(std::string_view name) { return Types().controllers.contains(name); }
+
+void ScreenTemplates::SetViewReader(ComponentReader reader) { Types().viewReader = std::move(reader); }
 
 }  // namespace Engine::UI

@@ -193,6 +193,10 @@ public:
         RegisterController(std::move(name), [](GameObject& root) -> Component* { return root.AddComponent<T>(); });
     }
     static bool HasController(std::string_view name);
+    // Reads the "view" object onto the built root once the controller is bound (the view
+    // system sets it: settings go to the controller); its faults reject the template like any
+    // other. Without a reader the object is left to whoever reads ScreenTemplate::view.
+    static void SetViewReader(ComponentReader reader);
 
     // Deepest nesting a template may have.
     static constexpr int MaxDepth = 64;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/ScreenTemplate.h"
+#include "framework/localization/LocalizationSystem.h"
+#include "ui/allcomplete/AllCompleteViewController.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/layer/GameLayerController.h"
 #include "ui/view/PopupViewController.h"
@@ -297,6 +300,51 @@ TEST_F(ViewSystemTest, ASecondToastReplacesTheTextWithoutExtendingTheFirst) {
     EXPECT_GT(group->Alpha(), 0);
     Advance(0.1f);
     EXPECT_FLOAT_EQ(group->Alpha(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewSystemTest, TheAllCompleteScreenJoinsTheTwoFinalTextsAndGoesHome) {
+    using GameFramework::Localization::Language;
+    using GameFramework::Localization::LanguageInfo;
+    Write("Orvane/Prefabs/View/Normal/AllComplete.json", R"({"controller":"AllCompleteViewController",
+        "view":{"viewType":"AllComplete"},"root":{"name":"AllComplete","components":[{"type":"canvasGroup"},
+        {"type":"canvasGroupController"},{"type":"alphaVisible"}],"children":[
+        {"name":"Text","components":[{"type":"text","text":"Well done"}]},
+        {"name":"ButtonHome","components":[{"type":"image"},{"type":"button","onClick":"OnClickHome"}]}]}})");
+    auto textOf = [this] {
+        return Current()->Owner()->FindChild("Text")->GetComponent<Engine::UI::Text>()->GetText();
+    };
+    system->EnterView(ViewType::AllComplete, true, "");
+    EXPECT_EQ(textOf(), "Well done");  // no localization: unchanged
+
+    GameFramework::Localization::LocalizationSystem localization(
+        Language::English, {LanguageInfo(Language::English, "English", "English", "en", false)});
+    GameFramework::Localization::LocalizationData english;
+    english.SetText("Final page1", "The End");
+    localization.UpdateLocalizationData(Language::English, english);
+    system->ChangeView(ViewType::AllComplete, true, "");
+    EXPECT_EQ(textOf(), "Well done") << "one of the two texts is missing";
+
+    english.SetText("Final page2", "Thank you for playing.");
+    localization.UpdateLocalizationData(Language::English, english);
+    system->ChangeView(ViewType::AllComplete, true, "");
+    EXPECT_EQ(textOf(), "<size=72><color=#FFCC4D>The End</color></size>\nThank you for playing.");
+
+    storage->UserData().Theme().SetCurrentTheme(Orvane::Strategy::Theme::ThemeType::New);
+    WriteView("New", ViewType::Home, "Cover", "GameViewLayer");
+    Write("Orvane/Prefabs/View/New/AllComplete.json",
+          std::string(std::istreambuf_iterator<char>(std::ifstream(root / "Orvane/Prefabs/View/Normal/AllComplete.json").rdbuf()), {}));
+    system->ThemeChangedHandler(Orvane::Strategy::Theme::ThemeType::New);
+    EXPECT_EQ(textOf(), "<size=72><color=#FFCC4D>The End</color></size>\n\nThank you for playing.");
+
+    auto* controller = dynamic_cast<Orvane::UI::View::AllCompleteViewController*>(Current());
+    ASSERT_NE(controller, nullptr);
+    controller->OnClickHome();
+    EXPECT_EQ(system->CurrentViewType(), ViewType::Home);
+    EXPECT_EQ(system->Count(), 2u);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 namespace Orvane::UI::Game {
 
-// Screen template types of the game screen's widgets: "timer", "optionButton", "itemButton",
-// "questionArea", "bibleSourceButton".
+// Screen template types of the game screen's item and source buttons: "itemButton",
+// "bibleSourceButton".
 void RegisterGameComponents();
 
 }  // namespace Orvane::UI::Game

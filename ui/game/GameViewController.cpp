@@ -26,7 +26,7 @@ using Engine::Tween::Ease;
 using Orvane::Game::GameMode;
 using Strategy::Guide::GuideType;
 using OptionState = UI::Game::OptionButton::State;
-using AreaState = UI::Game::QuestionArea::State;
+using AreaState = UI::Game::QuestionAreaBase::State;
 
 Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
@@ -50,13 +50,10 @@ void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ViewElementController::BindTemplate(binding);
     textLevel = binding.Require<Engine::UI::Text>("TextLevel");
     timer = binding.Require<UI::Game::Timer>("Timer");
-    questionArea = binding.Require<UI::Game::QuestionArea>("QuestionArea");
-    for (int i = 0; i < OptionCount; ++i) {
+    questionArea = binding.Require<UI::Game::QuestionAreaBase>("QuestionArea");
+    sourceButton = Optional<UI::Game::BibleSourceButton>(binding, "SourceButton");
+    for (int i = 0; i < OptionCount; ++i)
         optionButtons[i] = binding.Require<UI::Game::OptionButton>("Option" + std::to_string(i));
-        binding.Handler("OnClickOption" + std::to_string(i), [this, i] {
-            if (auto* option = optionButtons[i].Get(); option && IsInteractable()) option->OnClick();
-        });
-    }
     addTime = binding.Require<UI::Game::ItemButton>("AddTime");
     hint = binding.Require<UI::Game::ItemButton>("Hint");
     hintAnswer = binding.Require<UI::Game::ItemButton>("HintAnswer");
@@ -70,7 +67,7 @@ void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     binding.Handler("OnClickHint", [this] { OnClickHint(); });
     binding.Handler("OnClickHintAnswer", [this] { OnClickHintAnswer(); });
     binding.Handler("OnClickBibleSource", [this] {
-        if (auto* area = questionArea.Get(); area && area->GetBibleSourceButton()) area->GetBibleSourceButton()->Click();
+        if (auto* source = sourceButton.Get()) source->Click();
     });
 }
 
@@ -83,7 +80,7 @@ void GameViewController::OnInitialize() {
     for (auto& option : optionButtons) InitializeObject(option);
     for (auto* item : {&addTime, &hint, &hintAnswer, &video}) InitializeObject(*item);
     InitializeObject(questionArea);
-    if (auto* area = questionArea.Get()) InitializeObject(area->GetBibleSourceButton());
+    InitializeObject(sourceButton);
     Orvane::Game::GameManager* game = Manager();
 
     if (auto* t = timer.Get()) {
@@ -119,8 +116,7 @@ void GameViewController::OnInitialize() {
             if (hintAnswer) hintAnswer->SetCount(count);
         }));
     }
-    if (auto* area = questionArea.Get(); area && area->GetBibleSourceButton() && game) {
-        UI::Game::BibleSourceButton* source = area->GetBibleSourceButton();
+    if (UI::Game::BibleSourceButton* source = sourceButton.Get(); source && game) {
         source->SetQuestion(game->CurrentQuestion());
         source->SetBibleSource(game->CurrentBibleSource());
         source->UpdateUI(true);
@@ -130,6 +126,7 @@ void GameViewController::OnInitialize() {
     UpdateTitleAndButtons();
     SetOptions();
     if (auto* area = questionArea.Get()) area->UpdateUI(true);
+    UpdateSourceButton(true);
     UpdateItemCounts();
     if (auto* rect = timer ? Engine::UI::RectTransform::Of(timer->Owner()) : nullptr) {
         rect->SetLocalScale(0);
@@ -171,17 +168,21 @@ void GameViewController::SetOptions() {
     Orvane::Game::GameManager* game = Manager();
     if (!game) return;
     const auto& options = game->Options();
-    int size = 1000;
     for (int i = 0; i < OptionCount; ++i) {
         UI::Game::OptionButton* button = optionButtons[i].Get();
         if (!button) continue;
         button->SetOption(i, i < static_cast<int>(options.size()) ? options[i] : nullptr);
         button->UpdateContent();
-        size = std::min(size, button->GetOptionFontSize());
     }
-    // One size for all four, the smallest any of them needs.
-    for (auto& button : optionButtons)
-        if (button) button->SetOptionFontSize(size);
+}
+
+// The source button may show beside a question that has a passage, never beside a result.
+void GameViewController::UpdateSourceButton(bool canShow) {
+    UI::Game::BibleSourceButton* source = sourceButton.Get();
+    Orvane::Game::GameManager* game = Manager();
+    if (!source) return;
+    source->SetIsCanShow(canShow && game && game->CurrentBibleSource().has_value());
+    source->UpdateState(true);
 }
 
 void GameViewController::UpdateItemCounts() {
@@ -325,7 +326,7 @@ void GameViewController::UseHint() {
         if (button->GetOption() && !button->GetOption()->IsAnswer()) wrong.push_back(button.Get());
     }
     if (wrong.empty()) return;
-    wrong[Engine::Random::Range(0, static_cast<int>(wrong.size()))]->SetState(OptionState::Disabled, false);
+    wrong[Engine::Random::Range(0, static_cast<int>(wrong.size()))]->SetState(OptionState::Disabled);
     Orvane::Game::GameManager* game = Manager();
     const int least = game && game->CurrentGameMode() == GameMode::DailyChallenge ? 2 : 1;
     if (enabled - 1 - 1 < least && hint) hint->SetInteractable(false);
@@ -364,7 +365,7 @@ Engine::Routine GameViewController::WaitEnableClickButton() {
 void GameViewController::TimeNumberChangedHandler(int number) {
     Orvane::Game::GameManager* game = Manager();
     auto* player = SystemManager::Player();
-    UI::Game::BibleSourceButton* source = questionArea ? questionArea->GetBibleSourceButton() : nullptr;
+    UI::Game::BibleSourceButton* source = sourceButton.Get();
     if (game && player && source && !source->IsShow() && game->CurrentBibleSource() &&
         player->IsShowBibleSource(game->CurrentGameMode(), game->CurrentQuestionIndex(), number)) {
         auto* strategy = SystemManager::Strategy();
@@ -389,6 +390,7 @@ void GameViewController::QuestionStopHandler(bool isAnswer) {
         area->SetCurrentState(isAnswer ? AreaState::Valid : AreaState::Invalid);
         area->UpdateUI(false);
     }
+    UpdateSourceButton(false);
 }
 
 void GameViewController::TimeoutHandler() {
@@ -432,16 +434,15 @@ Engine::Routine GameViewController::NextQuestion() {
     co_await Engine::WaitSeconds(0.1f);
     SetOptions();
     Orvane::Game::GameManager* game = Manager();
-    if (auto* area = questionArea.Get()) {
-        if (UI::Game::BibleSourceButton* source = area->GetBibleSourceButton(); source && game) {
-            source->SetQuestion(game->CurrentQuestion());
-            source->SetBibleSource(game->CurrentBibleSource());
-            source->SetIsFree(false);
-            source->SetIsEnable(false);
-            source->UpdateUI(true);
-        }
-        area->UpdateUI(false);
+    if (UI::Game::BibleSourceButton* source = sourceButton.Get(); source && game) {
+        source->SetQuestion(game->CurrentQuestion());
+        source->SetBibleSource(game->CurrentBibleSource());
+        source->SetIsFree(false);
+        source->SetIsEnable(false);
+        source->UpdateUI(true);
     }
+    if (auto* area = questionArea.Get()) area->UpdateUI(false);
+    UpdateSourceButton(true);
     if (timerRect) {
         KillTween(timerScale);
         timerScale = Engine::UI::TweenScale(timerRect, 1.0f, 0.25f).SetEase(Ease::InOutSine);

@@ -14,7 +14,6 @@
 #include "ui/game/BibleSourceButton.h"
 #include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
-#include "ui/game/QuestionArea.h"
 #include "ui/game/Timer.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/view/ViewElementController.h"
@@ -42,9 +41,9 @@ public:
     GameViewController(const GameViewController& other) : ViewElementController(other) {}
 
     // Nodes: "TextLevel", "Timer", "QuestionArea", "Option0".."Option3", "AddTime", "Hint",
-    // "HintAnswer" (item buttons); optional "ImageTitle", "Video", "Particles",
-    // "InteractableArea" (a canvas group; the root's otherwise). Handlers "OnClickOption0".."3",
-    // "OnClickPause", "OnClickAddTime", "OnClickHint", "OnClickHintAnswer", "OnClickBibleSource".
+    // "HintAnswer" (item buttons); optional "ImageTitle", "Video", "Particles", "SourceButton",
+    // "InteractableArea" (a canvas group; the root's otherwise). Handlers "OnClickPause",
+    // "OnClickAddTime", "OnClickHint", "OnClickHintAnswer", "OnClickBibleSource".
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
 
     void PauseTimer(PauseSource source);
@@ -70,6 +69,7 @@ public:
 
     UI::Game::Timer* GetTimer() const { return timer.Get(); }
     UI::Game::OptionButton* GetOptionButton(int index) const;
+    UI::Game::BibleSourceButton* SourceButton() const { return sourceButton.Get(); }
     UI::Game::ItemButton* AddTimeButton() const { return addTime.Get(); }
     UI::Game::ItemButton* HintButton() const { return hint.Get(); }
     UI::Game::ItemButton* HintAnswerButton() const { return hintAnswer.Get(); }
@@ -89,6 +89,7 @@ private:
 
     void UpdateTitleAndButtons();
     void SetOptions();
+    void UpdateSourceButton(bool canShow);
     void UpdateItemCounts();
     void UseItemClick(Item item);
     void UseAddTime();
@@ -109,7 +110,8 @@ private:
     Engine::WeakRef<Engine::UI::Text> textLevel;
     Engine::WeakRef<UI::Game::Timer> timer;
     Engine::WeakRef<Engine::GameObject> imageTitle;
-    Engine::WeakRef<UI::Game::QuestionArea> questionArea;
+    Engine::WeakRef<UI::Game::QuestionAreaBase> questionArea;
+    Engine::WeakRef<UI::Game::BibleSourceButton> sourceButton;
     std::array<Engine::WeakRef<UI::Game::OptionButton>, OptionCount> optionButtons;
     Engine::WeakRef<Engine::UI::CanvasGroup> interactableArea;
     Engine::WeakRef<UI::Game::ItemButton> addTime, hint, hintAnswer, video;

@@ -1,6 +1,7 @@
 #include "ui/game/ItemButton.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "ui/view/ViewElementSystem.h"
@@ -8,9 +9,18 @@
 namespace Orvane::UI::Game {
 namespace {
 
+// The first node called `name` below `owner`, depth first.
+Engine::GameObject* Descendant(Engine::GameObject* owner, std::string_view name) {
+    for (const auto& child : owner->Children()) {
+        if (child->Name() == name) return child.get();
+        if (Engine::GameObject* found = Descendant(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
 template <typename T>
 Engine::WeakRef<T> Child(Engine::GameObject* owner, const char* name) {
-    Engine::GameObject* node = owner->FindChild(name);
+    Engine::GameObject* node = Descendant(owner, name);
     return Engine::WeakRef<T>(node ? node->GetComponent<T>() : nullptr);
 }
 

@@ -1,31 +1,47 @@
 #include "ui/game/OptionButton.h"
 
-#include <algorithm>
+#include <regex>
+#include <string>
 
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/GemSpawner.h"
-#include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "framework/localization/Format.h"
+#include "ui/view/Localized.h"
 
 namespace Orvane::UI::Game {
-namespace {
 using Engine::Tween::Ease;
+
+namespace {
+Orvane::Game::GameManager* Manager() {
+    auto* game = SystemManager::GameSystem();
+    return game ? game->Game() : nullptr;
+}
+}  // namespace
+
+OptionButton::OptionButton(const OptionButton& other)
+    : GameFrameworkBehaviour(other),
+      background(other.background),
+      textLetter(other.textLetter),
+      textOption(other.textOption),
+      sprites(other.sprites),
+      backgroundColors(other.backgroundColors),
+      textColors(other.textColors) {}
+
+void OptionButton::OnCopied(const Engine::CloneMap& map) {
+    background = map.Map(background.Get());
+    textLetter = map.Map(textLetter.Get());
+    textOption = map.Map(textOption.Get());
 }
 
-void OptionButton::OnInitialize() {
-    GameFrameworkBehaviour::OnInitialize();
-    image = Engine::WeakRef<Engine::UI::Image>(GetComponent<Engine::UI::Image>());
-    button = Engine::WeakRef<Engine::UI::Button>(GetComponent<Engine::UI::Button>());
-    if (Engine::GameObject* letter = Owner()->FindChild("Letter"))
-        textLetter = Engine::WeakRef<Engine::UI::Text>(letter->GetComponent<Engine::UI::Text>());
-    if (Engine::GameObject* text = Owner()->FindChild("Text"))
-        textOption = Engine::WeakRef<Engine::UI::Text>(text->GetComponent<Engine::UI::Text>());
-    if (auto* text = textOption.Get()) initFontSize = text->BestFit() ? text->BestFitMaxSize() : text->FontSize();
+void OptionButton::Awake() {
+    GameFrameworkBehaviour::Awake();
+    if (auto* button = GetComponent<Engine::UI::Button>()) click = button->OnClick().Subscribe([this] { OnClick(); });
 }
 
 void OptionButton::OnDestroy() {
@@ -33,21 +49,19 @@ void OptionButton::OnDestroy() {
     GameFrameworkBehaviour::OnDestroy();
 }
 
-Engine::UI::RectTransform* OptionButton::Rect() const { return Engine::UI::RectTransform::Of(Owner()); }
-
-void OptionButton::SetOption(int newIndex, std::shared_ptr<Orvane::Game::Option> newOption) {
-    index = newIndex;
-    option = std::move(newOption);
+void OptionButton::SetOption(int position, std::shared_ptr<Orvane::Game::Option> value) {
+    index = position;
+    option = std::move(value);
 }
 
 void OptionButton::UpdateContent() {
-    const int state = static_cast<int>(currentState);
-    if (auto* face = image.Get()) {
-        if (!sprites[state].empty()) face->SetSpriteName(sprites[state]);
-        face->SetColor(colors[state]);
+    const auto state = static_cast<std::size_t>(currentState);
+    if (auto* image = background.Get()) {
+        if (!sprites[state].empty()) image->SetSpriteName(sprites[state]);
+        image->SetColor(backgroundColors[state]);
     }
-    if (auto* b = button.Get()) b->SetInteractable(currentState != State::Disabled);
-    const Engine::Color& color = textColors[currentState == State::Disabled ? 1 : 0];
+    if (auto* button = GetComponent<Engine::UI::Button>()) button->SetInteractable(currentState != State::Disabled);
+    const Engine::Color color = textColors[currentState == State::Disabled ? 1 : 0];
     if (auto* letter = textLetter.Get()) {
         letter->SetText(std::string(1, static_cast<char>('A' + index)) + ":");
         letter->SetColor(color);
@@ -58,65 +72,84 @@ void OptionButton::UpdateContent() {
     }
 }
 
+void OptionButton::Flip(bool collapse) {
+    auto* rect = Engine::UI::RectTransform::Of(Owner());
+    KillTween(flip);
+    if (!rect) {
+        UpdateContent();
+        return;
+    }
+    auto squash = [](Engine::UI::RectTransform* r, float y) {
+        Engine::Vector3 scale = r->LocalScale();
+        return Engine::UI::TweenScale(r, Engine::Vector3(scale.x, y, scale.z), 0.1f).SetEase(Ease::InOutSine);
+    };
+    Engine::Tween::SequenceHandle sequence = Engine::Tween::Sequence();
+    sequence.Append(squash(rect, 0));
+    if (!collapse) {
+        Engine::WeakRef<OptionButton> self(this);
+        sequence.AppendCallback([self] {
+            if (self) self->UpdateContent();
+        });
+        sequence.Append(Engine::UI::TweenScale(rect, Engine::Vector3(1, 1, 1), 0.1f).SetEase(Ease::InOutSine));
+    }
+    flip = sequence;
+}
+
 void OptionButton::SetState(State state, bool force) {
     if (state == currentState && !force) return;
     currentState = state;
-    Engine::UI::RectTransform* rect = Rect();
-    KillTween(flip);
     switch (state) {
-        case State::Normal: {
-            if (!rect) {
-                UpdateContent();
-                break;
-            }
-            // Turns over: squashed flat, redrawn, opened again.
-            Engine::WeakRef<OptionButton> self(this);
-            Engine::Tween::SequenceHandle sequence = Engine::Tween::Sequence();
-            sequence.Append(Engine::UI::TweenScale(rect, Engine::Vector3(1, 0, 1), 0.1f).SetEase(Ease::InOutSine));
-            sequence.AppendCallback([self] {
-                if (self) self->UpdateContent();
-            });
-            sequence.Append(Engine::UI::TweenScale(rect, Engine::Vector3(1, 1, 1), 0.1f).SetEase(Ease::InOutSine));
-            flip = sequence;
-            break;
-        }
+        case State::Normal: Flip(false); break;
         case State::Valid:
         case State::Invalid:
-            if (rect) rect->SetLocalScale(Engine::Vector3(1, 1, 1));
+            KillTween(flip);
+            if (auto* rect = Engine::UI::RectTransform::Of(Owner())) rect->SetLocalScale(1.0f);
             UpdateContent();
             break;
         case State::Disabled:
             UpdateContent();
-            if (rect) flip = Engine::UI::TweenScale(rect, Engine::Vector3(1, 0, 1), 0.1f).SetEase(Ease::InOutSine);
+            Flip(true);
             break;
     }
 }
 
 void OptionButton::OnClick() {
-    if (!option || currentState == State::Disabled) return;
-    const bool isAnswer = option->IsAnswer();
-    SetState(isAnswer ? State::Valid : State::Invalid, false);
-    if (auto* audio = AudioController::Instance()) audio->PlaySound(isAnswer ? SoundType::OptionRight : SoundType::OptionMistake);
-    if (isAnswer)
-        if (auto* spawner = Player::GemSpawner::Instance(); spawner && Rect()) {
-            const Engine::Vector2 position = Rect()->Position();
-            spawner->Spawn(Engine::Tween::Vector2(position.x, position.y), 1, 2);
-        }
-    if (auto* game = SystemManager::GameSystem(); game && game->Game()) game->Game()->SelectOption(isAnswer, index);
+    if (!option || !Enable() || currentState != State::Normal) return;
+    const bool right = option->IsAnswer();
+    SetState(right ? State::Valid : State::Invalid);
+    if (auto* audio = AudioController::Instance()) audio->PlaySound(right ? SoundType::OptionRight : SoundType::OptionMistake);
+    if (right)
+        if (auto* spawner = Orvane::Player::GemSpawner::Instance())
+            if (auto* rect = Engine::UI::RectTransform::Of(Owner())) spawner->Spawn(rect->Position(), 1, 2);
+    if (auto* game = Manager()) game->SelectOption(right, index);
 }
 
-int OptionButton::GetOptionFontSize() const {
-    auto* text = textOption.Get();
-    if (!text) return initFontSize;
-    text->SetBestFit(true, std::min(24, initFontSize), initFontSize);
-    text->SetFontSize(initFontSize);
-    return text->DrawnFontSize();
+std::string QuestionAreaBase::Replace(const std::string& text) {
+    static const std::regex blank("\\{[0-9]+\\}");
+    return std::regex_replace(text, blank, "____");
 }
 
-void OptionButton::SetOptionFontSize(int size) {
-    if (auto* text = textOption.Get()) {
-        text->SetBestFit(false, text->BestFitMinSize(), size);
-        text->SetFontSize(size);
+void QuestionAreaBase::OnCopied(const Engine::CloneMap& map) {
+    textIndex = map.Map(textIndex.Get());
+    textContent = map.Map(textContent.Get());
+    textReference = map.Map(textReference.Get());
+}
+
+void QuestionAreaBase::UpdateUI(bool) {
+    Orvane::Game::GameManager* game = Manager();
+    auto* content = textContent.Get();
+    if (currentState != State::Normal) {
+        if (content) content->SetText(Localized(currentState == State::Valid ? "Correct" : "Wrong"));
+        if (auto* reference = textReference.Get()) reference->SetText("");
+        return;
+    }
+    auto question = game ? game->CurrentQuestion() : nullptr;
+    if (!question) return;
+    if (content) content->SetText(Replace(question->Text()));
+    if (auto* reference = textReference.Get()) reference->SetText(question->Image());
+    if (auto* number = textIndex.Get()) {
+        const std::string values[] = {std::to_string(game->CurrentQuestionIndex() + 1), std::to_string(game->QuestionCount())};
+        number->SetText(GameFramework::Localization::Format("{0}/{1}", values));
     }
 }
 

@@ -4,52 +4,78 @@
 #include <cmath>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 
 namespace Orvane::UI::Game {
-namespace {
 using Engine::Tween::Ease;
+
+void Timer::OnCopied(const Engine::CloneMap& map) {
+    preTextNumber = map.Map(preTextNumber.Get());
+    imageTime = map.Map(imageTime.Get());
 }
 
 void Timer::OnInitialize() {
     GameFrameworkBehaviour::OnInitialize();
-    imageTimes.clear();
-    if (Engine::GameObject* segments = imageTime.Get())
-        for (const auto& child : segments->Children())
-            if (auto* image = child->GetComponent<Engine::UI::Image>()) imageTimes.emplace_back(image);
+    if (Engine::GameObject* segments = imageTime.Get()) {
+        for (const auto& child : segments->Children()) {
+            auto* group = child->GetComponent<Engine::UI::CanvasGroup>();
+            if (!group) group = child->AddComponent<Engine::UI::CanvasGroup>();
+            imageTimes.emplace_back(group);
+        }
+    }
     timeValue = 1;
     timeNumber = static_cast<int>(std::lround(totalTime));
     ShowNumber(timeNumber);
-    ForceUpdate();
 }
 
-void Timer::SetValue(float value) {
-    timeValue = std::clamp(value, 0.0f, 1.0f);
+void Timer::OnDestroy() {
+    KillTween(tween);
+    for (auto& sequence : sequences) KillTween(sequence);
+    GameFrameworkBehaviour::OnDestroy();
 }
 
-int Timer::CurrentNumber() const {
-    // The smallest whole number not below the remaining time (a hair of float error aside).
-    return static_cast<int>(std::ceil(totalTime * timeValue - 1e-4f));
+bool Timer::HasNumberOnScreen() const {
+    if (timeNumber <= 5) {
+        for (const auto& object : numberObjects)
+            if (object) return true;
+        return false;
+    }
+    return currentNumber.IsAlive();
 }
 
 void Timer::Restart() {
     if (isStop) return;
-    const bool shown = timeNumber <= 5 ? !numberObjects.empty() : static_cast<bool>(currentNumber);
-    if (!shown) ShowNumber(timeNumber);
+    KillTween(tween);
+    if (!HasNumberOnScreen()) ShowNumber(timeNumber);
+    Engine::WeakRef<Timer> self(this);
+    tween = Engine::Tween::To([self] { return self ? self->timeValue : 0.0f; },
+                              [self](float value) {
+                                  if (!self) return;
+                                  self->timeValue = value;
+                                  self->ForceUpdate();
+                              },
+                              0.0f, totalTime * timeValue)
+                .SetEase(Ease::Linear)
+                .OnComplete([self] {
+                    if (!self) return;
+                    self->isStart = false;
+                    self->Clear();
+                    self->timeNumber = 0;
+                    self->ShowNumber(0);
+                    self->onComplete.Raise();
+                });
     isStart = true;
-    for (auto& sequence : sequences)
-        if (sequence.IsActive()) sequence.Play();
+    for (auto& sequence : sequences) sequence.Play();
 }
 
 void Timer::Pause(bool stop) {
+    KillTween(tween);
     isStart = false;
+    for (auto& sequence : sequences) sequence.Pause();
     if (stop) isStop = true;
-    for (auto& sequence : sequences)
-        if (sequence.IsActive()) sequence.Pause();
 }
 
 void Timer::ResetTimer() {
@@ -58,9 +84,22 @@ void Timer::ResetTimer() {
     timeNumber = static_cast<int>(std::lround(totalTime));
 }
 
-void Timer::AddTime(float seconds) {
-    Clear();
-    SetTime(std::min(totalTime, Time() + seconds));
+void Timer::ForceUpdate() {
+    const float remaining = totalTime * timeValue;
+    const int number = static_cast<int>(std::ceil(remaining - 1e-4f));
+    if (!imageTimes.empty()) {
+        const float elapsed = totalTime * (1 - timeValue);
+        const float slice = totalTime / static_cast<float>(imageTimes.size());
+        for (std::size_t i = 0; i < imageTimes.size(); ++i)
+            if (auto* group = imageTimes[i].Get())
+                group->SetAlpha(1 - std::clamp((elapsed - static_cast<float>(i) * slice) / slice, 0.0f, 1.0f));
+    }
+    // 0 is shown once, by the completion.
+    if (number != timeNumber && number > 0) {
+        timeNumber = number;
+        ShowNumber(number);
+    }
+    onTimeChanged.Raise(remaining);
 }
 
 void Timer::Clear() {
@@ -70,82 +109,45 @@ void Timer::Clear() {
         if (object) Engine::Destroy(object.Get());
     numberObjects.clear();
     if (currentNumber) Engine::Destroy(currentNumber.Get());
-    currentNumber = {};
+    currentNumber.Reset();
 }
 
-void Timer::Update() {
-    GameFrameworkBehaviour::Update();
-    if (!isStart) return;
-    timeValue = std::max(0.0f, timeValue - Engine::Time::DeltaTime() / totalTime);
-    if (timeValue <= 0) {
-        isStart = false;
-        ForceUpdate();
-        Clear();
-        timeNumber = 0;
-        ShowNumber(0);
-        onComplete.Raise();
-        return;
-    }
-    ForceUpdate();
+void Timer::AddTime(float seconds) {
+    Clear();
+    SetValue(std::min(1.0f, timeValue + seconds / totalTime));
 }
 
-void Timer::ForceUpdate() {
-    const float elapsed = totalTime * (1 - timeValue);
-    const int count = static_cast<int>(imageTimes.size());
-    for (int i = 0; i < count; ++i) {
-        auto* image = imageTimes[i].Get();
-        if (!image) continue;
-        const float step = totalTime / count;
-        image->SetAlpha(1 - std::clamp((elapsed - i * step) / step, 0.0f, 1.0f));
-    }
-    if (auto* ring = fill.Get()) ring->SetFillAmount(timeValue);
-    const int n = CurrentNumber();
-    if (n != timeNumber && timeValue > 0) {
-        timeNumber = n;
-        ShowNumber(n);
-    }
-    if (isStart) onTimeChanged.Raise(totalTime * timeValue);
+void Timer::SetValue(float value) {
+    timeValue = std::clamp(value, 0.0f, 1.0f);
+    if (isStart) Restart();
 }
 
 void Timer::ShowNumber(int number) {
-    Engine::UI::Text* pattern = preTextNumber.Get();
-    if (!pattern) {
-        onTimeNumberChanged.Raise(number);
-        return;
-    }
-    Engine::UI::Text* text = Engine::Instantiate(*pattern, pattern->Owner()->Parent());
-    if (!text) return;
-    text->Owner()->SetActive(true);
-    text->SetText(std::to_string(number));
-    if (currentNumber) Engine::Destroy(currentNumber.Get());
-    currentNumber = {};
-    if (number <= 5) {
-        Engine::GameObject* object = text->Owner();
-        numberObjects.emplace_back(object);
-        Engine::Tween::SequenceHandle sequence = Engine::Tween::Sequence();
-        sequence.Append(Engine::UI::TweenAlpha(text, 0, 1.5f).SetEase(Ease::InOutSine));
-        sequence.Join(Engine::UI::TweenScale(Engine::UI::RectTransform::Of(object), 1.5f, 1.5f).SetEase(Ease::OutSine));
-        Engine::WeakRef<Engine::GameObject> weak(object);
-        sequence.OnComplete([weak] {
-            if (weak) Engine::Destroy(weak.Get());
-        });
-        if (!isStart) sequence.Pause();
-        sequences.push_back(sequence);
-        // Finished fades leave the list.
-        sequences.erase(std::remove_if(sequences.begin(), sequences.end(), [](const auto& s) { return !s.IsActive(); }),
-                        sequences.end());
-        numberObjects.erase(std::remove_if(numberObjects.begin(), numberObjects.end(), [](const auto& o) { return !o; }),
-                            numberObjects.end());
-    } else {
-        currentNumber = Engine::WeakRef<Engine::GameObject>(text->Owner());
+    Engine::GameObject* source = preTextNumber.Get();
+    if (source && Owner()) {
+        Engine::GameObject* object = Engine::Instantiate(*source, Owner());
+        object->SetActive(true);
+        if (auto* text = object->GetComponent<Engine::UI::Text>()) text->SetText(std::to_string(number));
+        if (currentNumber) Engine::Destroy(currentNumber.Get());
+        currentNumber.Reset();
+        if (number <= 5) {
+            auto* group = object->GetComponent<Engine::UI::CanvasGroup>();
+            if (!group) group = object->AddComponent<Engine::UI::CanvasGroup>();
+            auto* rect = Engine::UI::RectTransform::Of(object);
+            Engine::WeakRef<Engine::GameObject> weak(object);
+            Engine::Tween::SequenceHandle sequence = Engine::Tween::Sequence();
+            sequence.Append(Engine::UI::TweenAlpha(group, 0.0f, 1.5f).SetEase(Ease::InOutSine));
+            if (rect) sequence.Join(Engine::UI::TweenScale(rect, 1.5f, 1.5f).SetEase(Ease::OutSine));
+            sequence.OnComplete([weak] {
+                if (weak) Engine::Destroy(weak.Get());
+            });
+            sequences.push_back(sequence);
+            numberObjects.emplace_back(object);
+        } else {
+            currentNumber = object;
+        }
     }
     onTimeNumberChanged.Raise(number);
-}
-
-void Timer::OnDestroy() {
-    for (auto& sequence : sequences) KillTween(sequence);
-    sequences.clear();
-    GameFrameworkBehaviour::OnDestroy();
 }
 
 }  // namespace Orvane::UI::Game

@@ -26,14 +26,14 @@ void HomeViewController::OnInitialize() {
     ViewElementController::OnInitialize();
     UpdateLevelText();
     if (auto* player = SystemManager::Player())
-        levelSubscription = player->OnCurrentLevelChanged().Subscribe([this](Orvane::Game::GameMode) { UpdateLevelText(); });
+        levelSubscription = player->OnCurrentLevelChanged().Subscribe([this](::Orvane::Game::GameMode) { UpdateLevelText(); });
 }
 
 void HomeViewController::UpdateLevelText() {
     auto* player = SystemManager::Player();
     auto* text = textLevel.Get();
     if (!player || !text) return;
-    const int level = player->GetLevelData(Orvane::Game::GameMode::Normal).currentLevel + 1;
+    const int level = player->GetLevelData(::Orvane::Game::GameMode::Normal).currentLevel + 1;
     const std::string values[] = {std::to_string(level)};
     text->SetText(GameFramework::Localization::Format(Localized("Level {index}"), values));
 }
@@ -42,7 +42,7 @@ void HomeViewController::OnClickLevel() {
     auto* player = SystemManager::Player();
     auto* game = SystemManager::GameSystem();
     if (!player || !game || !game->Game()) return;
-    game->Game()->StartGame(Orvane::Game::GameMode::Normal, player->GetLevelData(Orvane::Game::GameMode::Normal).currentLevel, 0,
+    game->Game()->StartGame(::Orvane::Game::GameMode::Normal, player->GetLevelData(::Orvane::Game::GameMode::Normal).currentLevel, 0,
                             true);
 }
 

@@ -34,7 +34,7 @@ private:
     void UpdateLevelText();
 
     Engine::WeakRef<Engine::UI::Text> textLevel;
-    Engine::Event<Orvane::Game::GameMode>::Subscription levelSubscription;
+    Engine::Event<::Orvane::Game::GameMode>::Subscription levelSubscription;
 };
 
 // The settings popup (first form): closes.

@@ -35,6 +35,7 @@ void LoadingViewController::OnInitialize() {
     std::vector<GameFramework::Localization::Language> languages;
     if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
         for (const auto& info : localization->GetKnownLanguages()) languages.push_back(info.Language());
+    LoadLocalization(languages);
     Engine::WeakRef<LoadingViewController> self(this);
     if (auto* game = SystemManager::GameSystem(); game && game->Level() && !languages.empty()) {
         game->Level()->StartLoadLevelCollection(languages, [self] {
@@ -47,6 +48,19 @@ void LoadingViewController::OnInitialize() {
     isUpdateConfigLoaded = true;
     StartCoroutine(StartAnimation());
     StartCoroutine(LoadingText());
+}
+
+void LoadingViewController::LoadLocalization(const std::vector<GameFramework::Localization::Language>& languages) {
+    auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
+    if (!localization) return;
+    for (auto language : languages) {
+        // Texts load without a sprite atlas: no language ships localized pictures yet.
+        Storage::StorageSystem::TextAsset text;
+        if (!Storage::StorageSystem::TryLoadLocalizationText(language, text)) continue;
+        GameFramework::Localization::LocalizationData data;
+        if (!GameFramework::Localization::LocalizationData::TryParse(text.text, data, "localization table")) continue;
+        localization->UpdateLocalizationData(language, std::move(data));
+    }
 }
 
 void LoadingViewController::OnDestroy() {

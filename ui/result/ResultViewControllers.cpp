@@ -13,7 +13,7 @@
 namespace Orvane::UI::View {
 namespace {
 
-Orvane::Game::GameManager* Manager() {
+::Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
     return game ? game->Game() : nullptr;
 }
@@ -47,7 +47,7 @@ void WinViewController::OnClickNext() {
     auto* player = SystemManager::Player();
     auto* game = Manager();
     if (!player || !game) return;
-    game->StartGame(Orvane::Game::GameMode::Normal, player->GetLevelData(Orvane::Game::GameMode::Normal).currentLevel, 0, true);
+    game->StartGame(::Orvane::Game::GameMode::Normal, player->GetLevelData(::Orvane::Game::GameMode::Normal).currentLevel, 0, true);
 }
 
 void WinViewController::OnClickHome() { GoHome(ViewElementSystem()); }

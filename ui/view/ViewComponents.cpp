@@ -14,6 +14,8 @@
 #include "ui/allcomplete/AllCompleteViewController.h"
 #include "ui/game/GameComponents.h"
 #include "ui/game/GameViewController.h"
+#include "ui/game/OptionButton.h"
+#include "ui/game/Timer.h"
 #include "ui/home/HomeViewController.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LoadingViewController.h"
@@ -24,6 +26,7 @@
 #include "ui/widget/Toast.h"
 
 namespace Orvane::UI::View {
+namespace Game = ::Orvane::UI::Game;
 namespace {
 using Engine::GameObject;
 using Engine::UI::ScreenTemplates;
@@ -116,6 +119,35 @@ void RegisterViewComponents() {
         Reference(s, "message", node, build, [toast](GameObject& target) {
             toast->message = target.GetComponent<Engine::UI::Text>();
         });
+    });
+
+    ScreenTemplates::RegisterComponent("timer", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        auto* timer = node.AddComponent<Game::Timer>();
+        timer->SetTotalTime(s.Float("totalTime", 25));
+        Reference(s, "number", node, build, [timer](GameObject& target) { timer->SetPreTextNumber(&target); });
+        if (s.Has("segments"))
+            Reference(s, "segments", node, build, [timer](GameObject& target) { timer->SetImageTime(&target); });
+    });
+    ScreenTemplates::RegisterComponent("optionButton", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        auto* option = node.AddComponent<Game::OptionButton>();
+        std::vector<std::string> sprites = s.Strings("sprites");
+        for (std::size_t i = 0; i < sprites.size() && i < option->sprites.size(); ++i) option->sprites[i] = sprites[i];
+        const char* colourKeys[] = {"normalColor", "validColor", "invalidColor", "disabledColor"};
+        for (std::size_t i = 0; i < 4; ++i) option->backgroundColors[i] = s.Colour(colourKeys[i], option->backgroundColors[i]);
+        option->textColors[0] = s.Colour("textColor", option->textColors[0]);
+        option->textColors[1] = s.Colour("disabledTextColor", option->textColors[1]);
+        Reference(s, "background", node, build, [option, &build](GameObject& target) {
+            option->background = target.GetComponent<Engine::UI::Image>();
+            if (!option->background) build.Fail("optionButton: the background '" + target.Name() + "' has no image");
+        });
+        Reference(s, "letter", node, build, [option](GameObject& target) { option->textLetter = target.GetComponent<Engine::UI::Text>(); });
+        Reference(s, "text", node, build, [option](GameObject& target) { option->textOption = target.GetComponent<Engine::UI::Text>(); });
+    });
+    ScreenTemplates::RegisterComponent("questionArea", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        auto* area = node.AddComponent<Game::QuestionAreaBase>();
+        Reference(s, "index", node, build, [area](GameObject& target) { area->textIndex = target.GetComponent<Engine::UI::Text>(); });
+        Reference(s, "content", node, build, [area](GameObject& target) { area->textContent = target.GetComponent<Engine::UI::Text>(); });
+        Reference(s, "reference", node, build, [area](GameObject& target) { area->textReference = target.GetComponent<Engine::UI::Text>(); });
     });
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");

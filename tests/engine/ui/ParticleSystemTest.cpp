@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "../render/RenderTestSupport.h"
 #include "UiTestSupport.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Screen.h"
@@ -157,4 +160,32 @@ TEST_F(ParticleTest, DrawnAsSpritesInTheCanvasPassAndClippedByMasks) {
     emitter->SetAnchoredPosition({-60, 0});
     pixels = draw();
     EXPECT_EQ(RenderTest::CountNot(pixels.get(), 0, 0, 200, 200, 0, 0, 0), 50);
+}
+
+TEST_F(ParticleTest, ANamedSpriteDrawsEveryParticle) {
+    auto dir = RenderTest::TempDir("particle-sprites");
+    std::filesystem::create_directories(dir / "Art");
+    std::ofstream(dir / "Art" / "spark.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                                             << R"(<rect width="8" height="8" fill="#0000ff"/></svg>)";
+    auto saved = Resources::Roots();
+    Resources::ClearRoots();
+    Resources::AddRoot(dir.string());
+
+    auto& renderer = AttachOffscreen(100, 100);
+    auto* canvas = MakeCanvas({100, 100});
+    auto* drawn = Sized("Sparks", canvas->Owner(), {10, 10})->Owner()->AddComponent<ParticleSystem>();
+    drawn->SetPlayOnAwake(false);
+    drawn->SetStartSpeed({0, 0});
+    drawn->SetStartSize({16, 16});
+    drawn->SetSpriteName("Art/spark.svg");
+    drawn->Emit(1);
+    renderer.BeginFrame(Color::Black());
+    Screen::DrawUI();
+    auto pixels = renderer.ReadPixels();
+    EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 50, 50), 0, 0, 255));
+    EXPECT_EQ(RenderTest::CountNot(pixels.get(), 0, 0, 100, 100, 0, 0, 0), 16 * 16);
+
+    Resources::ClearRoots();
+    for (const auto& r : saved) Resources::AddRoot(r);
+    std::filesystem::remove_all(dir);
 }

@@ -40,6 +40,8 @@ public:
 
     Text* title = nullptr;
     Text* titleAtAwake = nullptr;
+    std::string layer;
+    bool escape = false;
     GameObject* list = nullptr;
     int closes = 0;
 };
@@ -75,6 +77,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ScreenTemplates::RegisterController<ProbeController>("ProbeController");
+    }
+    void TearDown() override {
+        ScreenTemplates::SetViewReader({});
+        EngineTest::TearDown();
     }
     GameObject* BuildText(const std::string& text) {
         auto parsed = ScreenTemplates::Parse(text, "Probe.json");
@@ -200,6 +206,27 @@ TEST_F(TemplateTest, BadTemplatesAreRejectedWithALogLineAndLeaveNothing) {
     logged.clear();
     EXPECT_EQ(BuildText(deep), nullptr);
     EXPECT_TRUE(Logged("nest deeper than"));
+}
+
+TEST_F(TemplateTest, TheViewReaderHandsTheSettingsToTheBoundController) {
+    enum class Layer { GameViewLayer, PopupLayer };
+    ScreenTemplates::SetViewReader([](TemplateSettings& s, GameObject& root, TemplateBuild&) {
+        auto* controller = root.GetComponent<ProbeController>();
+        Layer layer = s.Enum("viewLayer", Layer::GameViewLayer, {{"GameViewLayer", Layer::GameViewLayer}, {"PopupLayer", Layer::PopupLayer}});
+        controller->layer = layer == Layer::PopupLayer ? "popup" : "game";
+        controller->escape = s.Bool("enableEscapeKeyDown", false);
+        s.String("viewElementType");
+    });
+    GameObject* root = BuildText(Popup);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetComponent<ProbeController>()->layer, "popup");
+    EXPECT_TRUE(root->GetComponent<ProbeController>()->escape);
+
+    std::string misspelt = Popup;
+    misspelt.replace(misspelt.find("enableEscapeKeyDown"), 19, "enableEscapeKey");
+    EXPECT_EQ(BuildText(misspelt), nullptr);
+    EXPECT_TRUE(Logged("Probe.json rejected: view has an unknown key \"enableEscapeKey\""));
+    EXPECT_EQ(Scene::Roots().size(), 1u);
 }
 
 TEST_F(TemplateTest, TemplatesLoadByPathThroughTheResourceLoader) {
