@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenTemplate.h"
+#include "framework/localization/LocalizationTemplates.h"
 #include "framework/ui/ButtonController.h"
 #include "framework/ui/CanvasGroupController.h"
 #include "framework/ui/ProgressBar.h"
@@ -44,6 +45,7 @@ void Reference(Settings& s, std::string_view key, GameObject& node, TemplateBuil
 }  // namespace
 
 void RegisterViewComponents() {
+    GameFramework::Localization::RegisterTemplateComponents();
     Game::RegisterGameComponents();
     ScreenTemplates::RegisterComponent("canvasGroupController", [](Settings&, GameObject& node, TemplateBuild&) {
         node.AddComponent<GameFramework::UI::CanvasGroupController>();
