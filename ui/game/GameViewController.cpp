@@ -221,7 +221,15 @@ void GameViewController::OnVisibleShown() {
     ViewElementController::OnVisibleShown();
     EnableInteractable(DisableInteractableSource::Init);
     if (ignoreShownCheck) return;
-    // The leaderboard reward, the rating prompt and the guides come with their features.
+    // The leaderboard reward and the rating prompt come with their features. A new player's
+    // first question shows the question-and-options step.
+    Orvane::Game::GameManager* game = Manager();
+    auto* strategy = SystemManager::Strategy();
+    if (game && strategy && game->CurrentGameMode() == GameMode::Normal &&
+        !strategy->Guide().IsGuideComplete(GuideType::QuestionAndOptions)) {
+        StartCoroutine(ShowGuideAfter(GuideType::QuestionAndOptions, 0.45f));
+        return;
+    }
     ResumeTimer(PauseSource::Other);
 }
 
@@ -264,6 +272,9 @@ Engine::Routine GameViewController::ShowGuideAfter(GuideType type, float delay) 
     co_await Engine::WaitSeconds(delay);
     EnableInteractable(DisableInteractableSource::Guide);
     ShowGuide(type);
+    // Without a guide view over it the question starts at once.
+    if (auto* system = ViewElementSystem(); !system || system->CurrentViewType() != ViewType::Guide)
+        ResumeTimer(PauseSource::Other);
 }
 
 void GameViewController::OnClickAddTime() { UseItemClick(Item::AddTime); }
