@@ -52,8 +52,7 @@ void GameViewController::OnInitialize() {
 void GameViewController::ShowQuestion() {
     Orvane::Game::GameManager* game = Manager();
     if (!game || !game->CurrentQuestion()) return;
-    const std::string values[] = {std::to_string(game->CurrentLevelIndex() + 1)};
-    if (auto* text = textLevel.Get()) text->SetText(GameFramework::Localization::Format(Localized("Level {0}"), values));
+    if (auto* text = textLevel.Get()) text->SetText(LocalizedLevel(game->CurrentLevelIndex() + 1));
     if (auto* area = questionArea.Get()) {
         area->SetCurrentState(Game::QuestionAreaBase::State::Normal);
         area->UpdateUI(false);

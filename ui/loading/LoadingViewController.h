@@ -30,6 +30,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The text tables of every known language.
+    void LoadLocalization();
     Engine::Routine StartAnimation();
     Engine::Routine OpenAdWait();
     Engine::Routine CompletionWait();

@@ -21,8 +21,7 @@ namespace {
 void SetLevelText(Engine::UI::Text* text) {
     auto* game = Manager();
     if (!text || !game) return;
-    const std::string values[] = {std::to_string(game->CurrentLevelIndex() + 1)};
-    text->SetText(GameFramework::Localization::Format(Localized("Level {0}"), values));
+    text->SetText(LocalizedLevel(game->CurrentLevelIndex() + 1));
 }
 
 void GoHome(ViewElementSystem* system) {
