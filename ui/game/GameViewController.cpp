@@ -5,6 +5,7 @@
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "core/game/GameManager.h"
+#include "engine/Input.h"
 #include "framework/localization/Format.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -92,6 +93,19 @@ void GameViewController::OnViewElementActive() {
 
 void GameViewController::OnViewElementBackground() {
     if (auto* clock = timer.Get()) clock->Pause(false);
+}
+
+void GameViewController::Update() {
+    ViewElementController::Update();
+    if (!IsCurrentAndInteractable()) return;
+    const Engine::Key keys[OptionCount] = {Engine::Key::Digit1, Engine::Key::Digit2, Engine::Key::Digit3, Engine::Key::Digit4};
+    for (int i = 0; i < OptionCount; ++i) {
+        if (!Engine::Input::GetKeyDown(keys[i])) continue;
+        Game::OptionButton* option = options[i].Get();
+        auto* button = option ? option->GetComponent<Engine::UI::Button>() : nullptr;
+        if (button && button->IsInteractable()) button->Press();
+        return;
+    }
 }
 
 void GameViewController::OnClickPause() {

@@ -39,6 +39,8 @@ protected:
     void OnEscapeKeyDown() override { OnClickPause(); }
     void OnViewElementActive() override;
     void OnViewElementBackground() override;
+    // Keys 1 to 4 pick the options.
+    void Update() override;
 
 private:
     void ShowQuestion();
@@ -62,6 +64,9 @@ public:
 
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     void OnClickHome();
+
+protected:
+    const char* MainButtonName() const override { return "ButtonResume"; }
 };
 
 }  // namespace Orvane::UI::View

@@ -18,6 +18,7 @@ public:
     void OnClickHome();
 
 protected:
+    const char* MainButtonName() const override { return "ButtonNext"; }
     void OnInitialize() override;
     void OnEscapeKeyDown() override { OnClickHome(); }
 
@@ -37,6 +38,7 @@ public:
     void OnClickHome();
 
 protected:
+    const char* MainButtonName() const override { return "ButtonTryAgain"; }
     void OnInitialize() override;
     void OnEscapeKeyDown() override { OnClickHome(); }
 
