@@ -91,4 +91,20 @@ TEST_F(FirstPlay, AWrongAnswerEndsOnTheFailedScreenAndPauseHoldsTheClock) {
     EXPECT_GT(fs::file_size(dir / "pause.png"), 10000u);
 }
 
+TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButton) {
+    // A new player's first question has its answer first: key 1 answers it right.
+    ASSERT_EQ(Run("wait 6\n"
+                  "expect-view Game\n"
+                  "key 1\nwait 1\n"
+                  "dump-tree\n"
+                  "answer wrong\nwait 2\n"
+                  "expect-view Failed\n"
+                  "key return\nwait 1\n"
+                  "expect-view Game\n"
+                  "quit\n"),
+              0)
+        << output;
+    EXPECT_NE(output.find("2/3"), std::string::npos) << "the second question is on screen";
+}
+
 }  // namespace

@@ -9,10 +9,12 @@
 
 #include "../app/StorageFixture.h"
 #include "../framework/ui/UiTestSupport.h"
+#include "app/BackgroundManager.h"
 #include "app/audio/AudioController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScreenTemplate.h"
 #include "framework/localization/LocalizationSystem.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
@@ -345,6 +347,38 @@ TEST_F(ViewSystemTest, TheAllCompleteScreenJoinsTheTwoFinalTextsAndGoesHome) {
     controller->OnClickHome();
     EXPECT_EQ(system->CurrentViewType(), ViewType::Home);
     EXPECT_EQ(system->Count(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewSystemTest, TheBackgroundChangesOnlyWithItsTypeAndFadesOverTheOldOne) {
+    for (const char* kind : {"Loading", "Game"})
+        Write(std::string("Orvane/Prefabs/Background/Normal/") + kind + ".json",
+              std::string(R"({"root":{"name":")") + kind + R"(","components":[{"type":"image"}]}})");
+    Orvane::BackgroundManager background;
+    background.UpdateBackground(Orvane::BackgroundType::Loading, true, false);
+    ASSERT_NE(background.Current(), nullptr);
+    Engine::WeakRef<Engine::GameObject> loading(background.Current());
+    EXPECT_EQ(loading->Parent(), Orvane::UI::GameLayerController::BackgroundLayer());
+    background.UpdateBackground(Orvane::BackgroundType::Loading, false, false);
+    EXPECT_EQ(background.Current(), loading.Get());
+
+    background.UpdateBackground(Orvane::BackgroundType::Game, false, false);
+    EXPECT_EQ(background.Current()->Name(), "Game");
+    Engine::Scene::ProcessDestroyQueue();
+    EXPECT_TRUE(loading.IsAlive()) << "the old picture stays under the fade";
+    Advance(0.3f);
+    Engine::Scene::ProcessDestroyQueue();
+    EXPECT_FALSE(loading.IsAlive());
+    EXPECT_FLOAT_EQ(background.Current()->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1);
+
+    Engine::WeakRef<Engine::GameObject> game(background.Current());
+    background.UpdateBackground(Orvane::BackgroundType::Game, true, true);
+    Engine::Scene::ProcessDestroyQueue();
+    EXPECT_FALSE(game.IsAlive());
+    EXPECT_EQ(background.CurrentBackgroundType(), Orvane::BackgroundType::Game);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
     Engine::Color textColor = Engine::Color(1, 0.8f, 0.3f, 1);
 
 protected:
+    const char* MainButtonName() const override { return "ButtonHome"; }
     void OnInitialize() override;
 };
 

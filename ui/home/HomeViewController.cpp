@@ -34,8 +34,7 @@ void HomeViewController::UpdateLevelText() {
     auto* text = textLevel.Get();
     if (!player || !text) return;
     const int level = player->GetLevelData(::Orvane::Game::GameMode::Normal).currentLevel + 1;
-    const std::string values[] = {std::to_string(level)};
-    text->SetText(GameFramework::Localization::Format(Localized("Level {index}"), values));
+    text->SetText(LocalizedLevel(level));
 }
 
 void HomeViewController::OnClickLevel() {

@@ -23,6 +23,7 @@ public:
     void OnClickSettings();
 
 protected:
+    const char* MainButtonName() const override { return "ButtonLevel"; }
     void OnInitialize() override;
     void OnEscapeKeyDown() override;
     // A new player goes straight into the current level.
@@ -42,6 +43,9 @@ class SettingsViewController : public PopupViewController {
 public:
     SettingsViewController() = default;
     SettingsViewController(const SettingsViewController& other) : PopupViewController(other) {}
+
+protected:
+    const char* MainButtonName() const override { return "ButtonClose"; }
 };
 
 // Asks whether to leave the game; handler "OnClickQuit".
@@ -52,6 +56,9 @@ public:
 
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     void OnClickQuit();
+
+protected:
+    const char* MainButtonName() const override { return "ButtonCancel"; }
 };
 
 }  // namespace Orvane::UI::View

@@ -11,6 +11,7 @@
 #include "core/collection/LevelCollectionManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
+#include "framework/localization/LocalizationData.h"
 #include "framework/localization/LocalizationSystem.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -29,13 +30,26 @@ void LoadingViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     textLoading = binding.Require<Engine::UI::Text>("TextLoading");
 }
 
+void LoadingViewController::LoadLocalization() {
+    auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
+    if (!localization) return;
+    for (const auto& info : localization->GetKnownLanguages()) {
+        Storage::StorageSystem::TextAsset text;
+        if (!Storage::StorageSystem::TryLoadLocalizationText(info.Language(), text)) continue;
+        GameFramework::Localization::LocalizationData data;
+        if (!GameFramework::Localization::LocalizationData::TryParse(text.text, data, text.name)) continue;
+        // The languages' sprite atlases are not packaged yet: the text table is used alone.
+        localization->UpdateLocalizationData(info.Language(), std::move(data));
+    }
+}
+
 void LoadingViewController::OnInitialize() {
     ViewElementController::OnInitialize();
     InitializeObject(progressBarElementController);
+    LoadLocalization();
     std::vector<GameFramework::Localization::Language> languages;
     if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
         for (const auto& info : localization->GetKnownLanguages()) languages.push_back(info.Language());
-    LoadLocalization(languages);
     Engine::WeakRef<LoadingViewController> self(this);
     if (auto* game = SystemManager::GameSystem(); game && game->Level() && !languages.empty()) {
         game->Level()->StartLoadLevelCollection(languages, [self] {
@@ -48,19 +62,6 @@ void LoadingViewController::OnInitialize() {
     isUpdateConfigLoaded = true;
     StartCoroutine(StartAnimation());
     StartCoroutine(LoadingText());
-}
-
-void LoadingViewController::LoadLocalization(const std::vector<GameFramework::Localization::Language>& languages) {
-    auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
-    if (!localization) return;
-    for (auto language : languages) {
-        // Texts load without a sprite atlas: no language ships localized pictures yet.
-        Storage::StorageSystem::TextAsset text;
-        if (!Storage::StorageSystem::TryLoadLocalizationText(language, text)) continue;
-        GameFramework::Localization::LocalizationData data;
-        if (!GameFramework::Localization::LocalizationData::TryParse(text.text, data, "localization table")) continue;
-        localization->UpdateLocalizationData(language, std::move(data));
-    }
 }
 
 void LoadingViewController::OnDestroy() {

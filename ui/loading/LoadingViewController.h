@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/Object.h"
-#include "framework/localization/Language.h"
 #include "engine/Routine.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/RectTransform.h"
@@ -33,8 +30,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The text table of every language that has one.
-    static void LoadLocalization(const std::vector<GameFramework::Localization::Language>& languages);
+    // The text tables of every known language.
+    void LoadLocalization();
     Engine::Routine StartAnimation();
     Engine::Routine OpenAdWait();
     Engine::Routine CompletionWait();

@@ -7,7 +7,6 @@
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
-#include "engine/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
 #include "framework/localization/Format.h"
@@ -78,12 +77,6 @@ Engine::Routine ResultViewController::PopStars() {
         starTweens.push_back(Engine::UI::TweenScale(star, earned ? 1.0f : 0.8f, 0.35f).SetEase(Ease::OutBack));
         co_await Engine::WaitSeconds(0.2f);
     }
-}
-
-void ResultViewController::Update() {
-    ViewElementController::Update();
-    if (isClosed || !InteractableElement() || !InteractableElement()->Interactable()) return;
-    if (Engine::Input::GetKeyDown(Engine::Key::Return)) OnMainButton();
 }
 
 bool ResultViewController::TryClose() {

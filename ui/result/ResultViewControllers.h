@@ -12,8 +12,7 @@
 namespace Orvane::UI::View {
 
 // What the win and failed screens share: the level and its result, the stars popping in one
-// after another, a guard against a second tap once a button has been used, and Enter on the
-// main button.
+// after another, and a guard against a second tap once a button has been used.
 class ResultViewController : public ViewElementController {
 public:
     ResultViewController() = default;
@@ -27,9 +26,6 @@ public:
 protected:
     void OnInitialize() override;
     void OnDestroy() override;
-    void Update() override;
-    // The button Enter presses.
-    virtual void OnMainButton() = 0;
     // Whether the stars of `index` (0..2) are earned.
     virtual bool StarEarned(int index) const = 0;
     // False once a button has closed the view.
@@ -61,7 +57,7 @@ public:
 protected:
     void OnInitialize() override;
     void OnEscapeKeyDown() override { OnClickHome(); }
-    void OnMainButton() override { OnClickLevel(); }
+    const char* MainButtonName() const override { return "ButtonLevel"; }
     bool StarEarned(int index) const override;
 
 private:
@@ -85,7 +81,7 @@ public:
 protected:
     void OnInitialize() override;
     void OnEscapeKeyDown() override { OnClickNo(); }
-    void OnMainButton() override { OnClickTryAgain(); }
+    const char* MainButtonName() const override { return "ButtonTryAgain"; }
     bool StarEarned(int index) const override;
 };
 

@@ -14,4 +14,12 @@ inline std::string Localized(const std::string& key) {
     return key;
 }
 
+// "Level n" in the current language (n counts from 1).
+inline std::string LocalizedLevel(int number) {
+    std::string text = Localized("Level {index}");
+    const std::string placeholder = "{index}";
+    if (auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), std::to_string(number));
+    return text;
+}
+
 }  // namespace Orvane::UI

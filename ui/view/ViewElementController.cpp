@@ -2,6 +2,7 @@
 
 #include "app/SystemManager.h"
 #include "app/UISystemManager.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "ui/view/ViewElementSystem.h"
 
@@ -10,6 +11,19 @@ namespace Orvane::UI::View {
 void ViewElementController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     SetVisibleObject(&binding.Root());
     SetInteractableObject(&binding.Root());
+    if (const char* name = MainButtonName()) mainButton = binding.Require<Engine::UI::Button>(name);
+}
+
+bool ViewElementController::IsCurrentAndInteractable() const {
+    if (!viewElementSystem || viewElementSystem->CurrentViewElementController() != this) return false;
+    auto* interactable = InteractableElement();
+    return interactable && interactable->Interactable();
+}
+
+void ViewElementController::Update() {
+    GameFramework::UI::View::ViewElementController::Update();
+    if (!Engine::Input::GetKeyDown(Engine::Key::Return) || !IsCurrentAndInteractable()) return;
+    if (auto* button = mainButton.Get(); button && button->IsInteractable()) button->Press();
 }
 
 void ViewElementController::OnInitialize() {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScreenTemplate.h"
 #include "framework/ui/view/ViewElementController.h"
 #include "ui/view/ViewElementSettings.h"
@@ -34,14 +36,23 @@ public:
     // Subclasses that bind nodes call this first.
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
 
+    // The button Enter presses (empty when the view has none).
+    Engine::UI::Button* MainButton() const { return mainButton.Get(); }
+    // True when this is the current view and it takes input.
+    bool IsCurrentAndInteractable() const;
+
 protected:
     void OnInitialize() override;
+    void Update() override;
     // Quits the current view.
     virtual void OnEscapeKeyDown();
+    // The node whose button Enter presses; none by default.
+    virtual const char* MainButtonName() const { return nullptr; }
 
 private:
     std::shared_ptr<View::ViewElementSettings> viewElementSettings;
     View::ViewElementSystem* viewElementSystem = nullptr;
+    Engine::WeakRef<Engine::UI::Button> mainButton;
 };
 
 }  // namespace Orvane::UI::View
