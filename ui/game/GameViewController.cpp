@@ -5,7 +5,10 @@
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "core/game/GameManager.h"
+#include "app/audio/AudioController.h"
+#include "core/player/PlayerManager.h"
 #include "engine/Input.h"
+#include "engine/Random.h"
 #include "framework/localization/Format.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -27,6 +30,78 @@ void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     timer = binding.Require<Game::Timer>("Timer");
     for (int i = 0; i < OptionCount; ++i) options[i] = binding.Require<Game::OptionButton>("Option" + std::to_string(i));
     binding.Handler("OnClickPause", [this] { OnClickPause(); });
+    addTime = binding.Require<Game::ItemButton>("AddTime");
+    hint = binding.Require<Game::ItemButton>("Hint");
+    hintAnswer = binding.Require<Game::ItemButton>("HintAnswer");
+    binding.Handler("OnClickAddTime", [this] { OnClickAddTime(); });
+    binding.Handler("OnClickHint", [this] { OnClickHint(); });
+    binding.Handler("OnClickHintAnswer", [this] { OnClickHintAnswer(); });
+}
+
+void GameViewController::UpdateItemCounts() {
+    auto* player = SystemManager::Player();
+    if (!player) return;
+    if (auto* item = addTime.Get()) item->SetCount(player->AddTimeItemCount());
+    if (auto* item = hint.Get()) item->SetCount(player->HintItemCount());
+    if (auto* item = hintAnswer.Get()) item->SetCount(player->HintAnswerItemCount());
+}
+
+bool GameViewController::TryPay(int (Player::PlayerManager::*count)() const, void (Player::PlayerManager::*setCount)(int),
+                                int price) {
+    auto* player = SystemManager::Player();
+    if (!player || !questionLive) return false;
+    if ((player->*count)() > 0) {
+        (player->*setCount)((player->*count)() - 1);
+    } else if (player->GemBalance() >= price) {
+        player->SetGemBalance(player->GemBalance() - price);
+    } else {
+        return false;
+    }
+    if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::ItemHint);
+    if (auto* game = Manager()) game->UseItem();
+    return true;
+}
+
+void GameViewController::OnClickAddTime() {
+    if (!TryPay(&Player::PlayerManager::AddTimeItemCount, &Player::PlayerManager::SetAddTimeItemCount, AddTimePrice)) return;
+    if (Game::Timer* clock = timer.Get()) {
+        clock->Clear();
+        clock->SetTotalTime(clock->Time() + AddTimeSeconds);
+        clock->SetValue(1);
+        clock->ForceUpdate();
+    }
+}
+
+void GameViewController::OnClickHint() {
+    std::vector<Game::OptionButton*> wrong;
+    int enabled = 0;
+    for (auto& weak : options) {
+        Game::OptionButton* option = weak.Get();
+        if (!option || !option->Enable()) continue;
+        ++enabled;
+        if (option->GetOption() && !option->GetOption()->IsAnswer()) wrong.push_back(option);
+    }
+    if (wrong.empty()) return;
+    if (!TryPay(&Player::PlayerManager::HintItemCount, &Player::PlayerManager::SetHintItemCount, HintPrice)) return;
+    wrong[Engine::Random::Range(0, static_cast<int>(wrong.size()))]->SetState(Game::OptionButton::State::Disabled);
+    auto* game = Manager();
+    const int least = game && game->CurrentGameMode() == ::Orvane::Game::GameMode::DailyChallenge ? 2 : 1;
+    if (enabled - 1 - 1 < least)
+        if (auto* item = hint.Get(); item && item->ButtonController()) item->ButtonController()->SetInteractable(false);
+}
+
+void GameViewController::OnClickHintAnswer() {
+    if (!TryPay(&Player::PlayerManager::HintAnswerItemCount, &Player::PlayerManager::SetHintAnswerItemCount, HintAnswerPrice))
+        return;
+    HintOptionClick();
+}
+
+void GameViewController::HintOptionClick() {
+    for (auto& weak : options)
+        if (Game::OptionButton* option = weak.Get(); option && option->GetOption() && option->GetOption()->IsAnswer()) {
+            option->OnClick();
+            return;
+        }
 }
 
 void GameViewController::OnInitialize() {
@@ -38,6 +113,16 @@ void GameViewController::OnInitialize() {
         });
     }
     InitializeObject(questionArea.Get());
+    for (auto* item : {addTime.Get(), hint.Get(), hintAnswer.Get()}) InitializeObject(item);
+    if (auto* item = addTime.Get()) item->SetPrice(AddTimePrice);
+    if (auto* item = hint.Get()) item->SetPrice(HintPrice);
+    if (auto* item = hintAnswer.Get()) item->SetPrice(HintAnswerPrice);
+    UpdateItemCounts();
+    if (auto* player = SystemManager::Player()) {
+        addTimeCount = player->OnAddTimeItemCountChanged().Subscribe([this](int) { UpdateItemCounts(); });
+        hintCount = player->OnHintItemCountChanged().Subscribe([this](int) { UpdateItemCounts(); });
+        hintAnswerCount = player->OnHintAnswerItemCountChanged().Subscribe([this](int) { UpdateItemCounts(); });
+    }
     for (auto& option : options) InitializeObject(option.Get());
     if (auto* game = Manager()) {
         questionStopSubscription = game->OnQuestionStop().Subscribe([this](bool right) { QuestionStopHandler(right); });
@@ -66,8 +151,11 @@ void GameViewController::ShowQuestion() {
         button->SetOption(i, present ? shown[i] : nullptr);
         button->SetState(present ? Game::OptionButton::State::Normal : Game::OptionButton::State::Disabled, true);
     }
+    questionLive = true;
+    if (auto* item = hint.Get(); item && item->ButtonController()) item->ButtonController()->SetInteractable(true);
     if (auto* clock = timer.Get()) {
         clock->Pause(false);
+        clock->SetTotalTime(QuestionTime);
         clock->ResetTimer();
         clock->Clear();
         if (ViewElement() && ViewElement()->ViewElementState() == GameFramework::UI::View::ViewElementState::Active)
@@ -76,6 +164,7 @@ void GameViewController::ShowQuestion() {
 }
 
 void GameViewController::QuestionStopHandler(bool right) {
+    questionLive = false;
     if (auto* clock = timer.Get()) clock->Pause(true);
     for (auto& weak : options) {
         Game::OptionButton* button = weak.Get();
