@@ -208,7 +208,10 @@ Engine::Routine GameViewController::NextQuestion() {
 
 Engine::Routine GameViewController::EndPlay(bool win) {
     co_await Engine::WaitSeconds(1.0f);
-    if (auto* system = ViewElementSystem()) system->ChangeView(win ? ViewType::Win : ViewType::Failed, false, "");
+    // Normal levels show their result in the leaderboard style.
+    auto* game = Manager();
+    const std::string style = game && game->CurrentGameMode() == ::Orvane::Game::GameMode::Normal ? "Leaderboard" : "";
+    if (auto* system = ViewElementSystem()) system->ChangeView(win ? ViewType::Win : ViewType::Failed, false, style);
 }
 
 void PauseViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
