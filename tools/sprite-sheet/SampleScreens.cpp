@@ -156,6 +156,56 @@ void WinScreen(Painter& p, bool normal) {
     p.Sprite("ToastBackground", 240, 1640, 600, 96);
     p.Label("Not enough gems", 240, 1640, 600, 92, 40, white);
 }
+void HomeScreen(Painter& p, bool normal) {
+    const Color ink = normal ? Color::FromRgba8(90, 58, 30) : Color::FromRgba8(42, 27, 92);
+    const Color white = Color::White();
+    p.Sprite("BackgroundHome", 0, 0);
+    p.Sprite("CounterBackground", 760, 50, 290, 88);
+    p.Sprite("IconGem", 740, 38, 110, 110);
+    p.Label("300", 840, 50, 140, 88, 44, white);
+    p.Sprite("IconPlus", 976, 62, 64, 64);
+    p.Sprite("LoadingEmblem", 340, 170, 400, 400);
+    p.Sprite("Panel", 90, 640, 900, 300);
+    p.Label("\"The Lord is my shepherd; I shall not want.\" Psalm 23:1", 140, 660, 800, 260, 46, ink);
+    p.Sprite("ButtonPrimary", 240, 1040, 600, 170);
+    p.Label("Level 12", 240, 1040, 600, 150, 70, white, true);
+    p.Sprite("ButtonSecondary", 240, 1250, 600, 150);
+    p.Sprite("IconCalendar", 280, 1262, 110, 110);
+    p.Label("Daily Challenge", 370, 1250, 440, 132, 48, white, true);
+    const char* icons[] = {"IconTasks", "IconTrophy", "IconStar", "IconBook", "IconPalette", "IconSettings"};
+    for (int i = 0; i < 6; ++i) {
+        float x = 60 + i * 165;
+        p.Sprite("ButtonRound", x, 1560);
+        p.Sprite(icons[i], x + 22, 1568, 100, 100);
+    }
+    p.Sprite("Badge", 160, 1550, 48, 48);
+}
+
+void SettingsPopup(Painter& p, bool normal) {
+    const Color ink = normal ? Color::FromRgba8(90, 58, 30) : Color::FromRgba8(42, 27, 92);
+    const Color white = Color::White();
+    p.Sprite("BackgroundHome", 0, 0);
+    p.Sprite("Popup", 110, 480, 860, 980);
+    p.Sprite("Ribbon", 200, 400, 680, 150);
+    p.Label("Settings", 270, 410, 540, 110, 58, white, true);
+    p.Sprite("ButtonRound", 880, 420, 120, 120);
+    p.Sprite("IconClose", 900, 436, 80, 80);
+    const char* icons[] = {"IconMusic", "IconSound", "IconBell"};
+    const char* names[] = {"Music", "Sound", "Notifications"};
+    for (int i = 0; i < 3; ++i) {
+        float y = 620 + i * 150;
+        p.Sprite("ButtonRound", 190, y - 10, 120, 120);
+        p.Sprite(icons[i], 206, y + 4, 88, 88);
+        p.Label(names[i], 330, y, 360, 100, 48, ink);
+        p.Sprite(i == 1 ? "ToggleOff" : "ToggleOn", 710, y + 6);
+    }
+    p.Sprite("ButtonSecondary", 190, 1100, 700, 136);
+    p.Sprite("IconGlobe", 230, 1112, 96, 96);
+    p.Label("English", 330, 1100, 520, 120, 50, white, true);
+    p.Sprite("ButtonDanger", 190, 1270, 700, 136);
+    p.Sprite("IconMail", 230, 1282, 96, 96);
+    p.Label("Contact us", 330, 1270, 520, 120, 50, white, true);
+}
 }  // namespace
 
 bool DrawSampleScreens(const SpriteManifest& manifest, const std::string& theme, const std::string& prefix) {
@@ -173,6 +223,16 @@ bool DrawSampleScreens(const SpriteManifest& manifest, const std::string& theme,
         Painter win(manifest, theme);
         WinScreen(win, normal);
         ok = win.Save(prefix + "-win.png") && ok;
+    }
+    {
+        Painter home(manifest, theme);
+        HomeScreen(home, normal);
+        ok = home.Save(prefix + "-home.png") && ok;
+    }
+    {
+        Painter settings(manifest, theme);
+        SettingsPopup(settings, normal);
+        ok = settings.Save(prefix + "-settings.png") && ok;
     }
     Screen::Attach(nullptr);
     return ok;
