@@ -97,6 +97,12 @@ void ParticleSystem::Simulate(float dt) {
     std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing) return;
     double from = cycleTime, to = cycleTime + dt;
+    // A step over many cycles (a long pause) emits only the last one.
+    if (looping && to >= 2 * duration) {
+        from = 0;
+        to = duration + std::fmod(to, duration);
+        rateEmitted = 0;
+    }
     while (to >= duration) {
         EmitOver(from, duration);
         if (!looping) {

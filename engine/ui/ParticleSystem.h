@@ -48,7 +48,8 @@ public:
     bool UseUnscaledTime() const { return useUnscaledTime; }
     void SetUseUnscaledTime(bool value) { useUnscaledTime = value; }
     int MaxParticles() const { return maxParticles; }
-    void SetMaxParticles(int value) { maxParticles = value < 0 ? 0 : value; }
+    void SetMaxParticles(int value) { maxParticles = value < 0 ? 0 : (value > ParticleLimit ? ParticleLimit : value); }
+    static constexpr int ParticleLimit = 100000;
 
     RandomRange StartLifetime() const { return startLifetime; }
     void SetStartLifetime(RandomRange value) { startLifetime = value; }
@@ -59,7 +60,7 @@ public:
 
     // Particles per second while emitting.
     float EmissionRate() const { return emissionRate; }
-    void SetEmissionRate(float value) { emissionRate = value < 0 ? 0 : value; }
+    void SetEmissionRate(float value) { emissionRate = value > 0 ? (value < 1e6f ? value : 1e6f) : 0; }
     const std::vector<Burst>& Bursts() const { return bursts; }
     void SetBursts(std::vector<Burst> value) { bursts = std::move(value); }
 

@@ -111,11 +111,17 @@ void RegisterBuiltInTemplateComponents() {
         text->SetWrap(s.Bool("wrap", text->Wrap()));
         text->SetLineSpacing(s.Float("lineSpacing", text->LineSpacing()));
         text->SetRichText(s.Bool("richText", text->RichText()));
-        if (s.Bool("bestFit", false))
-            text->SetBestFit(true, s.Int("bestFitMinSize", text->BestFitMinSize()), s.Int("bestFitMaxSize", text->BestFitMaxSize()));
-        if (s.Has("outlineWidth")) text->SetOutline(s.Int("outlineWidth", 0), s.Colour("outlineColor", text->OutlineColor()));
-        if (s.Bool("shadow", false))
-            text->SetShadow(true, s.Vec2("shadowOffset", text->ShadowOffset()), s.Colour("shadowColor", Color(0, 0, 0, 0.5f)));
+        // Every key is read, so settings of a feature left off are not taken for misspellings.
+        bool bestFit = s.Bool("bestFit", false);
+        int minSize = s.Int("bestFitMinSize", text->BestFitMinSize()), maxSize = s.Int("bestFitMaxSize", text->BestFitMaxSize());
+        if (bestFit) text->SetBestFit(true, minSize, maxSize);
+        int outline = s.Int("outlineWidth", 0);
+        Color outlineColor = s.Colour("outlineColor", text->OutlineColor());
+        if (outline > 0) text->SetOutline(outline, outlineColor);
+        bool shadow = s.Bool("shadow", false);
+        Vector2 shadowOffset = s.Vec2("shadowOffset", text->ShadowOffset());
+        Color shadowColor = s.Colour("shadowColor", Color(0, 0, 0, 0.5f));
+        if (shadow) text->SetShadow(true, shadowOffset, shadowColor);
     });
     ScreenTemplates::RegisterComponent("button", [](Settings& s, GameObject& node, TemplateBuild& build) {
         auto* button = node.AddComponent<Button>();

@@ -107,4 +107,22 @@ TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButt
     EXPECT_NE(output.find("2/3"), std::string::npos) << "the second question is on screen";
 }
 
+TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOption) {
+    // A new player holds two of each item and 300 gems.
+    ASSERT_EQ(Run("wait 6\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/AddTime\nwait 0.3\n"
+                  "quit\n"),
+              0)
+        << output;
+    const nlohmann::json player = Stored("Orvane_User_Player");
+    ASSERT_TRUE(player.is_object()) << output;
+    EXPECT_EQ(player["hintItemCount"], 0);
+    EXPECT_EQ(player["gemBalance"], 180) << "the fourth tap finds no wrong option left";
+    EXPECT_EQ(player["addTimeItemCount"], 1);
+}
+
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/ButtonController.h"
+#include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
 #include "ui/game/Timer.h"
 
@@ -162,6 +164,43 @@ TEST_F(OptionButtonTest, LettersFollowThePositionAndStatesColourTheButton) {
     EXPECT_FALSE(buttons[0]->Enable());
     EXPECT_FALSE(buttons[0]->GetComponent<Engine::UI::Button>()->Interactable());
     EXPECT_FLOAT_EQ(Engine::UI::RectTransform::Of(buttons[0]->Owner())->LocalScale().y, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OptionButtonTest, AnItemButtonShowsItsRewardItsCountOrItsPrice) {
+    using Orvane::UI::Game::ItemButton;
+    Engine::GameObject* object = Engine::GameObject::Create("Item");
+    object->SetActive(false);
+    auto* background = object->AddComponent<Engine::UI::Image>();
+    object->AddComponent<Engine::UI::Button>();
+    object->AddComponent<GameFramework::UI::ButtonController>();
+    Engine::GameObject* gem = Engine::GameObject::Create("Gem", object);
+    Engine::GameObject* count = Engine::GameObject::Create("Count", object);
+    auto* item = object->AddComponent<ItemButton>();
+    item->imageBackground = background;
+    item->imageGem = gem->AddComponent<Engine::UI::Image>();
+    item->textCount = count->AddComponent<Engine::UI::Text>();
+    object->SetActive(true);
+
+    const struct {
+        int count, price, reward;
+        const char* text;
+        bool gem;
+    } cases[] = {{0, 120, 0, "120", true}, {2, 120, 0, "\u00D72", false}, {2, 120, 50, "+50", true}};
+    for (const auto& c : cases) {
+        item->SetCount(c.count);
+        item->SetPrice(c.price);
+        item->SetReward(c.reward);
+        EXPECT_EQ(item->textCount->GetText(), c.text);
+        EXPECT_EQ(gem->ActiveSelf(), c.gem) << c.text;
+    }
+    item->ButtonController()->SetInteractable(false);
+    EXPECT_FLOAT_EQ(background->GetColor().r, item->imageColors[1].r);
+    item->ButtonController()->SetInteractable(true);
+    EXPECT_FLOAT_EQ(background->GetColor().r, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // orvane-sprite-sheet RESOURCES_DIR OUT_DIR: decodes every sprite of the manifest with the
-// engine's image decoder and writes OUT_DIR/<theme>/<name>.png, and per theme a contact sheet
-// OUT_DIR/<theme>.png on a checkerboard (sliced sprites also drawn 9-slice stretched), so the
+// engine's image decoder and writes OUT_DIR/<theme>/<name>.png, per theme a contact sheet
+// OUT_DIR/<theme>.png on a checkerboard (sliced sprites also drawn 9-slice stretched), and two
+// sample screens drawn by the engine's UI, OUT_DIR/<theme>-game.png and <theme>-win.png, so the
 // pictures can be looked at.
 #include <SDL2/SDL.h>
 
@@ -13,6 +14,7 @@
 
 #include "engine/Resources.h"
 #include "engine/render/ImageDecoder.h"
+#include "tools/sprite-sheet/SampleScreens.h"
 #include "tools/sprite-sheet/SpriteManifest.h"
 
 using Engine::Render::ImageDecoder;
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
             }
         }
         ImageDecoder::SavePng(sheet.get(), (out / (theme + ".png")).string().c_str());
+        if (!Tools::Sprites::DrawSampleScreens(manifest, theme, (out / theme).string())) ++failures;
         std::printf("%s: %zu sprites\n", theme.c_str(), entries.size());
     }
     return failures == 0 ? 0 : 1;

@@ -2,8 +2,7 @@
 
 namespace Orvane::UI::Game {
 
-// Screen template types of the game screen's item and source buttons: "itemButton",
-// "bibleSourceButton".
+// The screen template type of the game screen's Bible source button: "bibleSourceButton".
 void RegisterGameComponents();
 
 }  // namespace Orvane::UI::Game

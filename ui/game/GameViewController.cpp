@@ -340,7 +340,7 @@ void GameViewController::UseHint() {
     wrong[Engine::Random::Range(0, static_cast<int>(wrong.size()))]->SetState(OptionState::Disabled);
     Orvane::Game::GameManager* game = Manager();
     const int least = game && game->CurrentGameMode() == GameMode::DailyChallenge ? 2 : 1;
-    if (enabled - 1 - 1 < least && hint) hint->SetInteractable(false);
+    if (enabled - 1 - 1 < least && hint && hint->ButtonController()) hint->ButtonController()->SetInteractable(false);
 }
 
 void GameViewController::HintOptionClick() {
@@ -431,7 +431,7 @@ Engine::Routine GameViewController::NextQuestion() {
     }
     for (auto& button : optionButtons)
         if (button) button->SetState(OptionState::Normal, true);
-    if (hint) hint->SetInteractable(true);
+    if (hint && hint->ButtonController()) hint->ButtonController()->SetInteractable(true);
     if (auto* t = timer.Get()) {
         t->Clear();
         t->SetTotalTime(QuestionTime);

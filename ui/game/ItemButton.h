@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
@@ -13,14 +13,12 @@
 
 namespace Orvane::UI::Game {
 
-// An item button of the game screen: "+reward" with a gem, "×count" while items are held,
-// otherwise the price with a gem. Its face and colours follow whether it takes taps.
+// An item of the game screen: shows the reward ("+n", with a gem), the items held ("×n"), or
+// the price in gems; greyed while it cannot be pressed.
 class ItemButton : public GameFramework::GameFrameworkBehaviour {
 public:
     ItemButton() = default;
-    ItemButton(const ItemButton& other)
-        : GameFrameworkBehaviour(other), backgroundSprites(other.backgroundSprites), imageColors(other.imageColors),
-          textColors(other.textColors) {}
+    ItemButton(const ItemButton& other);
 
     int Price() const { return price; }
     void SetPrice(int value) { price = value; UpdateUI(); }
@@ -28,20 +26,23 @@ public:
     void SetCount(int value) { count = value; UpdateUI(); }
     int Reward() const { return reward; }
     void SetReward(int value) { reward = value; UpdateUI(); }
-    bool Interactable() const;
-    void SetInteractable(bool value);
     GameFramework::UI::ButtonController* ButtonController() const { return buttonController.Get(); }
+
+    // Redraws (only while active).
     void UpdateUI();
     void EnableIconColor();
     void DisableIconColor();
 
-    // Template settings, element 0 when the button takes taps, 1 when not.
+    Engine::WeakRef<Engine::UI::Image> imageBackground, imageIcon, imageGem;
+    Engine::WeakRef<Engine::UI::Text> textCount;
+    // Element 0 while the button can be pressed, 1 while not.
     std::array<std::string, 2> backgroundSprites;
-    std::array<Engine::Color, 2> imageColors{Engine::Color::White(), Engine::Color(0.55f, 0.55f, 0.55f, 1)};
+    std::array<Engine::Color, 2> imageColors{Engine::Color::White(), Engine::Color(0.6f, 0.6f, 0.6f, 1)};
     std::array<Engine::Color, 2> textColors{Engine::Color::White(), Engine::Color(0.8f, 0.8f, 0.8f, 1)};
 
 protected:
-    void OnInitialize() override;
+    void OnCopied(const Engine::CloneMap& map) override;
+    void Awake() override;
 
 private:
     int price = 0;
@@ -49,9 +50,6 @@ private:
     int reward = 0;
     bool enableIconColor = true;
     Engine::WeakRef<GameFramework::UI::ButtonController> buttonController;
-    Engine::WeakRef<Engine::UI::Button> button;
-    Engine::WeakRef<Engine::UI::Image> imageBackground, imageIcon, imageGem;
-    Engine::WeakRef<Engine::UI::Text> textCount;
     Engine::Event<GameFramework::UI::ButtonController*, GameFramework::UI::ButtonController::ButtonState>::Subscription
         stateSubscription;
 };

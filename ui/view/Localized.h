@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/localization/Format.h"
 #include "framework/localization/LocalizationSystem.h"
 
 namespace Orvane::UI {
@@ -14,12 +15,14 @@ inline std::string Localized(const std::string& key) {
     return key;
 }
 
-// "Level n" in the current language (n counts from 1).
+// "Level n" in the current language (n counts from 1): the text of "Level {index}", which
+// holds the number as {0}.
 inline std::string LocalizedLevel(int number) {
-    std::string text = Localized("Level {index}");
-    const std::string placeholder = "{index}";
-    if (auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), std::to_string(number));
-    return text;
+    std::string text;
+    auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
+    if (!localization || !localization->TryGetText("Level {index}", text)) text = "Level {0}";
+    const std::string values[] = {std::to_string(number)};
+    return GameFramework::Localization::Format(text, values);
 }
 
 }  // namespace Orvane::UI

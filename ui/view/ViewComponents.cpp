@@ -15,6 +15,7 @@
 #include "ui/allcomplete/AllCompleteViewController.h"
 #include "ui/game/GameComponents.h"
 #include "ui/game/GameViewController.h"
+#include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
 #include "ui/game/Timer.h"
 #include "ui/home/HomeViewController.h"
@@ -144,6 +145,22 @@ void RegisterViewComponents() {
         });
         Reference(s, "letter", node, build, [option](GameObject& target) { option->textLetter = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "text", node, build, [option](GameObject& target) { option->textOption = target.GetComponent<Engine::UI::Text>(); });
+    });
+    ScreenTemplates::RegisterComponent("itemButton", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        auto* item = node.AddComponent<Game::ItemButton>();
+        std::vector<std::string> sprites = s.Strings("backgroundSprites");
+        for (std::size_t i = 0; i < sprites.size() && i < 2; ++i) item->backgroundSprites[i] = sprites[i];
+        item->imageColors[1] = s.Colour("disabledColor", item->imageColors[1]);
+        item->textColors[1] = s.Colour("disabledTextColor", item->textColors[1]);
+        auto image = [&build](GameObject& target) {
+            auto* found = target.GetComponent<Engine::UI::Image>();
+            if (!found) build.Fail("itemButton: '" + target.Name() + "' has no image");
+            return found;
+        };
+        Reference(s, "background", node, build, [item, image](GameObject& target) { item->imageBackground = image(target); });
+        Reference(s, "icon", node, build, [item, image](GameObject& target) { item->imageIcon = image(target); });
+        Reference(s, "gem", node, build, [item, image](GameObject& target) { item->imageGem = image(target); });
+        Reference(s, "text", node, build, [item](GameObject& target) { item->textCount = target.GetComponent<Engine::UI::Text>(); });
     });
     ScreenTemplates::RegisterComponent("questionArea", [](Settings& s, GameObject& node, TemplateBuild& build) {
         auto* area = node.AddComponent<Game::QuestionAreaBase>();

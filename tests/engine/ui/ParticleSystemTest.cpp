@@ -148,11 +148,13 @@ TEST_F(ParticleTest, DrawnAsSpritesInTheCanvasPassAndClippedByMasks) {
     EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 60, 100), 0, 255, 0));
     EXPECT_EQ(RenderTest::CountNot(pixels.get(), 0, 0, 200, 200, 0, 0, 0), 400);
 
-    // Shrunk to nothing over its life and faded: half-way it is half the size.
+    // Shrunk to nothing and faded out over its life: half-way it is half the size and half seen.
     drawn->SetSizeOverLifetime(1, 0);
+    drawn->SetColorOverLifetime(Color::White(), Color(1, 1, 1, 0));
     drawn->Simulate(drawn->Particles()[0].lifetime / 2);
     pixels = draw();
     EXPECT_EQ(RenderTest::CountNot(pixels.get(), 0, 0, 200, 200, 0, 0, 0), 100);
+    EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 60, 100), 0, 128, 0));
 
     // A mask whose left edge runs through the particle cuts it in half.
     mask->SetSizeDelta({120, 200});
@@ -188,4 +190,20 @@ TEST_F(ParticleTest, ANamedSpriteDrawsEveryParticle) {
     Resources::ClearRoots();
     for (const auto& r : saved) Resources::AddRoot(r);
     std::filesystem::remove_all(dir);
+}
+
+TEST_F(ParticleTest, ALongStepEmitsOnlyItsLastCycleAndLimitsHold) {
+    particles->SetPlayOnAwake(false);
+    particles->SetEmissionRate(0);
+    particles->SetBursts({{0.5f, 5}});
+    particles->SetStartLifetime({100, 100});
+    particles->SetDuration(1);
+    particles->Play();
+    particles->Simulate(100000);
+    EXPECT_EQ(particles->ParticleCount(), 5);
+
+    particles->SetMaxParticles(1 << 30);
+    EXPECT_EQ(particles->MaxParticles(), ParticleSystem::ParticleLimit);
+    particles->SetEmissionRate(1e30f);
+    EXPECT_LE(particles->EmissionRate(), 1e6f);
 }

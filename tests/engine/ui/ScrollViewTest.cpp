@@ -149,3 +149,16 @@ TEST_F(ScrollTest, WheelScrollsTowardsTheTopAndStaysInside) {
     scroll->OnScroll(data);
     EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01f);
 }
+
+TEST_F(ScrollTest, ACopyScrollsItsOwnContent) {
+    Make(true, ScrollView::MovementType::Clamped);
+    GameObject* copy = Instantiate(*view->Owner());
+    auto* copied = copy->GetComponent<ScrollView>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Content(), RectTransform::Of(copy->FindChild("Content")));
+    EXPECT_EQ(copied->Movement(), ScrollView::MovementType::Clamped);
+    EXPECT_FALSE(copied->Horizontal());
+    copied->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(copied->Content()->AnchoredPosition().y, 400, 0.01f);
+    EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.01f);
+}
