@@ -140,7 +140,7 @@ TEST_F(HeadlessRun, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
         "wait 6\n"
         "expect-view Game\n"
         "screenshot game.png\n"
-        "tap Canvas/GameLayer/ViewLayer/Game/ButtonPause\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\n"
         "wait 1\n"
         "expect-view Pause\n"
         "screenshot pause.png\n"

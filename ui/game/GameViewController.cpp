@@ -245,10 +245,7 @@ void GameViewController::OnViewElementActive() { ResumeTimer(PauseSource::Backgr
 void GameViewController::Update() {
     ViewElementController::Update();
     // Keys 1 to 4 tap the options while the screen takes input.
-    if (!IsInteractable() || !ViewElement() ||
-        ViewElement()->ViewElementState() != GameFramework::UI::View::ViewElementState::Active ||
-        !InteractableElement() || !InteractableElement()->Interactable())
-        return;
+    if (!IsCurrentAndInteractable()) return;
     for (int i = 0; i < OptionCount; ++i)
         if (Engine::Input::GetKeyDown(OptionKeys[i]))
             if (auto* option = optionButtons[i].Get(); option && option->Enable()) {
@@ -391,7 +388,8 @@ void GameViewController::TimeNumberChangedHandler(int number) {
     }
     if (number <= 5 && number > 0)
         if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::Countdown);
-    if (game && game->IsPlaying()) game->AddTotalTime();
+    // Only numbers reached by a running countdown are seconds played.
+    if (game && game->IsPlaying() && timer && timer->IsStart()) game->AddTotalTime();
 }
 
 void GameViewController::QuestionStopHandler(bool isAnswer) {

@@ -51,6 +51,8 @@ public:
     void DisableInteractable(DisableInteractableSource source);
     void EnableInteractable(DisableInteractableSource source);
     bool IsInteractable() const { return disableInteractableFlag.empty(); }
+    // The current view, fully shown, with no source holding its touches.
+    bool IsCurrentAndInteractable() const { return IsInteractable() && ViewElementController::IsCurrentAndInteractable(); }
 
     void OnClickPause();
     void OnClickAddTime();
@@ -136,6 +138,9 @@ public:
 
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     void OnClickHome();
+
+protected:
+    const char* MainButtonName() const override { return "ButtonClose"; }
 };
 
 }  // namespace Orvane::UI::View

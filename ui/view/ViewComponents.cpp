@@ -19,6 +19,7 @@
 #include "ui/game/OptionButton.h"
 #include "ui/game/Timer.h"
 #include "ui/home/HomeViewController.h"
+#include "ui/home/SettingsToggleButton.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/ResultViewControllers.h"
@@ -167,6 +168,14 @@ void RegisterViewComponents() {
         Reference(s, "index", node, build, [area](GameObject& target) { area->textIndex = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "content", node, build, [area](GameObject& target) { area->textContent = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "reference", node, build, [area](GameObject& target) { area->textReference = target.GetComponent<Engine::UI::Text>(); });
+    });
+
+    ScreenTemplates::RegisterComponent("settingsToggle", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        using Setting = SettingsToggleButton::Setting;
+        auto* toggle = node.AddComponent<SettingsToggleButton>();
+        toggle->SetSetting(s.Enum("setting", Setting::Music,
+                                  {{"Music", Setting::Music}, {"Sound", Setting::Sound}, {"Notification", Setting::Notification}}));
+        Reference(s, "imageDisable", node, build, [toggle](GameObject& target) { toggle->SetImageDisable(&target); });
     });
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");

@@ -57,6 +57,11 @@ void Answer(Engine::ScriptCall& call) {
     }
     auto* screen = system ? dynamic_cast<GameViewController*>(system->CurrentViewElementController()) : nullptr;
     if (!screen) return call.Fail("answer: the game screen is not current");
+    // Between questions the screen takes no touches: the finger waits for the next one.
+    Engine::WeakRef<GameViewController> weak(screen);
+    for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && frame < Engine::Application::FramesFor(10); ++frame)
+        Engine::Application::RunFrame();
+    if (!weak || !weak->IsCurrentAndInteractable()) return call.Fail("answer: the game screen takes no touches");
     for (int i = 0; i < GameViewController::OptionCount; ++i) {
         UI::Game::OptionButton* option = screen->GetOptionButton(i);
         if (option && option->Enable() && option->GetOption() && option->GetOption()->IsAnswer() == (which == "right"))
