@@ -42,6 +42,9 @@ Engine::WeakRef<T> Optional(Engine::UI::TemplateBinding& binding, const std::str
     return Engine::WeakRef<T>(node ? node->GetComponent<T>() : nullptr);
 }
 
+const Engine::Color RightColor(0.18f, 0.55f, 0.24f, 1);
+const Engine::Color WrongColor(0.75f, 0.22f, 0.17f, 1);
+
 constexpr Engine::Key OptionKeys[] = {Engine::Key::Digit1, Engine::Key::Digit2, Engine::Key::Digit3, Engine::Key::Digit4};
 
 }  // namespace
@@ -81,6 +84,10 @@ void GameViewController::OnInitialize() {
     for (auto* item : {&addTime, &hint, &hintAnswer, &video}) InitializeObject(*item);
     InitializeObject(questionArea);
     InitializeObject(sourceButton);
+    if (auto* text = questionArea ? questionArea->textContent.Get() : nullptr) {
+        questionColor = text->GetColor();
+        questionFontSize = text->BestFit() ? text->BestFitMaxSize() : text->FontSize();
+    }
     Orvane::Game::GameManager* game = Manager();
 
     if (auto* t = timer.Get()) {
@@ -398,6 +405,12 @@ void GameViewController::QuestionStopHandler(bool isAnswer) {
     if (auto* area = questionArea.Get()) {
         area->SetCurrentState(isAnswer ? AreaState::Valid : AreaState::Invalid);
         area->UpdateUI(false);
+        // The verdict in large type, green or red.
+        if (auto* text = area->textContent.Get()) {
+            text->SetColor(isAnswer ? RightColor : WrongColor);
+            text->SetBestFit(true, text->BestFitMinSize(), 96);
+            text->SetFontSize(96);
+        }
     }
     UpdateSourceButton(false);
 }
@@ -450,7 +463,14 @@ Engine::Routine GameViewController::NextQuestion() {
         source->SetIsEnable(false);
         source->UpdateUI(true);
     }
-    if (auto* area = questionArea.Get()) area->UpdateUI(false);
+    if (auto* area = questionArea.Get()) {
+        if (auto* text = area->textContent.Get()) {
+            text->SetColor(questionColor);
+            text->SetBestFit(true, text->BestFitMinSize(), questionFontSize);
+            text->SetFontSize(questionFontSize);
+        }
+        area->UpdateUI(false);
+    }
     UpdateSourceButton(true);
     if (timerRect) {
         KillTween(timerScale);

@@ -122,6 +122,8 @@ private:
     std::set<DisableInteractableSource> disableInteractableFlag;
     std::set<PauseSource> pauseFlag;
     bool ignoreShownCheck = false;
+    Engine::Color questionColor = Engine::Color::Black();
+    int questionFontSize = 60;
     Engine::RoutineHandle enableWait;
     Engine::Tween::TweenHandle timerScale;
     std::vector<Engine::Event<>::Subscription> signalSubscriptions;
