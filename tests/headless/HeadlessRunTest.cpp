@@ -162,4 +162,75 @@ TEST_F(HeadlessRun, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
     EXPECT_TRUE(IsRealPicture(dir / "pause.png"));
 }
 
+// The countdown number on the game screen, from a dump of the UI tree.
+int ShownNumber(const std::string& tree) {
+    const std::string mark = "Game/Timer/Number[";
+    int number = -1;
+    for (std::size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, at + 1)) {
+        const std::size_t line = tree.find('\n', at);
+        const std::size_t quote = tree.find("Text \"", at);
+        if (quote < line) number = std::stoi(tree.substr(quote + 6));
+    }
+    return number;
+}
+
+TEST_F(HeadlessRun, PauseHoldsTheCountdownAndClosingItContinuesFromTheSameSecond) {
+    WriteScript(
+        "wait 6\n"
+        "expect-view Game\n"
+        "dump-tree before.txt\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\n"
+        "wait 8\n"
+        "expect-view Pause\n"
+        "dump-tree paused.txt\n"
+        "key back\n"
+        "wait 0.5\n"
+        "expect-view Game\n"
+        "dump-tree after.txt\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    auto read = [this](const char* name) {
+        std::ifstream file(dir / name);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const int before = ShownNumber(read("before.txt"));
+    ASSERT_GT(before, 10);
+    EXPECT_GE(ShownNumber(read("paused.txt")), before - 1) << "eight paused seconds cost no time";
+    EXPECT_GE(ShownNumber(read("after.txt")), before - 2);
+}
+
+TEST_F(HeadlessRun, AnItemTappedBeforeItsGuideShowsTheGuideAndTheNextTapUsesIt) {
+    WriteScript(
+        "wait 6\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
+        "wait 0.5\n"
+        "expect-view Game\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
+        "wait 3\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    const nlohmann::json player = Stored("Orvane_User_Player");
+    EXPECT_EQ(player["hintAnswerItemCount"], 1) << "the first tap only showed the guide";
+    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockQuestion"], 1) << "the revealed answer counts as right";
+    const nlohmann::json guide = Stored("Orvane_User_Guide");
+    ASSERT_TRUE(guide.is_object());
+    EXPECT_NE(guide["guideCompleted"].dump().find("6"), std::string::npos) << guide.dump();
+}
+
+TEST_F(HeadlessRun, ATimeoutOnALaterQuestionEndsOnTheFailedScreenAfterASecond) {
+    WriteScript(
+        "wait 6\n"
+        "answer right\n"
+        "wait 2\n"
+        "wait 25.5\n"
+        "expect-view Game\n"
+        "wait 1.5\n"
+        "expect-view Failed\n"
+        "key return\n"
+        "wait 1.5\n"
+        "expect-view Game\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+}
+
 }  // namespace
