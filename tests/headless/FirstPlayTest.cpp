@@ -108,8 +108,11 @@ TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButt
 }
 
 TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOption) {
-    // A new player holds two of each item and 300 gems.
+    // A new player holds two of each item and 300 gems; the first tap of each item shows
+    // its guide step and uses nothing.
     ASSERT_EQ(Run("wait 6\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\nwait 0.3\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
