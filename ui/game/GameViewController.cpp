@@ -165,6 +165,10 @@ void GameViewController::ShowQuestion() {
 
 void GameViewController::QuestionStopHandler(bool right) {
     questionLive = false;
+    if (auto* area = questionArea.Get()) {
+        area->SetCurrentState(right ? Game::QuestionAreaBase::State::Valid : Game::QuestionAreaBase::State::Invalid);
+        area->UpdateUI(false);
+    }
     if (auto* clock = timer.Get()) clock->Pause(true);
     for (auto& weak : options) {
         Game::OptionButton* button = weak.Get();
