@@ -66,6 +66,8 @@ TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
                   "answer right\nwait 1\n"
                   "answer right\nwait 2\n"
                   "expect-view Win\n"
+                  "tap Canvas/GameLayer/ViewLayer/Win/ButtonHome\nwait 1\n"
+                  "expect-view Home\n"
                   "quit\n"),
               0)
         << output;

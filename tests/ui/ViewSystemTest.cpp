@@ -382,3 +382,37 @@ TEST_F(ViewSystemTest, TheBackgroundChangesOnlyWithItsTypeAndFadesOverTheOldOne)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewSystemTest, ANewThemeRebuildsTheTopBarKeepingWhatItShowed) {
+    Write("Orvane/Prefabs/FloatUI/FloatUIContent.json", R"({"controller":"FloatUIContent","root":{"name":"Bar",
+        "components":[{"type":"canvasGroup"},{"type":"canvasGroupController"},{"type":"alphaVisible"},{"type":"uiElement"}],
+        "children":[
+          {"name":"Shop","components":[{"type":"canvasGroup"},{"type":"canvasGroupController"},{"type":"alphaVisible"},{"type":"uiElement"}],
+           "children":[{"name":"ShopButton"},{"name":"ImageGem"},{"name":"TextShop","components":[{"type":"text"}]}]},
+          {"name":"Back","components":[{"type":"canvasGroup"},{"type":"canvasGroupController"},{"type":"alphaVisible"},{"type":"uiElement"},
+            {"type":"image"},{"type":"button","onClick":"OnClickBack"}]}]}})");
+    Write("Orvane/Prefabs/FloatUI/ContrastFloatUIContent.json",
+          std::string(std::istreambuf_iterator<char>(std::ifstream(root / "Orvane/Prefabs/FloatUI/FloatUIContent.json").rdbuf()), {}));
+    auto* bar = Engine::GameObject::Create("FloatUILayer")->AddComponent<Orvane::UI::FloatUILayerController>();
+    bar->Initialize();
+    bar->SetShopShow(true, true);
+    bar->SetShopEnable(false);
+    bar->Content()->textShop->SetText("420");
+    Engine::WeakRef<Engine::GameObject> old(bar->Content()->Owner());
+
+    bar->ThemeChangedHandler(Orvane::Strategy::Theme::ThemeType::New);
+    ASSERT_NE(bar->Content()->Owner(), old.Get());
+    EXPECT_TRUE(bar->Content()->isShopShow);
+    EXPECT_FALSE(bar->Content()->isBackShow);
+    EXPECT_FALSE(bar->Content()->groupShop->Raycast());
+    EXPECT_EQ(bar->Content()->textShop->GetText(), "420");
+    EXPECT_EQ(bar->Content()->shopUIElementController->VisibleElement()->VisibleState(),
+              GameFramework::UI::VisibleElementState::Shown);
+    Advance(0.3f);
+    Engine::Scene::ProcessDestroyQueue();
+    EXPECT_FALSE(old.IsAlive());
+}
+
+}  // namespace

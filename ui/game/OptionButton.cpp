@@ -133,11 +133,14 @@ void QuestionAreaBase::OnCopied(const Engine::CloneMap& map) {
     textIndex = map.Map(textIndex.Get());
     textContent = map.Map(textContent.Get());
     textReference = map.Map(textReference.Get());
+    background = map.Map(background.Get());
 }
 
 void QuestionAreaBase::UpdateUI(bool) {
     Orvane::Game::GameManager* game = Manager();
     auto* content = textContent.Get();
+    if (auto* image = background.Get(); image && !sprites[static_cast<std::size_t>(currentState)].empty())
+        image->SetSpriteName(sprites[static_cast<std::size_t>(currentState)]);
     if (currentState != State::Normal) {
         if (content) content->SetText(Localized(currentState == State::Valid ? "Correct" : "Wrong"));
         if (auto* reference = textReference.Get()) reference->SetText("");

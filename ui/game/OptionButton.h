@@ -67,7 +67,12 @@ public:
 
     QuestionAreaBase() = default;
     QuestionAreaBase(const QuestionAreaBase& other)
-        : GameFrameworkBehaviour(other), textIndex(other.textIndex), textContent(other.textContent), textReference(other.textReference) {}
+        : GameFrameworkBehaviour(other),
+          textIndex(other.textIndex),
+          textContent(other.textContent),
+          textReference(other.textReference),
+          background(other.background),
+          sprites(other.sprites) {}
 
     // Every blank "{n}" becomes "____".
     static std::string Replace(const std::string& text);
@@ -78,6 +83,9 @@ public:
     virtual void UpdateUI(bool immediate);
 
     Engine::WeakRef<Engine::UI::Text> textIndex, textContent, textReference;
+    // The card's picture per state (optional).
+    Engine::WeakRef<Engine::UI::Image> background;
+    std::array<std::string, 3> sprites;
 
 protected:
     void OnCopied(const Engine::CloneMap& map) override;

@@ -24,6 +24,8 @@ void HomeViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
 
 void HomeViewController::OnInitialize() {
     ViewElementController::OnInitialize();
+    isFirstEnter = FirstEnter;
+    FirstEnter = false;
     UpdateLevelText();
     if (auto* player = SystemManager::Player())
         levelSubscription = player->OnCurrentLevelChanged().Subscribe([this](::Orvane::Game::GameMode) { UpdateLevelText(); });
@@ -56,7 +58,9 @@ bool HomeViewController::MustStartByItself() {
 
 void HomeViewController::OnVisibleShowing() {
     ViewElementController::OnVisibleShowing();
-    if (MustStartByItself()) StartCoroutine(StartByItself());
+    // Only the first home view of the run: until the guide can complete the rule, a player
+    // coming back home would be sent straight into the next level.
+    if (isFirstEnter && MustStartByItself()) StartCoroutine(StartByItself());
 }
 
 Engine::Routine HomeViewController::StartByItself() {

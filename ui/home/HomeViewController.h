@@ -22,6 +22,9 @@ public:
     void OnClickLevel();
     void OnClickSettings();
 
+    // True until the first home view of the app's run has initialised.
+    static inline bool FirstEnter = true;
+
 protected:
     const char* MainButtonName() const override { return "ButtonLevel"; }
     void OnInitialize() override;
@@ -35,6 +38,7 @@ private:
     void UpdateLevelText();
 
     Engine::WeakRef<Engine::UI::Text> textLevel;
+    bool isFirstEnter = false;
     Engine::Event<::Orvane::Game::GameMode>::Subscription levelSubscription;
 };
 

@@ -79,11 +79,13 @@ void FloatUILayerController::BuildContent(Strategy::Theme::ThemeType theme, bool
     if (previous) {
         built->isBackShow = previous->isBackShow;
         built->isShopShow = previous->isShopShow;
-        if (auto* group = previous->groupShop.Get(); group && built->groupShop) built->groupShop->SetRaycast(group->Raycast());
         if (previous->textShop && built->textShop) built->textShop->SetText(previous->textShop->GetText());
     }
     ShowElement(built->backUIElementController, built->isBackShow, true);
     ShowElement(built->shopUIElementController, built->isShopShow, true);
+    // After the show, which turns touch blocking on.
+    if (previous)
+        if (auto* group = previous->groupShop.Get(); group && built->groupShop) built->groupShop->SetRaycast(group->Raycast());
     content = Engine::WeakRef<FloatUIContent>(built);
     if (auto* group = grass ? grass->GetComponent<Engine::UI::CanvasGroup>() : nullptr) {
         KillTween(sequenceTheme);

@@ -165,6 +165,9 @@ void RegisterViewComponents() {
     });
     ScreenTemplates::RegisterComponent("questionArea", [](Settings& s, GameObject& node, TemplateBuild& build) {
         auto* area = node.AddComponent<Game::QuestionAreaBase>();
+        std::vector<std::string> sprites = s.Strings("sprites");
+        for (std::size_t i = 0; i < sprites.size() && i < area->sprites.size(); ++i) area->sprites[i] = sprites[i];
+        area->background = node.GetComponent<Engine::UI::Image>();
         Reference(s, "index", node, build, [area](GameObject& target) { area->textIndex = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "content", node, build, [area](GameObject& target) { area->textContent = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "reference", node, build, [area](GameObject& target) { area->textReference = target.GetComponent<Engine::UI::Text>(); });
