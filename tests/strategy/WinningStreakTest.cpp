@@ -105,10 +105,8 @@ TEST(WinningStreakRules, RewardsAndGroups) {
     for (const auto& r : rewards) EXPECT_EQ(WinningStreakManager::CalculateRewardCount(r.count, r.groupIndex), r.gems) << r.count;
 
     const Group chain[] = {{0, 2, 4, 6}, {6, 9, 12, 15}, {15, 20, 25, 30}, {30, 35, 40, 45}, {45, 50, 55, 60}};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(WinningStreakManager::GetInitGroup(i), chain[i]) << i;
-        if (i > 0) EXPECT_EQ(WinningStreakManager::GetNextGroup(chain[i - 1]), chain[i]) << i;
-    }
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(WinningStreakManager::GetInitGroup(i), chain[i]) << i;
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(WinningStreakManager::GetNextGroup(chain[i - 1]), chain[i]) << i;
 }
 
 // Streaks per language and saves of the older single-language layout.
