@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/GameFixture.h"
 #include "app/StorageFixture.h"
 #include "framework/ClockScope.h"
 #include "framework/tools/DateTime.h"
@@ -216,6 +219,41 @@ TEST_F(StrategyClockTest, LeaveTimeIsStoredOncePerSecondAndReportsTheStrategyTim
     strategy->UpdateLeaveTime();
     EXPECT_FALSE(Last("Leave").isMinuteChanged);
     EXPECT_EQ(storage->UserData().Strategy().LeaveTime(), Local(2026, 12, 19, 10, 1, 35));
+}
+
+}  // namespace
+
+namespace {
+
+// The clock inside a running game: the main controller moves it every frame and the quit
+// save point stores the leave time.
+class StrategyClockGameTest : public OrvaneTest::GameFixture {
+protected:
+    OrvaneTest::ClockScope clock{0};
+};
+
+TEST_F(StrategyClockGameTest, FramesMoveTheClockAcrossSaturdayMidnight) {
+    clock.SetLocal((Local(2026, 12, 19, 23, 59, 59).Ticks() - DateTime::UnixEpochTicks) / 10 + 500000);
+    Launch();
+    auto& strategy = *Orvane::SystemManager::Strategy();
+    ASSERT_TRUE(strategy.Initialized());
+    Engine::Application::RunFrame();
+    EXPECT_EQ(strategy.StrategyTime().Day(), 19) << "the launch move";
+
+    std::vector<StrategyManager::TimeChangedData> moves;
+    auto subscription = strategy.OnTimeChanged().Subscribe([&](const StrategyManager::TimeChangedData& data) { moves.push_back(data); });
+    Engine::Application::RunFrames(Engine::Application::FramesFor(1.0));
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_FALSE(moves[0].isLaunch);
+    EXPECT_TRUE(moves[0].isDayChanged && moves[0].isWeekChanged);
+    EXPECT_FALSE(moves[0].isMonthChanged);
+    EXPECT_EQ(moves[0].time.DayOfWeek(), System::DayOfWeek::Sunday);
+
+    subscription.Unsubscribe();
+    Close();
+    const auto stored = nlohmann::json::parse(Engine::PreferenceStore::Current().GetString("Orvane_User_Strategy", "{}"));
+    EXPECT_EQ(stored["leaveTime"].get<std::string>().substr(0, 19), "2026-12-20T00:00:00");
+    EXPECT_EQ(stored["strategyTime"].get<std::string>().substr(0, 19), "2026-12-20T00:00:00");
 }
 
 }  // namespace
