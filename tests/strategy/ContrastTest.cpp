@@ -9,6 +9,7 @@
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
+#include "core/PlayFixture.h"
 #include "engine/Random.h"
 #include "strategy/StrategyManager.h"
 
@@ -242,6 +243,29 @@ TEST_F(ContrastTest, VariantQueriesAndResourcePaths) {
     }
     EXPECT_EQ(ContrastManager::GetContrastPaths(CollectType::Page, "OrvaneContrast", {"Prefabs"}),
               (PathArray{"OrvaneContrast", "CollectType", "Page", "Prefabs"}));
+}
+
+// Level play reports a newly passed level to the groups once, with the level as players count it.
+class ContrastPlayTest : public OrvaneTest::PlayFixture {};
+
+TEST_F(ContrastPlayTest, APassedLevelIsReportedOnce) {
+    auto& data = Orvane::SystemManager::Storage()->UserData().Contrast();
+    data.SetIsInitialize(true);
+    data.SetIsBibleTipContrastUser(true);
+    data.SetBibleTipType(BibleTipType::PageVideo);
+    std::vector<std::string> events;
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Debug);
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view text) {
+        if (text.find("Analytics event Test") == 0) events.emplace_back(text.substr(16));
+    });
+    for (int level = 0; level < 2; ++level) {
+        Game().StartGame(Orvane::Game::GameMode::Normal, level, 0, true);
+        for (int i = 0; i < 3; ++i) Answer(true);
+    }
+    Engine::Log::SetSink(previous);
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+    EXPECT_EQ(events, (std::vector<std::string>{R"(TestBibleTipLevelPassed {"PageVideo":"1"})",
+                                                R"(TestBibleTipLevelPassed {"PageVideo":"2"})"}));
 }
 
 TEST(ContrastDraw, UniformAndWeightedDraws) {
