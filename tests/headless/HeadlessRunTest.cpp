@@ -109,4 +109,16 @@ TEST_F(HeadlessRun, AFreshLaunchThatGoesToTheBackgroundLeavesTheStartUpRecords) 
               nlohmann::json::parse(R"({"language":0,"musicEnable":true,"soundEnable":true,"noticationEnable":true})"));
 }
 
+TEST_F(HeadlessRun, UiCommandsScreenshotOffscreenAndATapOnAMissingNodeNamesTheLine) {
+    WriteScript("frames 2\ndump-tree tree.txt\nscreenshot shot.png\n# then a node that is not there\ntap Canvas/Nothing/Here\nframes 1\n");
+    EXPECT_EQ(Run("--script script.txt"), 1) << output;
+    EXPECT_NE(output.find("script.txt:5: tap: no node 'Canvas/Nothing/Here'"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(dir / "tree.txt"));
+    ASSERT_TRUE(fs::exists(dir / "shot.png"));
+    std::ifstream png(dir / "shot.png", std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
 }  // namespace
