@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/StorageFixture.h"
 #include "core/PlayFixture.h"
 #include "strategy/StrategyManager.h"
@@ -93,7 +96,26 @@ TEST_F(RatingStoreTest, KeepsTheBestPerLanguageAndLevelAndAlwaysTheLast) {
     EXPECT_EQ(Best()[Language::Spanish][4], 11);
 }
 
-class RatingPlayTest : public OrvaneTest::PlayFixture {};
+// Level play with a plain popup standing in for the rate screen.
+class RatingPlayTest : public OrvaneTest::PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        views = std::filesystem::temp_directory_path() /
+                ("orvane-rate-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(views / "Orvane" / "Prefabs" / "View" / "Normal");
+        std::ofstream(views / "Orvane" / "Prefabs" / "View" / "Normal" / "Rate.json")
+            << R"({"controller":"PopupViewController","view":{"viewElementType":"Float","viewType":"Rate",)"
+               R"("viewLayer":"PopupLayer"},"root":{"name":"Rate","components":[{"type":"canvasGroup"},)"
+               R"({"type":"canvasGroupController"},{"type":"alphaVisible"}],"children":[{"name":"Box"}]}})";
+        Engine::Resources::AddRoot(views.string());
+    }
+    void TearDown() override {
+        PlayFixture::TearDown();
+        std::filesystem::remove_all(views);
+    }
+    std::filesystem::path views;
+};
 
 TEST_F(RatingPlayTest, APlayedLevelIsScoredWithTheWinningStreak) {
     Strategy().WinningStreak().CurrentInfo().winningStreakCount = 4;
