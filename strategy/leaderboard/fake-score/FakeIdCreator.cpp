@@ -1,5 +1,6 @@
 #include "strategy/leaderboard/fake-score/FakeIdCreator.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/Random.h"
@@ -26,35 +27,72 @@ std::optional<std::uint32_t> Code(std::string_view id) {
     return code;
 }
 
-void AppendCharacters(std::string& id, int value) {
-    char part[3];
-    for (int i = 2; i >= 0; --i) {
-        part[i] = FakeIdCreator::Characters[value % Base];
-        value /= Base;
+constexpr std::uint64_t CodeCount = static_cast<std::uint64_t>(HalfRange) * HalfRange;
+
+void WriteText(std::uint32_t code, std::string& id) {
+    id.resize(FakeIdCreator::IdLength);
+    for (int i = FakeIdCreator::IdLength - 1; i >= 0; --i) {
+        id[i] = FakeIdCreator::Characters[code % Base];
+        code /= Base;
     }
-    id.append(part, 3);
+}
+
+// A uniform draw from 0 to range - 1 out of one 64-bit random number (multiply and shift; the
+// bias is below range / 2^64).
+std::uint64_t DrawBelow(std::uint64_t range) {
+    return static_cast<std::uint64_t>((static_cast<unsigned __int128>(Engine::Random::NextU64()) * range) >> 64);
 }
 
 }  // namespace
 
+std::size_t FakeIdSet::Slot(std::uint32_t code) const {
+    std::size_t slot = (code * 2654435761u) & (slots.size() - 1);
+    while (slots[slot] != Empty && slots[slot] != code) slot = (slot + 1) & (slots.size() - 1);
+    return slot;
+}
+
+void FakeIdSet::AddCode(std::uint32_t code) {
+    const std::size_t slot = Slot(code);
+    if (slots[slot] == code) return;
+    slots[slot] = code;
+    if (++codeCount * 2 <= slots.size()) return;
+    std::vector<std::uint32_t> old(slots.size() * 2, Empty);
+    old.swap(slots);
+    for (auto value : old)
+        if (value != Empty) slots[Slot(value)] = value;
+}
+
+bool FakeIdSet::ContainsCode(std::uint32_t code) const { return slots[Slot(code)] == code; }
+
 void FakeIdSet::Add(std::string_view id) {
-    if (auto code = Code(id)) codes.insert(*code);
+    if (auto code = Code(id)) AddCode(*code);
     else others.insert(FrameworkTools::ToUpperInvariant(id));
 }
 
 bool FakeIdSet::Contains(std::string_view id) const {
-    if (auto code = Code(id)) return codes.contains(*code);
+    if (auto code = Code(id)) return ContainsCode(*code);
     return others.contains(FrameworkTools::ToUpperInvariant(id));
 }
 
 std::string FakeIdCreator::Create(const FakeIdSet& ids) {
-    // Each half is three independent uniform characters.
+    std::string id;
     while (true) {
-        std::string id;
-        id.reserve(IdLength);
-        AppendCharacters(id, Engine::Random::Range(0, HalfRange));
-        AppendCharacters(id, Engine::Random::Range(0, HalfRange));
-        if (!ids.Contains(id)) return id;
+        const auto code = static_cast<std::uint32_t>(DrawBelow(CodeCount));
+        if (ids.ContainsCode(code)) continue;
+        WriteText(code, id);
+        return id;
+    }
+}
+
+int FakeIdCreator::CreateAndAdd(FakeIdSet& ids, std::string& id, int choices) {
+    const auto range = static_cast<std::uint64_t>(std::max(choices, 1));
+    while (true) {
+        const std::uint64_t draw = DrawBelow(CodeCount * range);
+        const auto code = static_cast<std::uint32_t>(draw % CodeCount);
+        if (ids.ContainsCode(code)) continue;
+        ids.AddCode(code);
+        WriteText(code, id);
+        return static_cast<int>(draw / CodeCount);
     }
 }
 

@@ -4,19 +4,27 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace Orvane::Strategy::Leaderboard::FakeScore {
 
 // The ids on one board, compared ignoring letter case.
 class FakeIdSet {
 public:
-    FakeIdSet() { codes.reserve(1024); }
+    FakeIdSet() : slots(2048, Empty) {}
     void Add(std::string_view id);
     bool Contains(std::string_view id) const;
+    // A six-character code of digits and letters as a number, case ignored.
+    void AddCode(std::uint32_t code);
+    bool ContainsCode(std::uint32_t code) const;
 
 private:
-    // Six-character codes of digits and letters, as numbers; other ids as upper-cased text.
-    std::unordered_set<std::uint32_t> codes;
+    static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+    std::size_t Slot(std::uint32_t code) const;
+
+    // Codes in an open-addressing table kept at most half full; other ids as upper-cased text.
+    std::vector<std::uint32_t> slots;
+    std::size_t codeCount = 0;
     std::unordered_set<std::string> others;
 };
 
@@ -28,6 +36,9 @@ public:
 
     // A code not yet in `ids` (not added to it).
     static std::string Create(const FakeIdSet& ids);
+    // A code not yet in `ids`, added to it and written to `id`; with it a uniform draw from
+    // 0 to choices - 1 taken from the same random number.
+    static int CreateAndAdd(FakeIdSet& ids, std::string& id, int choices);
 };
 
 }  // namespace Orvane::Strategy::Leaderboard::FakeScore

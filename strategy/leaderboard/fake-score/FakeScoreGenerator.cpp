@@ -41,51 +41,52 @@ std::vector<ScoreInfo> FakeScoreGenerator::Generate(std::vector<ScoreInfo> infos
         infos.clear();
         infos.emplace_back(localId, names.Get(localId), UserCount, 0, icons.Get(static_cast<int>(FakeIconType::Local)));
     }
-    infos.reserve(UserCount);
 
+    // The board by place: board[rank - 1]; stored entries go to their ranks, the player first.
+    std::vector<ScoreInfo> board(UserCount);
+    std::array<bool, UserCount + 1> filled{};
     FakeIdSet ids;
-    std::array<int, UserCount + 1> byRank;
-    byRank.fill(-1);
-    for (std::size_t i = 0; i < infos.size(); ++i) {
-        ids.Add(infos[i].id);
-        const int rank = infos[i].rank;
-        if (rank >= 1 && rank <= UserCount && byRank[rank] < 0) byRank[rank] = static_cast<int>(i);
+    ScoreInfo& stored = *FakeScoreUtility::GetLocalUserScoreInfo(infos);
+    const int localRank = std::clamp(stored.rank, 1, UserCount);
+    const int localValue = stored.value;
+    board[localRank - 1] = std::move(stored);
+    board[localRank - 1].rank = localRank;
+    filled[localRank] = true;
+    ids.Add(localId);
+    for (auto& info : infos) {
+        if (info.id.empty() || info.id == localId) continue;
+        const int rank = info.rank;
+        if (rank < 1 || rank > UserCount || filled[rank]) continue;
+        ids.Add(info.id);
+        board[rank - 1] = std::move(info);
+        filled[rank] = true;
     }
-    const ScoreInfo& local = *FakeScoreUtility::GetLocalUserScoreInfo(infos);
-    const int localRank = std::clamp(local.rank, 1, UserCount);
-    const int localValue = local.value;
-    byRank[localRank] = static_cast<int>(&local - infos.data());
 
     auto create = [&](int rank, int lower, int upper) {
-        const int value = CompetitorScore(rank, lower, upper);
+        ScoreInfo& info = board[rank - 1];
+        info.value = CompetitorScore(rank, lower, upper);
         // Positions 1 to 24 of the competitor icons (every type but China): Denmark ... Spain.
-        const int iconType = Engine::Random::Range(1, 25) + 1;
-        std::string id = FakeIdCreator::Create(ids);
-        ids.Add(id);
-        std::string name = names.Get(id);
-        byRank[rank] = static_cast<int>(infos.size());
-        infos.emplace_back(std::move(id), std::move(name), rank, value, icons.Get(iconType));
+        const int position = 1 + FakeIdCreator::CreateAndAdd(ids, info.id, 24);
+        info.iconDownloader = icons.Get(position + 1);
+        info.userName = names.Get(info.id);
+        info.rank = rank;
+        filled[rank] = true;
     };
 
     int current = 0;
     for (int rank = localRank; rank <= UserCount; ++rank) {
-        if (byRank[rank] < 0) create(rank, std::max(0, current - 35), current);
-        current = infos[byRank[rank]].value;
+        if (!filled[rank]) create(rank, std::max(0, current - 35), current);
+        current = board[rank - 1].value;
     }
     for (int rank = localRank; rank >= 1; --rank) {
-        if (byRank[rank] < 0) {
-            const int top = byRank[3] >= 0 ? infos[byRank[3]].value : 45;
+        if (!filled[rank]) {
+            const int top = filled[3] ? board[2].value : 45;
             create(rank, current, std::max(current, std::min(top, localValue + 10)));
         }
-        current = infos[byRank[rank]].value;
+        current = board[rank - 1].value;
     }
-
-    std::vector<ScoreInfo> ordered;
-    ordered.reserve(infos.size());
-    for (int rank = 1; rank <= UserCount; ++rank)
-        if (byRank[rank] >= 0) ordered.push_back(std::move(infos[byRank[rank]]));
-    FakeScoreUtility::UpdateRank(ordered);
-    return ordered;
+    FakeScoreUtility::UpdateRank(board);
+    return board;
 }
 
 }  // namespace Orvane::Strategy::Leaderboard::FakeScore

@@ -34,9 +34,9 @@ constexpr std::array<std::array<std::pair<int, int>, 5>, 4> climbRanges = {{
 }};
 
 // Every competitor at ranks from..to (inclusive) gets value.
-void RaiseRange(std::vector<ScoreInfo>& scoreInfos, int from, int to, int value) {
-    for (auto& info : scoreInfos)
-        if (!FakeScoreUtility::IsLocalUserScoreInfo(info) && info.rank >= from && info.rank <= to) info.value = value;
+void RaiseRange(std::vector<FakeScoreRanking::Slot>& slots, int from, int to, int value) {
+    for (int rank = std::max(from, 1); rank <= to && rank <= static_cast<int>(slots.size()); ++rank)
+        if (!slots[rank - 1].local) slots[rank - 1].value = value;
 }
 
 }  // namespace
@@ -65,81 +65,92 @@ int FakeScoreUpdater::GetTargetRankDown(const ScoreInfo& scoreInfo, int offset) 
 
 int FakeScoreUpdater::GetScoreInterval(int rank) { return R::Draw(20, 60); }
 
+// Both moves work on the ranking's slots, where rank = place + 1, and move the entries once.
 void FakeScoreUpdater::Update(std::vector<ScoreInfo>& scoreInfos, const Rating::RatingScore& score) {
-    ScoreInfo* local = FakeScoreUtility::GetLocalUserScoreInfo(scoreInfos);
+    const ScoreInfo* local = FakeScoreUtility::GetLocalUserScoreInfo(scoreInfos);
     if (local == nullptr) return;
     const int s = score.TotalScore();
     const int oldValue = local->value;
     const int oldRank = local->rank;
     const int cap = GetTargetRankUp(oldRank, score);
 
-    local->value = std::max(0, oldValue + s);
-    FakeScoreUtility::UpdateRank(scoreInfos);
-    if (s < 1) return;
+    FakeScoreRanking ranking(scoreInfos);
+    auto& slots = ranking.Slots();
+    for (auto& slot : slots)
+        if (slot.player) slot.value = std::max(0, oldValue + s);
+    ranking.Rank();
+    if (s < 1) return ranking.Apply();
 
-    local = FakeScoreUtility::GetLocalUserScoreInfo(scoreInfos);
+    const int count = static_cast<int>(slots.size());
+    int place = ranking.PlayerPlace();
     if (cap != -1) {
-        const int target = R::Clamp(oldRank - cap, 1, static_cast<int>(scoreInfos.size()));
-        RaiseRange(scoreInfos, local->rank + 1, target, local->value + 1);
-        FakeScoreUtility::UpdateRank(scoreInfos);
-        local = FakeScoreUtility::GetLocalUserScoreInfo(scoreInfos);
+        const int target = R::Clamp(oldRank - cap, 1, count);
+        RaiseRange(slots, place + 2, target, slots[place].value + 1);
+        ranking.Rank();
+        place = ranking.PlayerPlace();
     }
 
-    const int pRank = local->rank;
-    const int pValue = local->value;
-    for (int i = static_cast<int>(scoreInfos.size()) - 1; i >= 0; --i) {
-        ScoreInfo& info = scoreInfos[i];
-        if (FakeScoreUtility::IsLocalUserScoreInfo(info)) continue;
-        const int rank = info.rank;
+    const int pRank = place + 1;
+    const int pValue = slots[place].value;
+    for (int i = count - 1; i >= 0; --i) {
+        auto& slot = slots[i];
+        if (slot.local) continue;
+        const int rank = i + 1;
         if (rank > oldRank) {
-            info.value += R::Draw(0, std::min(oldValue - info.value, 35));
+            slot.value += R::Draw(0, std::min(oldValue - slot.value, 35));
         } else if (rank > pRank) {
-            info.value += R::Draw(0, std::min(pValue - info.value, 35));
+            slot.value += R::Draw(0, std::min(pValue - slot.value, 35));
         } else if (rank < pRank) {
+            // Far above the player the upper bound can fall below 10: Draw then gives the upper bound.
             const int d = pRank - rank;
-            info.value += R::Draw(d < 10 ? 0 : 10, std::max(0, (d < 10 ? 10 : 35) + pValue - info.value - 1));
+            slot.value += R::Draw(d < 10 ? 0 : 10, std::max(0, (d < 10 ? 10 : 35) + pValue - slot.value - 1));
         }
-        const bool last = i == static_cast<int>(scoreInfos.size()) - 1;
-        if (oldRank >= 21 && !last && rank <= 8) {
-            const int c = GetScoreInterval(rank);
-            info.value = std::max(info.value, scoreInfos[i + 1].value + c);
-        }
+        if (oldRank >= 21 && i != count - 1 && rank <= 8)
+            slot.value = std::max(slot.value, slots[i + 1].value + GetScoreInterval(rank));
     }
-    FakeScoreUtility::UpdateRank(scoreInfos);
+    ranking.Rank();
+    ranking.Apply();
 }
 
 void FakeScoreUpdater::AutoUpdate(std::vector<ScoreInfo>& scoreInfos) {
-    ScoreInfo* local = FakeScoreUtility::GetLocalUserScoreInfo(scoreInfos);
+    const ScoreInfo* local = FakeScoreUtility::GetLocalUserScoreInfo(scoreInfos);
     if (local == nullptr) return;
     const ScoreInfo* second = nullptr;
     for (const auto& info : scoreInfos)
         if (info.rank == 2) second = &info;
     const int offset = second != nullptr ? std::abs(local->value - second->value) : 0;
-
     const int fall = GetTargetRankDown(*local, offset);
-    const int target = R::Clamp(local->rank + fall, 1, static_cast<int>(scoreInfos.size()));
-    if (target != local->rank) {
-        RaiseRange(scoreInfos, local->rank + 1, target, local->value + 1);
-        FakeScoreUtility::UpdateRank(scoreInfos);
-        local = FakeScoreUtility::GetLocalUserScoreInfo(scoreInfos);
+    const int localRank = local->rank;
+
+    FakeScoreRanking ranking(scoreInfos);
+    auto& slots = ranking.Slots();
+    const int count = static_cast<int>(slots.size());
+    const int target = R::Clamp(localRank + fall, 1, count);
+    int place = ranking.PlayerPlace();
+    if (target != localRank) {
+        RaiseRange(slots, localRank + 1, target, slots[place].value + 1);
+        ranking.Rank();
+        place = ranking.PlayerPlace();
     }
 
-    const int pRank = local->rank;
-    const int pValue = local->value;
-    for (int i = static_cast<int>(scoreInfos.size()) - 1; i >= 0; --i) {
-        ScoreInfo& info = scoreInfos[i];
-        if (FakeScoreUtility::IsLocalUserScoreInfo(info)) continue;
-        const int rank = info.rank;
+    const int pRank = place + 1;
+    const int pValue = slots[place].value;
+    for (int i = count - 1; i >= 0; --i) {
+        auto& slot = slots[i];
+        if (slot.local) continue;
+        const int rank = i + 1;
         if (rank > pRank) {
-            if (rank == 2 && pRank == 1 && std::abs(pValue - info.value) > 150) info.value += R::Draw(70, 150);
-            else info.value += R::Draw(0, std::min(pValue - info.value, 35));
+            if (rank == 2 && pRank == 1 && std::abs(pValue - slot.value) > 150) slot.value += R::Draw(70, 150);
+            else slot.value += R::Draw(0, std::min(pValue - slot.value, 35));
         } else if (rank < pRank) {
+            // Inverted bounds (a lead beyond what the gap allows) give the upper bound alone.
             const int d = pRank - rank;
             const int base = rank <= 9 ? d * 100 : (d < 10 ? 10 : 35);
-            info.value += R::Draw(d < 10 ? 0 : 10, std::max(0, base + pValue - info.value - 1));
+            slot.value += R::Draw(d < 10 ? 0 : 10, std::max(0, base + pValue - slot.value - 1));
         }
     }
-    FakeScoreUtility::UpdateRank(scoreInfos);
+    ranking.Rank();
+    ranking.Apply();
 }
 
 }  // namespace Orvane::Strategy::Leaderboard::FakeScore

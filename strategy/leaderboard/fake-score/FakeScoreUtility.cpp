@@ -89,29 +89,73 @@ const ScoreInfo* FakeScoreUtility::GetLocalUserScoreInfo(const std::vector<Score
     return nullptr;
 }
 
-void FakeScoreUtility::UpdateRank(std::vector<ScoreInfo>& scoreInfos) {
-    // Sort keys, not entries: value twice plus one for the player, then the position.
-    struct Key {
-        std::int64_t key;
-        std::uint32_t index;
-    };
-    std::vector<Key> keys(scoreInfos.size());
-    bool sorted = true;
+FakeScoreRanking::FakeScoreRanking(std::vector<ScoreInfo>& scoreInfos) : scoreInfos(scoreInfos) {
+    slots.reserve(scoreInfos.size());
     for (std::size_t i = 0; i < scoreInfos.size(); ++i) {
-        keys[i] = {static_cast<std::int64_t>(scoreInfos[i].value) * 2 + (IsLocalUserScoreInfo(scoreInfos[i]) ? 1 : 0),
-                   static_cast<std::uint32_t>(i)};
-        if (i > 0 && keys[i].key > keys[i - 1].key) sorted = false;
+        const auto& info = scoreInfos[i];
+        slots.push_back({info.value, FakeScoreUtility::IsLocalUserScoreInfo(info), info.id == FakeScoreUtility::localUserId,
+                         static_cast<std::uint32_t>(i)});
     }
-    if (!sorted) {
-        std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-            return a.key != b.key ? a.key > b.key : a.index < b.index;
-        });
-        std::vector<ScoreInfo> ordered;
-        ordered.reserve(scoreInfos.size());
-        for (const auto& key : keys) ordered.push_back(std::move(scoreInfos[key.index]));
-        scoreInfos = std::move(ordered);
+}
+
+void FakeScoreRanking::Rank() {
+    auto key = [](const Slot& slot) { return static_cast<std::int64_t>(slot.value) * 2 + (slot.local ? 1 : 0); };
+    bool sorted = true;
+    std::int64_t low = 0, high = 0;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const std::int64_t k = key(slots[i]);
+        if (i == 0) low = high = k;
+        low = std::min(low, k);
+        high = std::max(high, k);
+        if (i > 0 && k > key(slots[i - 1])) sorted = false;
     }
-    for (std::size_t i = 0; i < scoreInfos.size(); ++i) scoreInfos[i].rank = static_cast<int>(i) + 1;
+    if (sorted) return;
+    if (high - low < 16384) {
+        // Stable counting sort, highest key first: boards hold a narrow range of values.
+        std::vector<std::uint32_t> starts(static_cast<std::size_t>(high - low) + 2, 0);
+        for (const auto& slot : slots) ++starts[static_cast<std::size_t>(high - key(slot)) + 1];
+        for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+        buffer.resize(slots.size());
+        for (const auto& slot : slots) buffer[starts[static_cast<std::size_t>(high - key(slot))]++] = slot;
+        slots.swap(buffer);
+    } else {
+        std::stable_sort(slots.begin(), slots.end(), [&](const Slot& a, const Slot& b) { return key(a) > key(b); });
+    }
+}
+
+int FakeScoreRanking::PlayerPlace() const {
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].player) return static_cast<int>(i);
+    return -1;
+}
+
+void FakeScoreRanking::Apply() {
+    const std::size_t count = slots.size();
+    for (const auto& slot : slots) scoreInfos[slot.index].value = slot.value;
+    // In place, cycle by cycle: entries already in place do not move.
+    std::vector<bool> placed(count, false);
+    for (std::size_t start = 0; start < count; ++start) {
+        if (placed[start] || slots[start].index == start) continue;
+        ScoreInfo held = std::move(scoreInfos[start]);
+        std::size_t position = start;
+        while (slots[position].index != start) {
+            scoreInfos[position] = std::move(scoreInfos[slots[position].index]);
+            placed[position] = true;
+            position = slots[position].index;
+        }
+        scoreInfos[position] = std::move(held);
+        placed[position] = true;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        scoreInfos[i].rank = static_cast<int>(i) + 1;
+        slots[i].index = static_cast<std::uint32_t>(i);
+    }
+}
+
+void FakeScoreUtility::UpdateRank(std::vector<ScoreInfo>& scoreInfos) {
+    FakeScoreRanking ranking(scoreInfos);
+    ranking.Rank();
+    ranking.Apply();
 }
 
 std::vector<ScoreInfo> FakeScoreUtility::FillScoreInfos(std::vector<ScoreInfo> infos, Language language) {

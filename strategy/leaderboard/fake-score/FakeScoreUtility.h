@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,33 @@ public:
 
 private:
     std::array<std::shared_ptr<FakeIconDownloader>, FakeIconTypeCount> downloaders;
+};
+
+// A board ranked by values alone: light slots are sorted while values change, and the
+// entries themselves move once, in Apply.
+class FakeScoreRanking {
+public:
+    struct Slot {
+        int value;
+        bool local;   // the player or the player's previous entry: first among equal values
+        bool player;  // "_local_"
+        std::uint32_t index;  // into the entries
+    };
+
+    explicit FakeScoreRanking(std::vector<ScoreInfo>& scoreInfos);
+    // Highest value first; equal values: the player's entries first, otherwise as they stand.
+    void Rank();
+    // Slots by place (rank - 1).
+    std::vector<Slot>& Slots() { return slots; }
+    // Place of "_local_", or -1.
+    int PlayerPlace() const;
+    // Writes the values back, puts the entries in slot order and numbers the ranks.
+    void Apply();
+
+private:
+    std::vector<ScoreInfo>& scoreInfos;
+    std::vector<Slot> slots;
+    std::vector<Slot> buffer;
 };
 
 // Names, ranking and the stored form of the simulated boards.
