@@ -80,10 +80,11 @@ Engine::Routine LevelCollectionManager::LoadLevel(Language language, std::shared
         Engine::WaitUntil loaded([request] { return request->IsDone(); });
         co_await loaded;
         if (const auto* asset = request->Asset()) {
-            std::vector<unsigned char> bytes(asset->text.begin(), asset->text.end());
+            // The worker reads the loaded text in place: no copy of it on the main thread.
             GameFramework::TaskAsyncOperation<std::shared_ptr<const Collection>> parse(
-                [bytes = std::move(bytes)]() mutable -> std::shared_ptr<const Collection> {
-                    return BibleDataReader().Parse(std::move(bytes), chapterLevelCount);
+                [request, asset]() -> std::shared_ptr<const Collection> {
+                    return BibleDataReader().Parse(std::vector<unsigned char>(asset->text.begin(), asset->text.end()),
+                                                   chapterLevelCount);
                 });
             parse.Run();
             co_await parse;
@@ -102,8 +103,8 @@ Engine::Routine LevelCollectionManager::LoadBible(Language language, std::shared
         co_await loaded;
         if (const auto* asset = request->Asset()) {
             GameFramework::TaskAsyncOperation<std::shared_ptr<const Bible::BibleCollection>> parse(
-                [text = asset->text]() -> std::shared_ptr<const Bible::BibleCollection> {
-                    return Bible::BibleReader::Parse(text);
+                [request, asset]() -> std::shared_ptr<const Bible::BibleCollection> {
+                    return Bible::BibleReader::Parse(asset->text);
                 });
             parse.Run();
             co_await parse;

@@ -6,6 +6,7 @@
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/UISystemManager.h"
+#include "app/notification/NotificationController.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
@@ -82,6 +83,7 @@ void GameManager::StartGame(GameMode mode, int levelIndex, int questionIndex, bo
     if (Levels().TryGetLevel(CurrentLanguage(), mode, levelIndex, level) && level != nullptr) {
         currentQuestionIndex = questionIndex;
         currentLevel = RandomLevelOptions(*level);
+        isPlaying = true;
         UpdateHintWord();
         UpdateBibleSource();
     } else {
@@ -97,6 +99,7 @@ void GameManager::StartDailyChallenge(bool recovery) {
     auto [info, level] = Strategies().DailyChallenge().GetTodayChallenge(recovery);
     challengeInfo = info;
     currentLevel = RandomLevelOptions(level);
+    isPlaying = !currentLevel.Questions().empty();
     currentQuestionIndex = challengeInfo.currentQuestion;
     correctCount = challengeInfo.correctCount;
     wrongCount = challengeInfo.currentQuestion - challengeInfo.correctCount;
@@ -122,6 +125,7 @@ void GameManager::StartFavoriteChallenge(FavoriteType type) {
         Level level;
         level.Questions().push_back(question);
         currentLevel = RandomLevelOptions(level);
+        isPlaying = true;
         currentQuestionIndex = 0;
         UpdateBibleSource();
     } else {
@@ -131,7 +135,8 @@ void GameManager::StartFavoriteChallenge(FavoriteType type) {
 }
 
 void GameManager::SelectOption(bool isAnswer, int selectIndex) {
-    if (currentLevel.Questions().empty()) return;
+    // A stopped play takes no more answers (a late tap or timer must not unlock twice).
+    if (!isPlaying) return;
     onQuestionStop.Raise(isAnswer);
     if (isAnswer) {
         correctCount++;
@@ -150,6 +155,7 @@ void GameManager::SelectOption(bool isAnswer, int selectIndex) {
                 if (auto question = CurrentQuestion())
                     Strategies().Favorite().AddWrongQuestion(currentLevelIndex, currentQuestionIndex, *question, selectIndex);
             }
+            isPlaying = false;
             onGameStop.Raise(false);
             return;
         }
@@ -159,6 +165,7 @@ void GameManager::SelectOption(bool isAnswer, int selectIndex) {
     if (currentQuestionIndex + 1 >= QuestionCount()) {
         bibleSourceFreeIndex = -1;
         player.UnlockNewLevel(currentGameMode, isNewLevel, false);
+        isPlaying = false;
         onGameStop.Raise(true);
         if (currentGameMode == GameMode::Normal) ScoreLevel(true);
         return;
@@ -180,7 +187,8 @@ void GameManager::Timeout() {
         SelectOption(false, -1);
         return;
     }
-    if (currentLevel.Questions().empty()) return;
+    if (!isPlaying) return;
+    isPlaying = false;
     onTimeout.Raise();
     onGameStop.Raise(false);
 }
@@ -278,7 +286,7 @@ void GameManager::UpdateHintWord() {
     if (!question) return;
     auto answer = question->FindAnswer();
     if (!answer || answer->Items().empty()) return;
-    PlayerProgress().GetLevelData(currentGameMode).hintWord = answer->Items().front();
+    if (auto* notification = SystemManager::Notification()) notification->SetHintWord(answer->Items().front(), currentGameMode);
 }
 
 void GameManager::StoreChallengeInfo() {

@@ -36,6 +36,8 @@ public:
     // The current question's options in their shuffled order.
     const std::vector<std::shared_ptr<Option>>& Options() const;
     bool IsNewLevel() const { return isNewLevel; }
+    // A play has started and not yet stopped.
+    bool IsPlaying() const { return isPlaying; }
     int CorrectCount() const { return correctCount; }
     int WrongCount() const { return wrongCount; }
     bool ItemUsed() const { return itemUsed; }
@@ -97,6 +99,7 @@ private:
     int currentQuestionIndex = 0;
     Level currentLevel;
     bool isNewLevel = false;
+    bool isPlaying = false;
     int correctCount = 0;
     int wrongCount = 0;
     bool itemUsed = false;

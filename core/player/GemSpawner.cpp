@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/SystemManager.h"
+#include "app/audio/AudioController.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Time.h"
 
@@ -39,6 +40,7 @@ void GemSpawner::GemArrived(const std::shared_ptr<SpawnAction>& action) {
     auto& player = *SystemManager::Player();
     player.SetGemBalance(player.GemBalance() + action->gemValue);
     player.SetGemCache(player.GemCache() - action->gemValue);
+    if (auto* audio = SystemManager::Audio()) audio->PlaySound(SoundType::AddGem);
     if (--action->flying == 0) spawnActionCount--;
 }
 

@@ -2,37 +2,11 @@
 
 #include <cmath>
 
+#include "engine/TextCodec.h"
+
 namespace GameFramework::Storage::JsonDetail {
 namespace {
 constexpr char Hex[] = "0123456789abcdef";
-
-// Length of the valid UTF-8 sequence at text[at], or 0.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    std::size_t length;
-    std::uint32_t code;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) || (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
-        return 0;
-    return length;
-}
 
 void AppendFloatingText(std::string& out, const char* begin, const char* end) {
     std::string_view text(begin, static_cast<std::size_t>(end - begin));
@@ -70,7 +44,7 @@ void AppendString(std::string& out, std::string_view text) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             // Bytes that are not UTF-8 become U+FFFD so the stored text stays readable JSON.
-            std::size_t length = Utf8SequenceLength(text, i);
+            std::size_t length = Engine::TextCodec::Utf8SequenceLength(text.data() + i, text.data() + text.size());
             if (length == 0) {
                 out += "\xEF\xBF\xBD";
                 ++i;

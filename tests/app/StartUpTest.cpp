@@ -196,6 +196,10 @@ TEST_F(StartUpTest, GoingToTheBackgroundSavesTheStartUpRecords) {
     EXPECT_EQ(version["region"], "");
     EXPECT_EQ(Stored("Orvane_User_Settings"),
               nlohmann::json::parse(R"({"language":0,"musicEnable":true,"soundEnable":true,"noticationEnable":true})"));
+    // A new player: 300 gems and two of each item.
+    EXPECT_EQ(Stored("Orvane_User_Player"),
+              nlohmann::json::parse(R"({"levelDatas":{},"gemBalance":300,"gemCache":0,"addTimeItemCount":2,)"
+                                    R"("hintItemCount":2,"hintAnswerItemCount":2})"));
 }
 
 TEST_F(StartUpTest, ConsentIsAskedWithoutHoldingUpStartUp) {

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/PlayFixture.h"
+#include "strategy/game/GameManager.h"
 #include "strategy/guide/GuideManager.h"
 
 namespace {
@@ -44,6 +47,7 @@ TEST_F(GameTest, ThreeRightAnswersWinTheFrontierLevel) {
     EXPECT_EQ(Game().QuestionCount(), 3);
     EXPECT_TRUE(Game().IsNewLevel());
     EXPECT_EQ(Normal().hintWord, "A0-0");
+    EXPECT_EQ(Orvane::NotificationController::Instance()->GetHintWord(GameMode::Normal), "A0-0");
     unlockQuestions.push_back(Normal().unlockQuestion);
     for (int i = 0; i < 3; ++i) Answer(true);
 
@@ -128,6 +132,28 @@ TEST_F(GameTest, TimeoutLosesAfterTheTimeoutEvent) {
     EXPECT_EQ(events, (std::vector<std::string>{"Timeout", "GameStop(false)"}));
     EXPECT_EQ(Normal().unlockLevelFailCount, 1);
     EXPECT_EQ(Normal().unlockQuestionFailCount.at(0), 1);
+}
+
+TEST_F(GameTest, AStoppedPlayTakesNoMoreAnswers) {
+    StartLevel();
+    EXPECT_TRUE(Game().IsPlaying());
+    for (int i = 0; i < 3; ++i) Answer(true);
+    EXPECT_FALSE(Game().IsPlaying());
+    events.clear();
+    Answer(true);
+    Game().Timeout();
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(Normal().unlockLevel, 1);
+    EXPECT_EQ(Normal().currentLevel, 1);
+
+    // A lost play likewise counts its failure once; a retry plays again.
+    StartLevel();
+    Answer(false);
+    Answer(false);
+    Game().Timeout();
+    EXPECT_EQ(Normal().unlockLevelFailCount, 1);
+    Game().TryAgain();
+    EXPECT_TRUE(Game().IsPlaying());
 }
 
 TEST_F(GameTest, SkipPassesTheRestOfTheLevel) {
@@ -248,6 +274,80 @@ TEST_F(GameTest, AFavoriteChallengePlaysOneStoredQuestion) {
     Answer(false);
     EXPECT_EQ(events, (std::vector<std::string>{"QuestionStop(false)", "GameStop(false)"}));
     EXPECT_EQ(Normal().unlockLevelFailCount, 0);
+}
+
+// An English Bible whose verses read "<book> <chapter>:<verse>": Genesis to 3:6, Exodus to
+// `ExodusChapters()`:22, and John to 3:16 as the fourth book of the New Testament.
+class BibleTest : public PlayFixture {
+protected:
+    virtual int ExodusChapters() const { return 14; }
+    std::string BibleJson() const override {
+        auto book = [](const std::string& name, int chapters, int verses) {
+            nlohmann::json list = nlohmann::json::array();
+            for (int chapter = 1; chapter <= chapters; ++chapter) {
+                nlohmann::json texts = nlohmann::json::array();
+                for (int verse = 1; verse <= verses; ++verse)
+                    texts.push_back(name + " " + std::to_string(chapter) + ":" + std::to_string(verse));
+                list.push_back({{"verses", texts}});
+            }
+            return nlohmann::json{{"name", name}, {"chapters", list}};
+        };
+        nlohmann::json old{{"name", "Old"}, {"books", {book("Genesis", 3, 6), book("Exodus", ExodusChapters(), 22)}}};
+        nlohmann::json fresh{{"name", "New"}, {"books", {book("Matthew", 1, 1), book("Mark", 1, 1), book("Luke", 1, 1),
+                                                          book("John", 3, 16)}}};
+        return nlohmann::json{{"testaments", {old, fresh}}}.dump();
+    }
+    static Orvane::Strategy::Game::GameManager& Companion() { return Strategy().Game(); }
+};
+
+TEST_F(BibleTest, ThePlayedQuestionCarriesItsPassage) {
+    Game().StartGame(GameMode::Normal, 0, 0, true);
+    ASSERT_TRUE(Game().CurrentBibleSource().has_value());
+    const Orvane::Bible::BibleSource::Source john316{1, 3, 2, 15};
+    EXPECT_EQ(Game().CurrentBibleSource()->sources[0], john316);
+    EXPECT_EQ(Game().CurrentBibleSource()->sources[1], john316);
+}
+
+TEST_F(BibleTest, TheBookAnimationShowsGenesisAndExodus) {
+    std::string verse1 = "stale";
+    std::string verse2 = "stale";
+    ASSERT_TRUE(Companion().TryGetBookAnimationVerse(verse1, verse2));
+    EXPECT_EQ(verse1, "Genesis 3:6\n\nGenesis 3:6");
+    EXPECT_EQ(verse2, "Exodus 14:21-22\n\nExodus 14:21\n\nExodus 14:22");
+}
+
+class ShortBibleTest : public BibleTest {
+protected:
+    int ExodusChapters() const override { return 13; }
+};
+
+TEST_F(ShortBibleTest, TheBookAnimationNeedsBothPassages) {
+    std::string verse1 = "stale";
+    std::string verse2 = "stale";
+    EXPECT_FALSE(Companion().TryGetBookAnimationVerse(verse1, verse2));
+    EXPECT_EQ(verse1, "");
+    EXPECT_EQ(verse2, "");
+}
+
+TEST_F(GameTest, WithoutABibleThereIsNoPassageAndNoBookAnimation) {
+    StartLevel();
+    EXPECT_FALSE(Game().CurrentBibleSource().has_value());
+    std::string verse1;
+    std::string verse2;
+    EXPECT_FALSE(Strategy().Game().TryGetBookAnimationVerse(verse1, verse2));
+}
+
+TEST_F(GameTest, AutoEnterOnlyBeforeTheFirstGuideStepInTheFirstLaunch) {
+    const struct {
+        bool guideComplete;
+        int launchCount;
+        bool autoEnter;
+    } cases[] = {{false, 0, true}, {false, 1, true}, {false, 2, false}, {true, 1, false}};
+    for (const auto& c : cases) {
+        Orvane::SystemManager::Storage()->Application().Version().SetLaunchCount(c.launchCount);
+        if (c.guideComplete) Strategy().Guide().GuideComplete(GuideType::QuestionAndOptions);
+        EXPECT_EQ(Strategy().Game().IsAutoEnterGame(), c.autoEnter) << c.guideComplete << " " << c.launchCount;
+    }
 }
 
 }  // namespace

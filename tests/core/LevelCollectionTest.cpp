@@ -47,6 +47,8 @@ protected:
 TEST_F(LevelCollectionTest, CompletesOnceAfterEveryLoadIncludingFailures) {
     EXPECT_EQ(LoadAndCount({Language::English, Language::French, Language::Korean}), 1);
     EXPECT_TRUE(Logged("Korean missing."));
+    EXPECT_TRUE(Logged("could not be deciphered"));
+    EXPECT_TRUE(Logged("Bible file is empty."));
 
     const Orvane::Game::Collection* collection = nullptr;
     EXPECT_TRUE(levels->TryGetLevelCollection(Language::English, collection));

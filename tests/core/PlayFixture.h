@@ -11,31 +11,37 @@
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/UISystemManager.h"
+#include "app/notification/NotificationController.h"
 #include "app/storage/SafetyUtils.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "framework/behaviour/ApplicationController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/view/ViewElementSystem.h"
 
 namespace OrvaneTest {
 
 // A running system manager over an in-memory store and a temporary resource root holding a
-// configuration with English only and an English level file of `LevelCount()` levels of three
-// questions. Question q of level l reads "Q<l>-<q>", its answer "A<l>-<q>".
+// configuration with English only, an English level file of `FileLevelCount()` levels of three
+// questions (each citing "John 3:16") and, when `BibleJson()` gives one, an English Bible.
+// Question q of level l reads "Q<l>-<q>", its answer "A<l>-<q>".
 class PlayFixture : public ::testing::Test {
 protected:
     using GameMode = Orvane::Game::GameMode;
 
     // Levels in the English file; the collection holds whole chapters of four.
     virtual int FileLevelCount() const { return 8; }
+    // The English Bible as packaged JSON; none when empty.
+    virtual std::string BibleJson() const { return {}; }
 
     void SetUp() override {
         namespace fs = std::filesystem;
@@ -64,8 +70,12 @@ protected:
         std::filesystem::remove_all(root);
     }
 
-    // Builds and initialises the managers and loads the English collection, as a launch does.
+    // Builds and initialises the managers and loads the English collection, as a launch does:
+    // the application controller (owner of the load routines) and the notification controller
+    // (keeper of the reminder's hint word) are in the scene first.
     void Launch() {
+        Engine::GameObject::Create("ApplicationController")->AddComponent<GameFramework::ApplicationController>();
+        Engine::GameObject::Create("NotificationController")->AddComponent<Orvane::NotificationController>();
         systemManager = std::make_unique<Orvane::SystemManager>();
         systemManager->Initialize();
         bool loaded = false;
@@ -77,8 +87,9 @@ protected:
 
     // The app goes to the background and is stopped; the next launch reads the same store.
     void Relaunch() {
-        Orvane::SystemManager::Storage()->LeaveHandler();
+        Engine::Application::SetPaused(true);
         systemManager.reset();
+        Engine::Application::Reset();
         Launch();
     }
 
@@ -130,6 +141,11 @@ private:
                                             SafetyUtils::SecretKey(), bytes));
         std::ofstream level(root / "Orvane" / "Levels" / "English" / "Normal" / "Level.bytes", std::ios::binary);
         level.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+        if (const std::string bible = BibleJson(); !bible.empty()) {
+            fs::create_directories(root / "Orvane" / "Bibles" / "English");
+            std::ofstream(root / "Orvane" / "Bibles" / "English" / "Bible.json") << bible;
+        }
     }
 
     std::filesystem::path root;

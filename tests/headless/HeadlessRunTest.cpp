@@ -9,6 +9,10 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/PreferenceStore.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -49,6 +53,19 @@ TEST_F(HeadlessRun, RunsFramesAndQuitsWithTheSaveFileInTheDataDirectory) {
 TEST_F(HeadlessRun, AScriptRunsToItsEnd) {
     WriteScript("# a short session\nframes 5\nwait 1\nkey back\nbackground\nforeground\nclock +1d\nquit\n");
     EXPECT_EQ(Run("--script script.txt"), 0) << output;
+}
+
+TEST_F(HeadlessRun, AFreshLaunchSentToTheBackgroundSavesTheNewPlayer) {
+    WriteScript("frames 30\nbackground\nquit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+    ASSERT_TRUE(store->HasKey("Orvane_User_Player"));
+    const auto player = nlohmann::json::parse(store->GetString("Orvane_User_Player"));
+    EXPECT_EQ(player["gemBalance"], 300);
+    EXPECT_EQ(player["gemCache"], 0);
+    EXPECT_EQ(player["addTimeItemCount"], 2);
+    EXPECT_EQ(player["hintItemCount"], 2);
+    EXPECT_EQ(player["hintAnswerItemCount"], 2);
 }
 
 TEST_F(HeadlessRun, ABadScriptEndsNonZeroNamingTheLine) {

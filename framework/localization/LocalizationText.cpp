@@ -1,0 +1,54 @@
+#include "framework/localization/LocalizationText.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "framework/localization/Format.h"
+#include "framework/localization/TextCase.h"
+
+namespace GameFramework::Localization {
+
+void LocalizationText::SetKey(std::string value) {
+    if (value == key) return;
+    key = std::move(value);
+    Refresh();
+}
+
+void LocalizationText::SetInsertValues(std::vector<std::string> values) {
+    insertValues = std::move(values);
+    Refresh();
+}
+
+void LocalizationText::SetTextType(TextType value) {
+    if (value == textType) return;
+    textType = value;
+    Refresh();
+}
+
+void LocalizationText::OnEnable() {
+    if (auto* system = LocalizationSystem::Instance()) {
+        languageChanged = system->OnLanguageChanged().Subscribe([this](LocalizationSystem&, const LanguageInfo&) { Refresh(); });
+    }
+    Refresh();
+}
+
+void LocalizationText::OnDisable() { languageChanged.Unsubscribe(); }
+
+void LocalizationText::Refresh() {
+    // Only a live component shows anything; enabling it refreshes.
+    if (!IsActiveAndEnabledInScene()) return;
+    auto* system = LocalizationSystem::Instance();
+    std::string found;
+    if (!system || !system->TryGetText(key, found)) {
+        const std::string owner = Owner() ? Owner()->Name() : std::string("?");
+        Engine::Log::Error("Localization text missing. (" + owner + ", key \"" + key + "\")");
+        return;
+    }
+    if (!insertValues.empty()) found = Format(found, insertValues);
+    switch (textType) {
+        case TextType::Normal: text = std::move(found); break;
+        case TextType::ToUpper: text = ToUpper(found); break;
+        case TextType::ToLower: text = ToLower(found); break;
+    }
+}
+
+}  // namespace GameFramework::Localization

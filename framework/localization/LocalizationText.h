@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "framework/localization/LocalizationSystem.h"
+
+namespace GameFramework::Localization {
+
+enum class TextType { Normal = 0, ToUpper = 1, ToLower = 2 };
+
+// Shows the current language's text for its key, filled with its insert values and cased by
+// its text type; refreshes when enabled, when key or values change, and on every language
+// change while enabled. A missing key keeps the text shown before. The shown text lives here
+// until the UI engine's text of the same object draws it.
+class LocalizationText : public Engine::Component {
+public:
+    explicit LocalizationText(std::string key = {}, TextType textType = TextType::Normal)
+        : textType(textType), key(std::move(key)) {}
+    LocalizationText(const LocalizationText& other)
+        : Component(other), textType(other.textType), key(other.key), insertValues(other.insertValues), text(other.text) {}
+
+    const std::string& Key() const { return key; }
+    // A different key is stored and shown.
+    void SetKey(std::string value);
+    const std::vector<std::string>& InsertValues() const { return insertValues; }
+    void SetInsertValues(std::vector<std::string> values);
+    TextType GetTextType() const { return textType; }
+    void SetTextType(TextType value);
+
+    // The text shown.
+    const std::string& Text() const { return text; }
+    // What the object shows before a lookup succeeds (its template text).
+    void SetText(std::string value) { text = std::move(value); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Refresh();
+
+    TextType textType;
+    std::string key;
+    std::vector<std::string> insertValues;
+    std::string text;
+    LocalizationSystem::LanguageChangedEvent::Subscription languageChanged;
+};
+
+}  // namespace GameFramework::Localization
