@@ -115,10 +115,16 @@ struct LocalBoardService::State {
     }
 };
 
-LocalBoardService::LocalBoardService() : LocalBoardService(Engine::DataDirectory::Path() + "/" + BoardFileName) {}
+LocalBoardService::LocalBoardService() : state(std::make_shared<State>()) {}
 
 LocalBoardService::LocalBoardService(std::string boardFilePath) : state(std::make_shared<State>()) {
     state->path = std::move(boardFilePath);
+}
+
+const std::shared_ptr<LocalBoardService::State>& LocalBoardService::Ready() {
+    // The data directory is looked up (and made) only when the board file is first needed.
+    if (state->path.empty()) state->path = Engine::DataDirectory::Path() + "/" + BoardFileName;
+    return state;
 }
 
 void LocalBoardService::SetSignInOutcome(std::optional<SignInStatus> status) {
@@ -142,7 +148,7 @@ void LocalBoardService::Authenticate(bool allowPrompt, std::function<void(SignIn
                 Engine::Log::Warning("ORVANE_BOARD_SIGNIN is not success/network/error; signing in");
         }
     }
-    Engine::WorkerPool::Submit([state = state, status, callback = std::move(callback)] {
+    Engine::WorkerPool::Submit([state = Ready(), status, callback = std::move(callback)] {
         if (status == SignInStatus::Success) {
             std::lock_guard lock(state->mutex);
             json boards = state->Read();
@@ -161,7 +167,7 @@ void LocalBoardService::Authenticate(bool allowPrompt, std::function<void(SignIn
 }
 
 void LocalBoardService::ReportScore(long long score, std::string boardId, std::function<void(bool)> callback) {
-    Engine::WorkerPool::Submit([state = state, score, boardId = std::move(boardId), callback = std::move(callback)] {
+    Engine::WorkerPool::Submit([state = Ready(), score, boardId = std::move(boardId), callback = std::move(callback)] {
         bool success = false;
         if (state->signedIn && !boardId.empty()) {
             std::lock_guard lock(state->mutex);
@@ -186,7 +192,7 @@ void LocalBoardService::ReportScore(long long score, std::string boardId, std::f
 
 void LocalBoardService::LoadScores(std::string boardId, ScoreStart start, int rowCount, ScoreCollection collection,
                                    ScoreTimeSpan timeSpan, std::function<void(ScoreData)> callback) {
-    Engine::WorkerPool::Submit([state = state, boardId = std::move(boardId), start, rowCount, timeSpan,
+    Engine::WorkerPool::Submit([state = Ready(), boardId = std::move(boardId), start, rowCount, timeSpan,
                                 callback = std::move(callback)] {
         ScoreData data;
         if (!state->signedIn) {
@@ -234,7 +240,7 @@ void LocalBoardService::LoadScores(std::string boardId, ScoreStart start, int ro
 }
 
 void LocalBoardService::LoadUsers(std::vector<std::string> userIds, std::function<void(std::vector<UserProfile>)> callback) {
-    Engine::WorkerPool::Submit([state = state, userIds = std::move(userIds), callback = std::move(callback)] {
+    Engine::WorkerPool::Submit([state = Ready(), userIds = std::move(userIds), callback = std::move(callback)] {
         std::vector<UserProfile> profiles;
         if (state->signedIn) {
             std::lock_guard lock(state->mutex);

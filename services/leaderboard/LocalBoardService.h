@@ -38,6 +38,7 @@ public:
 
 private:
     struct State;
+    const std::shared_ptr<State>& Ready();
     // Shared with the jobs still queued when the service goes.
     std::shared_ptr<State> state;
 };

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/Random.h"
-#include "framework/tools/TextCase.h"
+#include "framework/localization/TextCase.h"
 
 namespace Orvane::Strategy::Leaderboard::FakeScore {
 namespace {
@@ -66,12 +66,12 @@ bool FakeIdSet::ContainsCode(std::uint32_t code) const { return slots[Slot(code)
 
 void FakeIdSet::Add(std::string_view id) {
     if (auto code = Code(id)) AddCode(*code);
-    else others.insert(FrameworkTools::ToUpperInvariant(id));
+    else others.insert(GameFramework::Localization::ToUpper(id));
 }
 
 bool FakeIdSet::Contains(std::string_view id) const {
     if (auto code = Code(id)) return ContainsCode(*code);
-    return others.contains(FrameworkTools::ToUpperInvariant(id));
+    return others.contains(GameFramework::Localization::ToUpper(id));
 }
 
 std::string FakeIdCreator::Create(const FakeIdSet& ids) {

@@ -6,7 +6,7 @@
 #include "app/SystemManager.h"
 #include "engine/Log.h"
 #include "framework/localization/LocalizationSystem.h"
-#include "framework/tools/TextCase.h"
+#include "framework/localization/TextCase.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/leaderboard/fake-score/FakeIdCreator.h"
 #include "strategy/leaderboard/fake-score/FakeScoreGenerator.h"
@@ -18,7 +18,7 @@ std::optional<std::string> UpperText(GameFramework::Localization::Language langu
     const auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
     std::string text;
     if (localization == nullptr || !localization->TryGetText(language, key, text)) return std::nullopt;
-    return FrameworkTools::ToUpperInvariant(text);
+    return GameFramework::Localization::ToUpper(text);
 }
 
 std::optional<Icon> FlagIcon(FakeIconType type) {
