@@ -57,7 +57,9 @@ protected:
         ASSERT_EQ(board.size(), 999u);
         for (std::size_t i = 0; i < board.size(); ++i) {
             EXPECT_EQ(board[i].rank, static_cast<int>(i) + 1);
-            if (i > 0) EXPECT_GE(board[i - 1].value, board[i].value) << "rank " << i + 1;
+            if (i > 0) {
+                EXPECT_GE(board[i - 1].value, board[i].value) << "rank " << i + 1;
+            }
         }
     }
 
@@ -264,7 +266,9 @@ TEST_F(FakeScoreTest, ClimbCapByRankAndGrade) {
             EXPECT_LE(cap, c.high) << c.rank;
             seen.insert(cap);
         }
-        if (c.low != c.high) EXPECT_GT(seen.size(), 1u) << c.rank;
+        if (c.low != c.high) {
+            EXPECT_GT(seen.size(), 1u) << c.rank;
+        }
     }
 }
 
