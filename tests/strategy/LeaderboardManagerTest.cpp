@@ -13,7 +13,9 @@
 
 #include "../core/PlayFixture.h"
 #include "../framework/ClockScope.h"
+#include "app/localization/LocalizationSystem.h"
 #include "engine/MainThread.h"
+#include "framework/localization/LocalizationData.h"
 #include "engine/WorkerPool.h"
 #include "services/leaderboard/LocalBoardService.h"
 #include "strategy/leaderboard/LeaderboardData.h"
@@ -322,6 +324,40 @@ TEST_F(LeaderboardManagerTest, WeeklyResetKeepsTheBestPlaceAndClearsTheBoards) {
 
     board.ResetScoreInfos(System::DateTime(2026, 12, 27, 0, 0, 1));  // a Sunday: a full week ahead
     EXPECT_EQ(Data().FakeScoreSaveData().resetTime, System::DateTime(2027, 1, 3));
+}
+
+}  // namespace
+}  // namespace OrvaneTest
+
+namespace OrvaneTest {
+namespace {
+
+TEST_F(LeaderboardManagerTest, ReminderForecastTellsOfAFallOnlyWhenTheDriftWouldPassThePlayer) {
+    GameFramework::Localization::LocalizationData texts;
+    texts.SetText("Message Leaderboard_1", "falling");
+    texts.SetText("Message Leaderboard_2", "come back");
+    Orvane::SystemManager::Localization()->UpdateLocalizationData(Language::English, std::move(texts));
+    ClockScope clock(0);
+    clock.SetLocal(System::DateTime(2026, 12, 23, 20, 0, 0).Ticks() / 10 - System::DateTime::UnixEpochTicks / 10);
+
+    auto& board = Strategy().Leaderboard();
+    const auto before = board.LoadFakeLanguageDatas(Language::English).scoreInfos;
+    const auto fall = board.GetNotification();
+    ASSERT_EQ(fall.size(), 6u);
+    const double hours[] = {12, 22, 36, 46, 60, 70};
+    for (std::size_t i = 0; i < fall.size(); ++i) {
+        EXPECT_DOUBLE_EQ(fall[i].first.TotalHours(), hours[i]);
+        EXPECT_EQ(fall[i].second, "falling");
+    }
+    const auto after = board.LoadFakeLanguageDatas(Language::English).scoreInfos;
+    for (std::size_t i = 0; i < before.size(); ++i) ASSERT_EQ(after[i].value, before[i].value) << "the board stays";
+
+    // First by more than 150: nobody passes.
+    auto infos = board.LoadFakeLanguageDatas(Language::English);
+    FakeScoreUtility::GetLocalUserScoreInfo(infos.scoreInfos)->value = 1000;
+    FakeScoreUtility::UpdateRank(infos.scoreInfos);
+    board.SetLanguageDatas(Language::English, infos);
+    for (const auto& [delay, text] : board.GetNotification()) EXPECT_EQ(text, "come back");
 }
 
 }  // namespace
