@@ -14,6 +14,8 @@
 #include "engine/WorkerPool.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 namespace {
@@ -131,6 +133,8 @@ void Application::Reset() {
     Tween::TweenManager::Main().KillAll();
     MainThread::Drain();
     Input::Reset();
+    UI::EventSystem::Reset();
+    UI::Screen::Attach(nullptr);
     Time::Reset();
     Time::SetTimeScale(1);
     auto& s = State();

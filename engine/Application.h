@@ -43,7 +43,8 @@ public:
 
     static Event<>& Hook(FramePhase phase);
 
-    // Back to a fresh state (tests): empty scene, no routines or queued actions, time and input at zero.
+    // Back to a fresh state (tests): empty scene, no routines or queued actions, time and input at
+    // zero, no pointer state, no UI screen attached.
     static void Reset();
 };
 

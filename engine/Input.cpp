@@ -76,6 +76,10 @@ Key Input::KeyFromName(std::string_view name) {
     if (lower == "left") return Key::Left;
     if (lower == "right") return Key::Right;
     if (lower == "f1") return Key::F1;
+    if (lower == "1") return Key::Digit1;
+    if (lower == "2") return Key::Digit2;
+    if (lower == "3") return Key::Digit3;
+    if (lower == "4") return Key::Digit4;
     return Key::Unknown;
 }
 

@@ -5,7 +5,7 @@
 namespace Engine {
 
 // Keys the game reads. Escape is the platform back key.
-enum class Key { Unknown = 0, Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, F1, Count };
+enum class Key { Unknown = 0, Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, F1, Digit1, Digit2, Digit3, Digit4, Count };
 
 // Key state per frame. The platform (or a headless script) reports presses and releases
 // between frames; BeginFrame makes them this frame's state. Main thread only.
@@ -25,7 +25,7 @@ public:
     static void BeginFrame();
     static void Reset();
 
-    // Script names: "back" or "escape", "return", "space", ...; Unknown if none matches.
+    // Script names: "back" or "escape", "return", "space", "1" to "4", ...; Unknown if none matches.
     static Key KeyFromName(std::string_view name);
 };
 

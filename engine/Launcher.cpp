@@ -17,6 +17,11 @@
 #include "engine/Time.h"
 #include "engine/headless/Script.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UIScript.h"
 
 namespace Engine {
 
@@ -45,6 +50,10 @@ bool Launcher::Setup(const LaunchOptions& options) {
     PreferenceStore::SetCurrent(PreferenceStore::OpenSqlite(DataDirectory::Path() + "/" + DataDirectory::PreferenceFile));
     ConfigureResourceRoots(options);
     ScriptCommands::RegisterBuiltins();
+    UI::RegisterScriptCommands();
+    UI::EventSystem::Install();
+    UI::CanvasSystem::Install();
+    UI::Screen::InstallRenderHook();
     return true;
 }
 
@@ -52,10 +61,18 @@ int Launcher::Run(const LaunchOptions& options) {
     if (!options.headless) {
         auto platform = CreateSdlPlatform(WindowSettings{});
         if (!platform) return 1;
+        UI::Screen::Attach(platform->Renderer());
         Application::RunLoop(*platform);
         Application::SetPlatform(nullptr);
+        UI::Screen::Attach(nullptr);
         return 0;
     }
+    // Headless runs draw off screen, in software, only when a screenshot is taken.
+    auto offscreen = Render::SdlRenderer::CreateOffscreen(HeadlessScreenWidth, HeadlessScreenHeight);
+    UI::Screen::Attach(offscreen.get());
+    struct Detach {
+        ~Detach() { UI::Screen::Attach(nullptr); }
+    } detach;
     if (options.frames) Application::RunFrames(*options.frames);
     if (!options.scriptFile.empty()) {
         std::vector<ScriptLine> lines;

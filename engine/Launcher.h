@@ -17,6 +17,10 @@ public:
     // Resource roots: `resourcesDir` if given; otherwise the build's generated resources (if
     // present) and then the source tree's.
     static void ConfigureResourceRoots(const LaunchOptions& options);
+
+    // The offscreen target of headless runs (the UI's reference resolution).
+    static constexpr int HeadlessScreenWidth = 1080;
+    static constexpr int HeadlessScreenHeight = 1920;
 };
 
 }  // namespace Engine

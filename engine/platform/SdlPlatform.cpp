@@ -8,6 +8,8 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +27,14 @@ Key KeyFromSdl(SDL_Keycode code) {
         case SDLK_LEFT: return Key::Left;
         case SDLK_RIGHT: return Key::Right;
         case SDLK_F1: return Key::F1;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Digit4;
         default: return Key::Unknown;
     }
 }
@@ -61,9 +71,28 @@ SdlPlatform::~SdlPlatform() {
 Render::Renderer* SdlPlatform::Renderer() { return renderer.get(); }
 
 void SdlPlatform::PollEvents() {
+    using UI::EventSystem;
+    // Mouse positions come in window units; the UI works in drawable pixels.
+    Render::Vector2 scale = renderer ? renderer->PixelScale() : Render::Vector2(1, 1);
+    auto pixel = [&](int x, int y) { return Render::Vector2(x * scale.x, y * scale.y); };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) EventSystem::Queue(EventSystem::Action::Down, pixel(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) EventSystem::Queue(EventSystem::Action::Up, pixel(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION: EventSystem::Queue(EventSystem::Action::Move, pixel(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                EventSystem::Queue(EventSystem::Action::Scroll, pixel(x, y),
+                                   Render::Vector2(event.wheel.x * flip, event.wheel.y * flip));
+                break;
+            }
             case SDL_QUIT: Application::Quit(); break;
             case SDL_KEYDOWN:
                 if (!event.key.repeat) Input::PressKey(KeyFromSdl(event.key.keysym.sym));
@@ -87,6 +116,7 @@ void SdlPlatform::PollEvents() {
                         Application::SetPaused(false);
                         Application::SetFocused(true);
                         break;
+                    case SDL_WINDOWEVENT_LEAVE: EventSystem::Queue(EventSystem::Action::Leave, {}); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: Application::SetFocused(true); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: Application::SetFocused(false); break;
                     default: break;
@@ -97,7 +127,7 @@ void SdlPlatform::PollEvents() {
     }
 }
 
-void SdlPlatform::BeginRender() { renderer->BeginFrame(Render::Color::FromRgba8(18, 20, 28)); }
+void SdlPlatform::BeginRender() { renderer->BeginFrame(UI::Screen::ClearColor()); }
 
 void SdlPlatform::EndRender() {
     renderer->Present();

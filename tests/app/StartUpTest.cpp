@@ -186,15 +186,22 @@ TEST_F(StartUpTest, BackKeyRaisesOncePerPressInItsFrame) {
 }
 
 TEST_F(StartUpTest, GoingToTheBackgroundSavesTheStartUpRecords) {
+    // A save file on disk, read through a second connection while the app still runs.
+    const std::string file = (root / "prefs.sqlite3").string();
+    Engine::PreferenceStore::SetCurrent(Engine::PreferenceStore::OpenSqlite(file));
     Launch();
+    EXPECT_FALSE(Engine::PreferenceStore::OpenSqlite(file)->HasKey("Orvane_Application_Version")) << "nothing is on disk before a save point";
     Engine::Application::SetPaused(true);
     EXPECT_FALSE(Engine::PreferenceStore::Current().HasPendingChanges());
-    const nlohmann::json version = Stored("Orvane_Application_Version");
+    const auto onDisk = Engine::PreferenceStore::OpenSqlite(file);
+    auto stored = [&](const std::string& key) { return nlohmann::json::parse(onDisk->GetString(key, "null")); };
+    const nlohmann::json version = stored("Orvane_Application_Version");
     EXPECT_EQ(version["installVersion"], Engine::BuildInfo::VersionCode);
     EXPECT_EQ(version["currentVersion"], Engine::BuildInfo::VersionCode);
     EXPECT_EQ(version["launchCount"], 1);
     EXPECT_EQ(version["region"], "");
-    EXPECT_EQ(Stored("Orvane_User_Settings"),
+    EXPECT_EQ(version["update config cache"], "");
+    EXPECT_EQ(stored("Orvane_User_Settings"),
               nlohmann::json::parse(R"({"language":0,"musicEnable":true,"soundEnable":true,"noticationEnable":true})"));
     // A new player: 300 gems and two of each item.
     EXPECT_EQ(Stored("Orvane_User_Player"),

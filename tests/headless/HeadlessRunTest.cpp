@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildInfo.h"
 #include "engine/PreferenceStore.h"
 
 namespace {
@@ -28,7 +29,8 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     int Run(const std::string& args) {
-        std::string command = "cd '" + dir.string() + "' && '" + std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " +
+        // The machine's locale and network country stay out of the run.
+        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_NETWORK_COUNTRY= '" + std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " +
                               args + " 2>&1";
         output.clear();
         FILE* pipe = ::popen(command.c_str(), "r");
@@ -39,6 +41,11 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     void WriteScript(const std::string& text) { std::ofstream(dir / "script.txt") << text; }
+    // A record as the save file holds it after the run (null when absent).
+    nlohmann::json Stored(const std::string& key) const {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        return nlohmann::json::parse(store->GetString(key, "null"), nullptr, false);
+    }
 
     fs::path dir;
     std::string output;
@@ -78,6 +85,40 @@ TEST_F(HeadlessRun, ABadScriptEndsNonZeroNamingTheLine) {
 
     EXPECT_EQ(Run("--frames soon"), 2);
     EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos) << output;
+}
+
+TEST_F(HeadlessRun, TwoLaunchesCountTwoAndKeepBothVersionCodes) {
+    ASSERT_EQ(Run("--frames 120"), 0) << output;
+    EXPECT_EQ(Stored("Orvane_Application_Version")["launchCount"], 1);
+    ASSERT_EQ(Run("--frames 120"), 0) << output;
+    const nlohmann::json version = Stored("Orvane_Application_Version");
+    EXPECT_EQ(version["launchCount"], 2);
+    EXPECT_EQ(version["installVersion"], Engine::BuildInfo::VersionCode);
+    EXPECT_EQ(version["currentVersion"], Engine::BuildInfo::VersionCode);
+}
+
+TEST_F(HeadlessRun, AFreshLaunchThatGoesToTheBackgroundLeavesTheStartUpRecords) {
+    WriteScript("frames 5\nbackground\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    const nlohmann::json version = Stored("Orvane_Application_Version");
+    EXPECT_EQ(version["installVersion"], Engine::BuildInfo::VersionCode);
+    EXPECT_EQ(version["currentVersion"], Engine::BuildInfo::VersionCode);
+    EXPECT_EQ(version["launchCount"], 1);
+    EXPECT_EQ(version["region"], "");
+    EXPECT_EQ(Stored("Orvane_User_Settings"),
+              nlohmann::json::parse(R"({"language":0,"musicEnable":true,"soundEnable":true,"noticationEnable":true})"));
+}
+
+TEST_F(HeadlessRun, UiCommandsScreenshotOffscreenAndATapOnAMissingNodeNamesTheLine) {
+    WriteScript("frames 2\ndump-tree tree.txt\nscreenshot shot.png\n# then a node that is not there\ntap Canvas/Nothing/Here\nframes 1\n");
+    EXPECT_EQ(Run("--script script.txt"), 1) << output;
+    EXPECT_NE(output.find("script.txt:5: tap: no node 'Canvas/Nothing/Here'"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(dir / "tree.txt"));
+    ASSERT_TRUE(fs::exists(dir / "shot.png"));
+    std::ifstream png(dir / "shot.png", std::ios::binary);
+    char magic[4] = {};
+    png.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "engine/render/Math.h"
+#include "engine/Math.h"
 
-namespace Engine::Render {
+namespace Engine {
 namespace {
 int HexDigit(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
@@ -22,4 +22,4 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     return FromRgba8(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-}  // namespace Engine::Render
+}  // namespace Engine

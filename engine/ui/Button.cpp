@@ -1,0 +1,44 @@
+#include "engine/ui/Button.h"
+
+#include "engine/ui/CanvasGroup.h"
+
+namespace Engine::UI {
+
+bool Button::IsInteractable() const {
+    return interactable && IsActiveAndEnabledInScene() && GroupState::Of(Owner()).interactable;
+}
+
+void Button::Press() {
+    if (IsInteractable()) onClick.Raise();
+}
+
+void Button::OnPointerDown(PointerEventData& data) {
+    pressed = true;
+    if (IsInteractable()) onDown.Raise(data);
+}
+
+void Button::OnPointerUp(PointerEventData& data) {
+    pressed = false;
+    if (IsInteractable()) onUp.Raise(data);
+}
+
+void Button::OnPointerEnter(PointerEventData& data) {
+    hovered = true;
+    if (IsInteractable()) onEnter.Raise(data);
+}
+
+void Button::OnPointerExit(PointerEventData& data) {
+    hovered = false;
+    if (IsInteractable()) onExit.Raise(data);
+}
+
+void Button::OnPointerClick(PointerEventData& data) {
+    if (IsInteractable()) onClick.Raise();
+}
+
+void Button::OnDisable() {
+    pressed = false;
+    hovered = false;
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../render/RenderTestSupport.h"
+#include "UiFixture.h"
+#include "engine/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+
+using namespace Engine;
+using namespace Engine::UI;
+
+namespace {
+
+class WindowInput : public UiEngineTest {};
+
+void PushButton(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
+// The window backend on SDL's display-less video driver: mouse events reach buttons, and the
+// window's frame can be saved as a screenshot.
+TEST_F(WindowInput, MouseClicksReachButtonsAndTheWindowFrameCanBeSaved) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto platform = CreateSdlPlatform(WindowSettings{"test", 180, 320});
+    ASSERT_NE(platform, nullptr);
+    Application::SetPlatform(platform.get());
+    Screen::Attach(platform->Renderer());
+    Screen::InstallRenderHook();
+    EventSystem::Install();
+
+    auto* root = RectTransform::Create("Canvas");
+    root->Owner()->AddComponent<CanvasScaler>();
+    root->Owner()->AddComponent<Canvas>();
+    // 1080 x 1920 units on a 180 x 320 window: one pixel is six units.
+    auto* image = Box("Play", root, {600, 240}, {0, -480}, Color::FromRgba8(240, 120, 40));
+    int clicks = 0;
+    image->Owner()->AddComponent<Button>()->OnClick().Add([&] { ++clicks; });
+
+    PushButton(SDL_MOUSEBUTTONDOWN, 90, 160);  // the middle: above the button
+    PushButton(SDL_MOUSEBUTTONUP, 90, 160);
+    Application::RunFrame();
+    EXPECT_EQ(clicks, 0);
+    PushButton(SDL_MOUSEBUTTONDOWN, 90, 240);
+    PushButton(SDL_MOUSEBUTTONUP, 92, 242);
+    Application::RunFrame();
+    EXPECT_EQ(clicks, 1);
+
+    // Number keys pick options; they have script names too.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_3;
+    SDL_PushEvent(&key);
+    Application::RunFrame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Digit3));
+    EXPECT_EQ(Input::KeyFromName("4"), Key::Digit4);
+
+    auto dir = RenderTest::TempDir("ui-window");
+    std::string file = (dir / "window.png").string();
+    ASSERT_TRUE(Screen::SaveScreenshot(file));
+    EXPECT_GT(std::filesystem::file_size(file), 200u);
+    auto pixels = platform->Renderer()->ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 90, 240), 240, 120, 40));
+
+    Application::SetPlatform(nullptr);
+    Screen::Attach(nullptr);
+    platform.reset();
+}
+
+}  // namespace
