@@ -14,7 +14,10 @@
 #include "../core/PlayFixture.h"
 #include "../framework/ClockScope.h"
 #include "app/localization/LocalizationSystem.h"
+#include "engine/DataDirectory.h"
+#include "engine/GameObject.h"
 #include "engine/MainThread.h"
+#include "engine/Routine.h"
 #include "framework/localization/LocalizationData.h"
 #include "engine/WorkerPool.h"
 #include "services/leaderboard/LocalBoardService.h"
@@ -358,6 +361,54 @@ TEST_F(LeaderboardManagerTest, ReminderForecastTellsOfAFallOnlyWhenTheDriftWould
     FakeScoreUtility::UpdateRank(infos.scoreInfos);
     board.SetLanguageDatas(Language::English, infos);
     for (const auto& [delay, text] : board.GetNotification()) EXPECT_EQ(text, "come back");
+}
+
+}  // namespace
+}  // namespace OrvaneTest
+
+namespace OrvaneTest {
+namespace {
+
+// The strategy's own manager, over the local service in a temporary data directory.
+TEST_F(LeaderboardManagerTest, OnlineListLoadsRowsThenNamesFromProfiles) {
+    const std::string previous = Engine::DataDirectory::Path();
+    const auto dir = boardFile.parent_path() / (boardFile.stem().string() + "-data");
+    Engine::DataDirectory::Set(dir.string());
+    auto& board = Strategy().Leaderboard();
+    const std::string boardId = board.GetLevelPassedBoardId();
+    nlohmann::json file = {{"players", {{"p1", "Anna"}, {"p2", "Ben"}}},
+                           {"boards", {{boardId, {{"p1", {{"allTime", 50}}}, {"p2", {{"allTime", 7}}}}}}}};
+    std::ofstream(dir / LocalBoardService::BoardFileName) << file.dump();
+    LocalBoardService::SetSignInOutcome(SignInStatus::Success);
+    board.Authenticate();
+    Settle();
+    ASSERT_TRUE(board.IsAuthenticated());
+    Data().TodayLevelPassedCount()[Language::English] = 12;
+    board.ReportLevelPassed();
+    Settle();
+
+    auto list = board.GetScoreList();
+    struct Holder : Engine::Component {};
+    auto* owner = Engine::GameObject::Create("list owner")->AddComponent<Holder>();
+    auto handle = owner->StartCoroutine(list->LoadScoreInfos());
+    for (int i = 0; i < 50 && Engine::Routines::IsRunning(handle); ++i) {
+        Settle();
+        Engine::Application::RunFrame();
+    }
+    EXPECT_FALSE(Engine::Routines::IsRunning(handle));
+    const auto& infos = list->ScoreInfos();
+    ASSERT_EQ(infos.size(), 3u);
+    EXPECT_EQ(infos[0].userName, "Anna");
+    EXPECT_EQ(infos[1].id, LocalBoardService::PlayerId);
+    EXPECT_EQ(infos[1].userName, "Player");
+    EXPECT_EQ(infos[1].value, 12);
+    EXPECT_EQ(infos[2].userName, "Ben");
+    ScoreInfo own;
+    ASSERT_TRUE(list->TryGetLocalUserScoreInfo(own));
+    EXPECT_EQ(own.rank, 2);
+
+    Engine::DataDirectory::Set(previous);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
