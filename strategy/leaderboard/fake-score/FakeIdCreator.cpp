@@ -1,6 +1,7 @@
 #include "strategy/leaderboard/fake-score/FakeIdCreator.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "engine/Random.h"
@@ -46,7 +47,9 @@ std::uint64_t DrawBelow(std::uint64_t range) {
 }  // namespace
 
 std::size_t FakeIdSet::Slot(std::uint32_t code) const {
-    std::size_t slot = (code * 2654435761u) & (slots.size() - 1);
+    // Multiplicative hashing: the high bits of the product are the well-mixed ones.
+    const int bits = std::countr_zero(slots.size());
+    std::size_t slot = static_cast<std::size_t>((code * 2654435761u) >> (32 - bits));
     while (slots[slot] != Empty && slots[slot] != code) slot = (slot + 1) & (slots.size() - 1);
     return slot;
 }
@@ -84,16 +87,18 @@ std::string FakeIdCreator::Create(const FakeIdSet& ids) {
     }
 }
 
-int FakeIdCreator::CreateAndAdd(FakeIdSet& ids, std::string& id, int choices) {
+std::uint32_t FakeIdCreator::CreateCode(FakeIdSet& ids, int choices, int& choice) {
     const auto range = static_cast<std::uint64_t>(std::max(choices, 1));
     while (true) {
         const std::uint64_t draw = DrawBelow(CodeCount * range);
         const auto code = static_cast<std::uint32_t>(draw % CodeCount);
         if (ids.ContainsCode(code)) continue;
         ids.AddCode(code);
-        WriteText(code, id);
-        return static_cast<int>(draw / CodeCount);
+        choice = static_cast<int>(draw / CodeCount);
+        return code;
     }
 }
+
+void FakeIdCreator::WriteId(std::uint32_t code, std::string& id) { WriteText(code, id); }
 
 }  // namespace Orvane::Strategy::Leaderboard::FakeScore

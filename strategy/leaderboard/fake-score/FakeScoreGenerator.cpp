@@ -42,50 +42,76 @@ std::vector<ScoreInfo> FakeScoreGenerator::Generate(std::vector<ScoreInfo> infos
         infos.emplace_back(localId, names.Get(localId), UserCount, 0, icons.Get(static_cast<int>(FakeIconType::Local)));
     }
 
-    // The board by place: board[rank - 1]; stored entries go to their ranks, the player first.
-    std::vector<ScoreInfo> board(UserCount);
-    std::array<bool, UserCount + 1> filled{};
+    // The board is drawn as light places first (rank - 1 is the index); the entries are made
+    // once, in their final order.
+    struct Place {
+        int value = 0;
+        int stored = -1;  // index into infos, or -1 for a created competitor
+        int iconType = 0;
+        std::uint32_t code = 0;
+        bool filled = false;
+    };
+    std::vector<Place> places(UserCount);
     FakeIdSet ids;
-    ScoreInfo& stored = *FakeScoreUtility::GetLocalUserScoreInfo(infos);
-    const int localRank = std::clamp(stored.rank, 1, UserCount);
-    const int localValue = stored.value;
-    board[localRank - 1] = std::move(stored);
-    board[localRank - 1].rank = localRank;
-    filled[localRank] = true;
+    const int localIndex = static_cast<int>(FakeScoreUtility::GetLocalUserScoreInfo(infos) - infos.data());
+    const int localRank = std::clamp(infos[localIndex].rank, 1, UserCount);
+    const int localValue = infos[localIndex].value;
+    places[localRank - 1] = {localValue, localIndex, 0, 0, true};
     ids.Add(localId);
-    for (auto& info : infos) {
-        if (info.id.empty() || info.id == localId) continue;
+    for (int i = 0; i < static_cast<int>(infos.size()); ++i) {
+        const auto& info = infos[i];
+        if (i == localIndex || info.id.empty() || info.id == localId) continue;
         const int rank = info.rank;
-        if (rank < 1 || rank > UserCount || filled[rank]) continue;
+        if (rank < 1 || rank > UserCount || places[rank - 1].filled) continue;
         ids.Add(info.id);
-        board[rank - 1] = std::move(info);
-        filled[rank] = true;
+        places[rank - 1] = {info.value, i, 0, 0, true};
     }
 
     auto create = [&](int rank, int lower, int upper) {
-        ScoreInfo& info = board[rank - 1];
-        info.value = CompetitorScore(rank, lower, upper);
+        Place& place = places[rank - 1];
+        place.value = CompetitorScore(rank, lower, upper);
         // Positions 1 to 24 of the competitor icons (every type but China): Denmark ... Spain.
-        const int position = 1 + FakeIdCreator::CreateAndAdd(ids, info.id, 24);
-        info.iconDownloader = icons.Get(position + 1);
-        info.userName = names.Get(info.id);
-        info.rank = rank;
-        filled[rank] = true;
+        int position = 0;
+        place.code = FakeIdCreator::CreateCode(ids, 24, position);
+        place.iconType = position + 2;
+        place.filled = true;
     };
-
     int current = 0;
     for (int rank = localRank; rank <= UserCount; ++rank) {
-        if (!filled[rank]) create(rank, std::max(0, current - 35), current);
-        current = board[rank - 1].value;
+        if (!places[rank - 1].filled) create(rank, std::max(0, current - 35), current);
+        current = places[rank - 1].value;
     }
     for (int rank = localRank; rank >= 1; --rank) {
-        if (!filled[rank]) {
-            const int top = filled[3] ? board[2].value : 45;
+        if (!places[rank - 1].filled) {
+            const int top = places[2].filled ? places[2].value : 45;
             create(rank, current, std::max(current, std::min(top, localValue + 10)));
         }
-        current = board[rank - 1].value;
+        current = places[rank - 1].value;
     }
-    FakeScoreUtility::UpdateRank(board);
+
+    // Ranking: highest value first, the player first among equal values, otherwise by place.
+    std::vector<FakeScoreRanking::Slot> slots, buffer;
+    slots.reserve(UserCount);
+    for (int i = 0; i < UserCount; ++i) {
+        const bool local = places[i].stored >= 0 && FakeScoreUtility::IsLocalUserScoreInfo(infos[places[i].stored]);
+        slots.push_back({places[i].value, local, false, static_cast<std::uint32_t>(i)});
+    }
+    FakeScoreRanking::Sort(slots, buffer);
+
+    std::vector<ScoreInfo> board(UserCount);
+    for (int rank = 1; rank <= UserCount; ++rank) {
+        const Place& place = places[slots[rank - 1].index];
+        ScoreInfo& info = board[rank - 1];
+        if (place.stored >= 0) {
+            info = std::move(infos[place.stored]);
+        } else {
+            FakeIdCreator::WriteId(place.code, info.id);
+            names.Write(info.id, info.userName);
+            info.value = place.value;
+            info.iconDownloader = icons.Get(place.iconType);
+        }
+        info.rank = rank;
+    }
     return board;
 }
 

@@ -55,12 +55,20 @@ FakeUserNames::FakeUserNames(GameFramework::Localization::Language language)
     : you(UpperText(language, "You")), player(UpperText(language, "Player")) {}
 
 std::string FakeUserNames::Get(std::string_view id) const {
-    if (FakeScoreUtility::IsLocalUserId(id)) return you ? *you : std::string(id);
-    if (!player) return std::string(id);
     std::string name;
-    name.reserve(player->size() + 1 + id.size());
-    name.append(*player).append("-").append(id);
+    Write(id, name);
     return name;
+}
+
+void FakeUserNames::Write(std::string_view id, std::string& name) const {
+    if (FakeScoreUtility::IsLocalUserId(id)) {
+        name = you ? *you : std::string(id);
+    } else if (!player) {
+        name = id;
+    } else {
+        name.reserve(player->size() + 1 + id.size());
+        name.assign(*player).append(1, '-').append(id);
+    }
 }
 
 FakeIconDownloaders::FakeIconDownloaders() {
@@ -98,7 +106,9 @@ FakeScoreRanking::FakeScoreRanking(std::vector<ScoreInfo>& scoreInfos) : scoreIn
     }
 }
 
-void FakeScoreRanking::Rank() {
+void FakeScoreRanking::Rank() { Sort(slots, buffer); }
+
+void FakeScoreRanking::Sort(std::vector<Slot>& slots, std::vector<Slot>& buffer) {
     auto key = [](const Slot& slot) { return static_cast<std::int64_t>(slot.value) * 2 + (slot.local ? 1 : 0); };
     bool sorted = true;
     std::int64_t low = 0, high = 0;

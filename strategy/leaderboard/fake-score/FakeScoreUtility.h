@@ -23,6 +23,7 @@ class FakeUserNames {
 public:
     explicit FakeUserNames(GameFramework::Localization::Language language);
     std::string Get(std::string_view id) const;
+    void Write(std::string_view id, std::string& name) const;
 
 private:
     std::optional<std::string> you;
@@ -54,6 +55,8 @@ public:
     explicit FakeScoreRanking(std::vector<ScoreInfo>& scoreInfos);
     // Highest value first; equal values: the player's entries first, otherwise as they stand.
     void Rank();
+    // The same for any slots; `buffer` is scratch space.
+    static void Sort(std::vector<Slot>& slots, std::vector<Slot>& buffer);
     // Slots by place (rank - 1).
     std::vector<Slot>& Slots() { return slots; }
     // Place of "_local_", or -1.
