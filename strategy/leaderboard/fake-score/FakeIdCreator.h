@@ -36,9 +36,11 @@ public:
 
     // A code not yet in `ids` (not added to it).
     static std::string Create(const FakeIdSet& ids);
-    // A code not yet in `ids`, added to it and written to `id`; with it a uniform draw from
-    // 0 to choices - 1 taken from the same random number.
-    static int CreateAndAdd(FakeIdSet& ids, std::string& id, int choices);
+    // A code not yet in `ids`, added to it, as a number; `choice` gets a uniform draw from 0
+    // to choices - 1 taken from the same random number.
+    static std::uint32_t CreateCode(FakeIdSet& ids, int choices, int& choice);
+    // Writes the six characters of a code.
+    static void WriteId(std::uint32_t code, std::string& id);
 };
 
 }  // namespace Orvane::Strategy::Leaderboard::FakeScore
