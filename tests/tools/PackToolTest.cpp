@@ -167,3 +167,73 @@ TEST_F(PackTool, BadInputAndUsage) {
         EXPECT_NE(Err().find(c.message), std::string::npos) << c.arguments << ": " << Err();
     }
 }
+
+namespace {
+
+// A one-language resource tree: configuration, table, Bible, quotes, 365 daily challenges
+// (the last index given) and a level file of one level whose rows are given.
+void WriteTree(const fs::path& root, const std::string& rows, const std::string& lastDaily) {
+    auto write = [&](const std::string& relative, const std::string& content) {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative, std::ios::binary) << content;
+    };
+    write("plain/Config.json",
+          R"({"localization": {"default language": "English", "language list": [{"language info": {"language": "English",
+          "english name": "English", "display name": "English", "two letter ISO language name": "en",
+          "is right to left": false}, "level count": 1}]},
+          "": {"daily reward": {"reset day": 7, "daily reward list": [{"type": "Day1", "day": 1, "gem count": 5}]}}})");
+    write("Orvane/Localizations/Texts/English.json", R"({"localization": {"Level {index}": "Level {0}"}})");
+    write("Orvane/Bibles/English/Bible.json",
+          R"({"testaments": [{"name": "Old", "books": [{"name": "Genesis", "chapters": [{"verses":
+          ["In the beginning God created the heaven and the earth.", "And the earth was without form."]}]}]}]})");
+    write("Orvane/BibleQuotes/Quotes.json",
+          R"([{"testament": 0, "book": 0, "chapter": 0, "verse": 0}, {"testament": 0, "book": 0, "chapter": 0, "verse": 1}])");
+    std::string daily = "[";
+    for (int i = 0; i < 3649; ++i) daily += std::to_string(i % 3) + ",";
+    write("Orvane/DailyChallengLevels/English/Level.json", daily + lastDaily + "]");
+    write("plain/Level.csv", "level,source,question,answer,wrong1,wrong2,wrong3\n" + rows);
+    fs::create_directories(root / "Orvane/Configs");
+    fs::create_directories(root / "Orvane/Levels/English/Normal");
+}
+
+constexpr const char* soundRow = "1,Genesis 1:1,In the beginning God {0} the heaven.,created,made,formed,built\n";
+
+}  // namespace
+
+TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
+    struct Case {
+        const char* name;
+        std::string rows;
+        std::string lastDaily;
+        std::vector<std::string> problems;  // empty: the tree is sound
+    } cases[] = {
+        {"sound", std::string(soundRow) + soundRow + soundRow, "2", {}},
+        {"damaged",
+         std::string(soundRow) + "1,Genesis 1:1,God {0} the heaven.,created,made,made,built\n" +
+             "1,Exodus 1:1,Who {0} {1}?,a|b,c|d,e|f,g\n",
+         "99",
+         {"two options are the same", "an option has 1 parts for 2 blanks", "\"Exodus 1:1\" does not resolve",
+          "1 entries that are no question", "English: 1 levels, 3 questions, 4 problems"}},
+    };
+    for (const auto& c : cases) {
+        const fs::path root = dir / c.name;
+        WriteTree(root, c.rows, c.lastDaily);
+        const std::string passwordArgument = std::string(" --password ") + password + " ";
+        ASSERT_EQ(Pack("encrypt --text" + passwordArgument + "'" + (root / "plain/Config.json").string() + "' '" +
+                       (root / "Orvane/Configs/Config.txt").string() + "'"),
+                  0)
+            << Err();
+        ASSERT_EQ(Pack("encrypt" + passwordArgument + "'" + (root / "plain/Level.csv").string() + "' '" +
+                       (root / "Orvane/Levels/English/Normal/Level.bytes").string() + "'"),
+                  0)
+            << Err();
+        const int code = Pack("check-content" + passwordArgument + "'" + root.string() + "'");
+        if (c.problems.empty()) {
+            EXPECT_EQ(code, 0) << Out();
+            EXPECT_NE(Out().find("English: 1 levels, 3 questions, 0 problems"), std::string::npos) << Out();
+        } else {
+            EXPECT_EQ(code, 1) << Out();
+            for (const auto& problem : c.problems) EXPECT_NE(Out().find(problem), std::string::npos) << problem << "\n" << Out();
+        }
+    }
+}

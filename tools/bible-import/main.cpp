@@ -145,8 +145,13 @@ void SoftenChapterCapitals(nlohmann::json& bible) {
             for (auto& chapter : book["chapters"]) {
                 auto& verses = chapter["verses"];
                 for (std::size_t v = 0; v < verses.size(); ++v) {
-                    for (const auto& t : Orvane::Tools::Text::Tokenize(verses[v].get<std::string>())) {
-                        if (v > 0 && isCapitals(t)) ++capitalsElsewhere[t.word];
+                    auto tokens = Orvane::Tools::Text::Tokenize(verses[v].get<std::string>());
+                    for (std::size_t i = 0; i < tokens.size(); ++i) {
+                        const auto& t = tokens[i];
+                        // A run of capitals is an inscription ("REY DE LOS JUDIOS"), not a name.
+                        bool inRun = (i > 0 && isCapitals(tokens[i - 1])) ||
+                                     (i + 1 < tokens.size() && isCapitals(tokens[i + 1]));
+                        if (v > 0 && isCapitals(t) && !inRun) ++capitalsElsewhere[t.word];
                         if (t.word == t.lower) ++lowerSeen[t.lower];
                         else if (Orvane::Tools::Text::CaseOf(t.word) == Orvane::Tools::Text::Case::Capitalized)
                             ++capitalisedSeen[t.lower];
@@ -161,9 +166,18 @@ void SoftenChapterCapitals(nlohmann::json& bible) {
                 auto& verses = chapter["verses"];
                 if (verses.empty()) continue;
                 std::string text = verses[0].get<std::string>();
-                for (const auto& t : Orvane::Tools::Text::Tokenize(text)) {
-                    if (!isCapitals(t)) continue;
-                    if (capitalsElsewhere[t.word] < 3) {
+                auto tokens = Orvane::Tools::Text::Tokenize(text);
+                bool inCapitals = false;
+                for (std::size_t i = 0; i < tokens.size(); ++i) {
+                    const auto t = tokens[i];
+                    if (!isCapitals(t)) {
+                        if (inCapitals) break;  // the run of capitals has ended ("DE SIETE años")
+                        continue;
+                    }
+                    inCapitals = true;
+                    // Kept only where the Bible mostly writes the word in capitals ("LORD").
+                    int ordinary = lowerSeen[t.lower] + capitalisedSeen[t.lower];
+                    if (capitalsElsewhere[t.word] < 3 || capitalsElsewhere[t.word] * 20 < ordinary) {
                         // Capitalised where it starts a sentence, lower case after a word ("Y FUERON").
                         std::size_t before = t.begin;
                         while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '"' ||
@@ -175,12 +189,49 @@ void SoftenChapterCapitals(nlohmann::json& bible) {
                         text.replace(t.begin, t.end - t.begin,
                                      starts ? Orvane::Tools::Text::Capitalize(t.lower) : t.lower);
                         verses[0] = text;
+                        tokens = Orvane::Tools::Text::Tokenize(text);
+                    } else {
+                        break;
                     }
-                    break;
                 }
             }
         }
     }
+}
+
+// Some modules give a psalm's title as plain text at the start of verse 1 ("Salmo de David.
+// JEHOVÁ es mi pastor"), where other modules mark it as a heading; such Bibles set the first
+// word of the psalm itself in capitals. Psalm 119 also opens each of its 22 stanzas with the
+// name of a Hebrew letter ("NUN. Lámpara es"). Both are headings, not verse text.
+std::string DropPsalmHeading(const std::string& text, int chapter, int verse) {
+    using namespace Orvane::Tools;
+    auto tokens = Text::Tokenize(text);
+    auto isCapitals = [](const Text::Token& t) {
+        return Text::Length(t.word) >= 2 && t.word != t.lower && Text::CaseOf(t.word) == Text::Case::Upper;
+    };
+    auto rest = [&](std::size_t from) {
+        std::size_t start = from;
+        while (start < text.size() && (text[start] == ' ' || text[start] == '.')) ++start;
+        return Tidy(text.substr(start).c_str());
+    };
+    if (chapter == 119 && verse % 8 == 1 && tokens.size() > 2) {
+        // The letter name, in capitals or capitalised, then the stanza's first word.
+        const auto& letter = tokens[0];
+        bool named = Text::Length(letter.word) <= 7 &&
+                     (isCapitals(letter) || text.compare(letter.end, 1, ".") == 0);
+        return named ? rest(letter.end) : text;
+    }
+    if (verse != 1) return text;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!isCapitals(tokens[i])) continue;
+        if (i < 2) return text;  // the psalm starts at once
+        std::string between = text.substr(tokens[i - 1].end, tokens[i].begin - tokens[i - 1].end);
+        if (between.find_first_of(".:") == std::string::npos) return text;
+        std::size_t start = tokens[i - 1].end;
+        while (start < tokens[i].begin && std::strchr(".:; ", text[start])) ++start;
+        return Tidy(text.substr(start).c_str());
+    }
+    return text;
 }
 
 bool ReadNames(const std::string& path, std::map<std::string, std::string>& names) {
@@ -333,6 +384,7 @@ int main(int argc, char** argv) {
                     if (separated != raw) separated = DropElements(DropElements(separated, "title"), "note");
                     std::string plain = separated == raw ? module->stripText() : module->stripText(separated.c_str());
                     std::string text = Tidy(DropStrongsLeftovers(plain).c_str());
+                    if (osis == "Ps") text = DropPsalmHeading(text, chapter, verse);
                     anyText = anyText || !text.empty();
                     verses.push_back(std::move(text));
                 }

@@ -22,6 +22,15 @@ std::uint64_t Hash(const std::string& a, const std::string& b, const std::string
     return h;
 }
 
+std::uint64_t Hash(const std::string& a, const std::string& b) {
+    std::uint64_t h = 1099511628211ull;
+    for (const std::string* w : {&a, &b}) {
+        for (unsigned char ch : *w) h = (h ^ ch) * 1099511628211ull;
+        h = (h ^ 0x1F) * 1099511628211ull;
+    }
+    return h;
+}
+
 // Words of one stem ("love", "loved") or where one ends with the other ("ware", "beware")
 // are too alike to stand for one another.
 bool SameStem(const std::u32string& a, const std::u32string& b) {
@@ -80,6 +89,7 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
                     ++counts[t.lower];
                     if (t.word == t.lower) ++lowerCounts[t.lower];
                     if (lists.nameKinds.count(t.word)) ++nameCounts[t.word];
+                    if (i + 1 < tokens.size()) twoWords.insert(Hash(t.lower, tokens[i + 1].lower));
                     if (i + 3 < tokens.size()) {
                         fourWords.insert(
                             Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower, tokens[i + 3].lower));
@@ -110,34 +120,42 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
         }
     }
 
+    // Profiles weigh each neighbour by how much more often it stands by the word than chance
+    // (positive pointwise mutual information, with the neighbours' counts smoothed), so that
+    // telling neighbours ("shalt", "heart") count and ever-present ones ("the", "and") do not.
+    std::unordered_map<int, double> featureTotal;
+    double smoothedTotal = 0, total = 0;
+    for (const auto& [word, features] : raw) {
+        for (const auto& [f, n] : features) {
+            featureTotal[f] += n;
+            total += n;
+        }
+    }
+    for (auto& [f, n] : featureTotal) {
+        n = std::pow(n, 0.75);
+        smoothedTotal += n;
+    }
     for (const auto& [word, count] : counts) {
         if (!IsOrdinaryWord(word) || count < 2) continue;
         maxCount = std::max(maxCount, count);
+        const auto& features = raw[word];
+        double wordTotal = 0;
+        for (const auto& [f, n] : features) wordTotal += n;
         Profile profile;
-        double norm = 0;
-        for (const auto& [f, n] : raw[word]) {
-            float w = std::sqrt(n);
-            profile.emplace_back(f, w);
-            norm += w * w;
+        for (const auto& [f, n] : features) {
+            double weight = std::sqrt(n) * std::log(1.0 + smoothedTotal / featureTotal[f]);
+            profile.emplace_back(f, static_cast<float>(weight));
         }
         std::sort(profile.begin(), profile.end());
+        double norm = 0;
+        for (const auto& entry : profile) norm += static_cast<double>(entry.second) * entry.second;
         norm = std::sqrt(norm);
         for (auto& entry : profile) entry.second = static_cast<float>(entry.second / norm);
-        Ordinary entry{word, Text::Decode(word), std::log(1.0 + count), std::move(profile)};
-        byLastLetter[entry.letters.back()].push_back(ordinary.size());
-        ordinaryIndex[word] = ordinary.size();
-        ordinary.push_back(std::move(entry));
+        ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile)});
     }
-    // Hash order differs between libraries; sorted lists keep the output the same everywhere.
-    std::vector<std::size_t> byWord(ordinary.size());
-    for (std::size_t i = 0; i < byWord.size(); ++i) byWord[i] = i;
-    std::sort(byWord.begin(), byWord.end(),
-              [&](std::size_t a, std::size_t b) { return ordinary[a].word < ordinary[b].word; });
-    std::vector<std::size_t> rank(byWord.size());
-    for (std::size_t i = 0; i < byWord.size(); ++i) rank[byWord[i]] = i;
-    for (auto& [letter, words] : byLastLetter) {
-        std::sort(words.begin(), words.end(), [&](std::size_t a, std::size_t b) { return rank[a] < rank[b]; });
-    }
+    // Hash order differs between libraries; a sorted list keeps the output the same everywhere.
+    std::sort(ordinary.begin(), ordinary.end(), [](const Ordinary& a, const Ordinary& b) { return a.word < b.word; });
+    for (std::size_t i = 0; i < ordinary.size(); ++i) ordinaryIndex[ordinary[i].word] = i;
 
     familiarity.assign(bible.books.size(), 1.0);
     const auto& order = lists.bookOrder;
@@ -146,6 +164,10 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
         if (book >= 0) familiarity[book] = order.size() > 1 ? static_cast<double>(rank) / (order.size() - 1) : 0.0;
     }
 }
+
+// How far a word's neighbour profile can be trusted, from the log of its count: 1 from about
+// forty occurrences on.
+double QuestionMaker::Reliability(double logCount) { return std::min(1.0, logCount / std::log(41.0)); }
 
 double QuestionMaker::Similarity(const Profile& a, const Profile& b) {
     double dot = 0;
@@ -277,35 +299,24 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return chosen.size() == 3 ? chosen : std::vector<std::string>{};
     }
 
-    // Ordinary words of about the same length and frequency, ranked by how alike they are
-    // used and how much of their ending they share.
+    // Ordinary words of about the same length and frequency that end like the answer, ranked by
+    // how alike they are used overall and whether they follow the word before the blank or lead
+    // to the word after it somewhere in the Bible (so they read as the same part of speech).
     Text::Case form = Text::CaseOf(answer.word);
-    std::u32string letters = Text::Decode(answer.lower);
-    std::size_t length = letters.size();
-    auto it = byLastLetter.find(letters.back());
-    if (it == byLastLetter.end()) return {};
+    const std::string* before = slot.token > 0 ? &tokens[slot.token - 1].lower : nullptr;
+    const std::string* after = slot.token + 1 < tokens.size() ? &tokens[slot.token + 1].lower : nullptr;
     std::vector<std::pair<double, std::string>> scored;
-    double answerLog = std::log(1.0 + Count(answer.lower));
-    static const Profile noProfile;
-    auto known = ordinaryIndex.find(answer.lower);
-    const Profile& answerProfile = known == ordinaryIndex.end() ? noProfile : ordinary[known->second].profile;
-    for (std::size_t position : it->second) {
-        const Ordinary& candidate = ordinary[position];
-        std::size_t l = candidate.letters.size();
-        if (l + 2 < length || l > length + 2) continue;
-        if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
-        if (candidate.word == answer.lower || SameStem(candidate.letters, letters) || inVerse(candidate.word)) continue;
-        std::size_t shared = 1;
-        while (shared < 3 && shared < l && shared < length &&
-               candidate.letters[l - shared - 1] == letters[length - shared - 1]) {
-            ++shared;
-        }
-        scored.emplace_back(Similarity(candidate.profile, answerProfile) + 0.12 * static_cast<double>(shared),
-                            candidate.word);
+    for (const auto& [base, position] : Alike(answer.lower)) {
+        const std::string& word = ordinary[position].word;
+        if (inVerse(word)) continue;
+        double score = base;
+        if (before && twoWords.count(Hash(*before, word))) score += 0.12;
+        if (after && twoWords.count(Hash(word, *after))) score += 0.12;
+        scored.emplace_back(score, word);
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<std::string> pool;
-    for (std::size_t i = 0; i < scored.size() && pool.size() < 8; ++i) {
+    for (std::size_t i = 0; i < scored.size() && pool.size() < 6; ++i) {
         if (!FitsElsewhere(tokens, slot.token, scored[i].second)) pool.push_back(scored[i].second);
     }
     rng.Shuffle(pool);
@@ -319,6 +330,42 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     if (chosen.size() < 3) return {};
     for (auto& c : chosen) c = Text::ApplyCase(c, form);
     return chosen;
+}
+
+const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const std::string& lower) const {
+    constexpr std::size_t kKept = 150;
+    if (auto cached = alike.find(lower); cached != alike.end()) return cached->second;
+    std::u32string letters = Text::Decode(lower);
+    std::size_t length = letters.size();
+    const std::size_t wantedEnding = length >= 7 ? 3 : length >= 5 ? 2 : 1;
+    const double answerLog = std::log(1.0 + Count(lower));
+    const double answerReliability = Reliability(answerLog);
+    static const Profile noProfile;
+    auto known = ordinaryIndex.find(lower);
+    const Profile& answerProfile = known == ordinaryIndex.end() ? noProfile : ordinary[known->second].profile;
+    std::vector<std::pair<double, std::size_t>> scored;
+    for (std::size_t position = 0; position < ordinary.size(); ++position) {
+        const Ordinary& candidate = ordinary[position];
+        std::size_t l = candidate.letters.size();
+        if (l + 2 < length || l > length + 2) continue;
+        if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
+        if (candidate.word == lower || SameStem(candidate.letters, letters)) continue;
+        std::size_t shared = 0;
+        while (shared < wantedEnding && shared < l && candidate.letters[l - shared - 1] == letters[length - shared - 1]) {
+            ++shared;
+        }
+        // Profiles of rare words are thin; for them the ending says more about the form.
+        double similarity = Similarity(candidate.profile, answerProfile) * Reliability(candidate.logCount) *
+                            answerReliability;
+        double ending = static_cast<double>(shared) / static_cast<double>(wantedEnding);
+        double score = similarity + ending * (0.1 + 0.4 * (1.0 - answerReliability));
+        // A plural for a singular (or the reverse) reads wrong at once.
+        if (shared == 0) score -= letters.back() == U's' || candidate.letters.back() == U's' ? 0.3 : 0.08;
+        scored.emplace_back(score, position);
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (scored.size() > kKept) scored.resize(kKept);
+    return alike.emplace(lower, std::move(scored)).first->second;
 }
 
 double QuestionMaker::Rarity(const Text::Token& token, const Slot& slot) const {
@@ -384,6 +431,28 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         if (static_cast<int>(slots.size()) != blanks) {
             error = "no key word with stand-ins";
             return false;
+        }
+    }
+
+    // A wrong option must not repeat one word in two of its parts ("wrath|wrath").
+    auto repeats = [&](std::size_t j, std::size_t k) {
+        for (std::size_t i = 0; i < j; ++i) {
+            if (Text::Lower(standIns[i][k]) == Text::Lower(standIns[j][k])) return true;
+        }
+        return false;
+    };
+    for (std::size_t j = 1; j < standIns.size(); ++j) {
+        for (std::size_t tries = 0; tries < 6; ++tries) {
+            std::size_t k = 0;
+            while (k < 3 && !repeats(j, k)) ++k;
+            if (k == 3) break;
+            std::swap(standIns[j][k], standIns[j][(k + 1 + tries % 2) % 3]);
+        }
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (repeats(j, k)) {
+                error = "stand-ins of two blanks repeat one word";
+                return false;
+            }
         }
     }
 

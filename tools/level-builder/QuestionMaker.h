@@ -64,18 +64,23 @@ private:
     // Words used alike (nouns, verbs of one tense, adjectives) have alike profiles.
     using Profile = std::vector<std::pair<int, float>>;  // sorted feature -> weight, unit length
     static double Similarity(const Profile& a, const Profile& b);
+    static double Reliability(double logCount);
+    // Ordinary words most alike to a word in use and ending, best first, with their scores
+    // (computed once per word).
+    const std::vector<std::pair<double, std::size_t>>& Alike(const std::string& lower) const;
+    mutable std::unordered_map<std::string, std::vector<std::pair<double, std::size_t>>> alike;
     struct Ordinary {
         std::string word;
         std::u32string letters;
         double logCount = 0;
         Profile profile;
     };
-    std::vector<Ordinary> ordinary;                                     // ordinary words seen twice or more
-    std::unordered_map<char32_t, std::vector<std::size_t>> byLastLetter;  // -> positions in ordinary
+    std::vector<Ordinary> ordinary;  // ordinary words seen twice or more, sorted
     std::unordered_map<std::string, std::size_t> ordinaryIndex;
     // Hashes of every run of four words, lower-cased: a stand-in that makes such a run with
     // the verse's own words is read in that place somewhere, so it would fit.
     std::unordered_set<std::uint64_t> fourWords;
+    std::unordered_set<std::uint64_t> twoWords;  // hashes of every pair of neighbouring words
     std::vector<double> familiarity;
     int maxCount = 1;
 };

@@ -109,7 +109,8 @@ public:
         LoadQuotes();
         std::size_t problems = tree.Count();
         for (Language language : AllLanguages()) {
-            if (!IsPackaged(language)) continue;
+            // A configured language is offered to the player, so it needs its table at least.
+            if (!IsPackaged(language) && !listed.count(language)) continue;
             problems += CheckLanguage(language);
         }
         if (!configuration) return 1;
