@@ -17,6 +17,7 @@
 #include "engine/MainThread.h"
 #include "framework/storage/Resources.h"
 #include "services/leaderboard/LocalBoardService.h"
+#include "strategy/StrategyManager.h"
 #include "strategy/leaderboard/LeaderboardData.h"
 #include "strategy/leaderboard/fake-score/FakeScoreGenerator.h"
 #include "strategy/leaderboard/fake-score/FakeScoreUpdater.h"
@@ -82,6 +83,12 @@ std::optional<std::string> CurrentText(const std::string& key) {
 
 }  // namespace
 
+struct LeaderboardManager::ClockSubscriptions {
+    StrategyManager::TimeChangedEvent::Subscription leaderboardTime;
+    StrategyManager::TimeChangedEvent::Subscription time;
+    StrategyManager::TimeChangedEvent::Subscription leaveTime;
+};
+
 LeaderboardManager::LeaderboardManager() : LeaderboardManager(nullptr) {}
 
 LeaderboardManager::LeaderboardManager(std::unique_ptr<OnlineBoard::BoardService> service)
@@ -106,6 +113,18 @@ OnlineBoard::BoardService& LeaderboardManager::Service() {
 void LeaderboardManager::Initialize() {
     Service().Activate(true);
     LoadFlagSprites();
+    if (auto* strategy = SystemManager::Strategy()) {
+        using TimeChangedData = StrategyManager::TimeChangedData;
+        clockSubscriptions = std::make_unique<ClockSubscriptions>();
+        clockSubscriptions->leaderboardTime = strategy->OnLeaderboardTimeChanged().Subscribe([this](const TimeChangedData& data) {
+            if (data.isDayChanged) LeaderboardDayChanged();
+        });
+        clockSubscriptions->time = strategy->OnTimeChanged().Subscribe([this](const TimeChangedData& data) {
+            if (data.isWeekChanged) ResetScoreInfos(data.time);
+        });
+        clockSubscriptions->leaveTime =
+            strategy->OnLeaveTimeChanged().Subscribe([this](const TimeChangedData& data) { UpdateLeaveTime(data.time); });
+    }
     if (Data().AutoAuthenticate()) Authenticate();
 }
 

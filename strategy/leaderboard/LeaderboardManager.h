@@ -112,6 +112,9 @@ private:
     void LoadFlagSprites();
     OnlineBoard::BoardService& Service();
 
+    // The strategy clock's events (leaderboard day, week, leave time).
+    struct ClockSubscriptions;
+    std::unique_ptr<ClockSubscriptions> clockSubscriptions;
     std::unique_ptr<OnlineBoard::BoardService> boardService;
     // Service answers that arrive after the manager is gone are dropped.
     std::shared_ptr<bool> alive;

@@ -413,3 +413,41 @@ TEST_F(LeaderboardManagerTest, OnlineListLoadsRowsThenNamesFromProfiles) {
 
 }  // namespace
 }  // namespace OrvaneTest
+
+namespace OrvaneTest {
+namespace {
+
+// The strategy's own manager follows the strategy clock.
+TEST_F(LeaderboardManagerTest, CountsRestartAtMidnightOfUtcMinusSevenWhateverTheZone) {
+    ClockScope clock(9 * 3600);  // the device is nine hours ahead of UTC
+    auto& board = Strategy().Leaderboard();
+    // Saturday 23:30 at UTC minus 7 is Sunday 15:30 on the device.
+    Strategy().SetStrategyTime(System::DateTime(2026, 12, 27, 15, 30, 0, System::DateTimeKind::Local));
+    board.AddLevelPassed();
+    board.AddLevelPassed();
+    EXPECT_EQ(Data().TodayLevelPassedCount()[Language::English], 2);
+    Strategy().SetStrategyTime(System::DateTime(2026, 12, 27, 15, 59, 59, System::DateTimeKind::Local));
+    EXPECT_EQ(Data().TodayLevelPassedCount().at(Language::English), 2);
+    Strategy().SetStrategyTime(System::DateTime(2026, 12, 27, 16, 0, 0, System::DateTimeKind::Local));
+    EXPECT_TRUE(Data().TodayLevelPassedCount().empty()) << "00:00 at UTC minus 7 starts a new leaderboard day";
+}
+
+TEST_F(LeaderboardManagerTest, LocalWeekChangeResetsTheBoardsAndLeavingRecordsTheStrategyTime) {
+    ClockScope clock(0);
+    auto& board = Strategy().Leaderboard();
+    Strategy().SetStrategyTime(System::DateTime(2026, 12, 26, 23, 0, 0, System::DateTimeKind::Local));  // Saturday
+    board.LoadFakeLanguageDatas(Language::English);
+    const int rank = Orvane::Strategy::Leaderboard::FakeScore::FakeScoreUtility::GetLocalUserScoreInfo(
+                         board.LoadFakeLanguageDatas(Language::English).scoreInfos)->rank;
+    Strategy().SetStrategyTime(System::DateTime(2026, 12, 27, 0, 0, 1, System::DateTimeKind::Local));  // Sunday
+    EXPECT_EQ(Data().PreviousWeekRank(), rank);
+    EXPECT_TRUE(Data().FakeScoreSaveData().languageDatas.empty());
+    EXPECT_EQ(Data().FakeScoreSaveData().resetTime, System::DateTime(2027, 1, 3, System::DateTimeKind::Local));
+
+    clock.SetLocal((System::DateTime(2026, 12, 27, 0, 5, 0).Ticks() - System::DateTime::UnixEpochTicks) / 10);
+    Strategy().UpdateLeaveTime();
+    EXPECT_EQ(Data().FakeScoreSaveData().leaveTime, Strategy().StrategyTime());
+}
+
+}  // namespace
+}  // namespace OrvaneTest

@@ -15,16 +15,6 @@ namespace {
 
 using R = FakeScoreRandom;
 
-// Grade of a total: F, D, C, B, A, S as 0 to 5.
-int Grade(int total) {
-    if (total >= 35) return 5;
-    if (total >= 25) return 4;
-    if (total >= 20) return 3;
-    if (total >= 15) return 2;
-    if (total >= 1) return 1;
-    return 0;
-}
-
 // Climb ranges by rank band (10-29, 30-99, 100-499, 500+) and grade D to S.
 constexpr std::array<std::array<std::pair<int, int>, 5>, 4> climbRanges = {{
     {{{0, 1}, {1, 2}, {1, 3}, {2, 4}, {3, 5}}},
@@ -42,7 +32,7 @@ void RaiseRange(std::vector<FakeScoreRanking::Slot>& slots, int from, int to, in
 }  // namespace
 
 int FakeScoreUpdater::GetTargetRankUp(int rank, const Rating::RatingScore& score) {
-    const int grade = Grade(score.TotalScore());
+    const int grade = static_cast<int>(score.RatingLevel());
     if (rank < 10 || grade == 0) return -1;
     const int band = rank < 30 ? 0 : rank < 100 ? 1 : rank < 500 ? 2 : 3;
     if (band == 0 && grade == 1) return Engine::Random::Value() < 0.2f ? 0 : 1;
