@@ -279,3 +279,25 @@ TEST(FakeScoreRandomTest, InvertedBoundsGiveTheUpperBound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FakeScoreRankingTest, PlayerEntriesComeFirstAmongEqualValuesOthersKeepTheirOrder) {
+    using Orvane::Strategy::Leaderboard::ScoreInfo;
+    using Orvane::Strategy::Leaderboard::FakeScore::FakeScoreUtility;
+    std::vector<ScoreInfo> board = {{"A", 1, 5, nullptr}, {"B", 2, 7, nullptr}, {"C", 3, 5, nullptr},
+                                    {"_local_previous_", 4, 5, nullptr}, {"_local_", 5, 7, nullptr}, {"D", 6, 5, nullptr}};
+    FakeScoreUtility::UpdateRank(board);
+    std::vector<std::string> order;
+    for (const auto& info : board) order.push_back(info.id + "@" + std::to_string(info.rank));
+    EXPECT_EQ(order, (std::vector<std::string>{"_local_@1", "B@2", "_local_previous_@3", "A@4", "C@5", "D@6"}));
+
+    // Values far apart take the comparison sort: the same rules.
+    std::vector<ScoreInfo> wide = {{"A", 1, 100000, nullptr}, {"B", 2, 3, nullptr}, {"_local_", 3, 3, nullptr}, {"C", 4, 100000, nullptr}};
+    FakeScoreUtility::UpdateRank(wide);
+    order.clear();
+    for (const auto& info : wide) order.push_back(info.id + "@" + std::to_string(info.rank));
+    EXPECT_EQ(order, (std::vector<std::string>{"A@1", "C@2", "_local_@3", "B@4"}));
+}
+
+}  // namespace
