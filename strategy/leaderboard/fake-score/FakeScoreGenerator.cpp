@@ -98,19 +98,20 @@ std::vector<ScoreInfo> FakeScoreGenerator::Generate(std::vector<ScoreInfo> infos
     }
     FakeScoreRanking::Sort(slots, buffer);
 
-    std::vector<ScoreInfo> board(UserCount);
+    std::vector<ScoreInfo> board;
+    board.reserve(UserCount);
     for (int rank = 1; rank <= UserCount; ++rank) {
         const Place& place = places[slots[rank - 1].index];
-        ScoreInfo& info = board[rank - 1];
         if (place.stored >= 0) {
-            info = std::move(infos[place.stored]);
+            board.push_back(std::move(infos[place.stored]));
         } else {
+            ScoreInfo& info = board.emplace_back();
             FakeIdCreator::WriteId(place.code, info.id);
             names.Write(info.id, info.userName);
             info.value = place.value;
             info.iconDownloader = icons.Get(place.iconType);
         }
-        info.rank = rank;
+        board.back().rank = rank;
     }
     return board;
 }
