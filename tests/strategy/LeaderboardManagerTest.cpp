@@ -451,3 +451,39 @@ TEST_F(LeaderboardManagerTest, LocalWeekChangeResetsTheBoardsAndLeavingRecordsTh
 
 }  // namespace
 }  // namespace OrvaneTest
+
+namespace OrvaneTest {
+namespace {
+
+TEST_F(LeaderboardManagerTest, NewLevelsPlayedMoveTheWeeklyBoardAndReplaysDoNot) {
+    auto& board = Strategy().Leaderboard();
+    auto start = [] { Game().StartGame(GameMode::Normal, Player().GetCurrentLevel(GameMode::Normal), 0, true); };
+    start();
+    for (int i = 0; i < 3; ++i) Answer(true);
+    ASSERT_TRUE(Strategy().Rating().LastRatingScore().has_value());
+    const int total = Strategy().Rating().LastRatingScore()->TotalScore();
+    ScoreInfo afterWin;
+    ASSERT_TRUE(board.TryGetCurrentLocalUserInfo(afterWin));
+    EXPECT_EQ(afterWin.value, total);
+    EXPECT_EQ(Data().TodayLevelPassedCount().at(Language::English), 1);
+
+    start();  // level 1, lost at once: scored 0
+    Answer(false);
+    ScoreInfo afterLoss;
+    ASSERT_TRUE(board.TryGetCurrentLocalUserInfo(afterLoss));
+    EXPECT_EQ(afterLoss.value, total);
+    ScoreInfo previous;
+    ASSERT_TRUE(board.TryGetPreviousLocalUserInfo(previous));
+    EXPECT_EQ(previous.value, total) << "the loss was applied as a level result";
+
+    Player().SetCurrentLevel(GameMode::Normal, 0);  // a replay of level 0
+    start();
+    for (int i = 0; i < 3; ++i) Answer(true);
+    ScoreInfo afterReplay;
+    ASSERT_TRUE(board.TryGetCurrentLocalUserInfo(afterReplay));
+    EXPECT_EQ(afterReplay.value, total);
+    EXPECT_EQ(Data().TodayLevelPassedCount().at(Language::English), 1);
+}
+
+}  // namespace
+}  // namespace OrvaneTest
