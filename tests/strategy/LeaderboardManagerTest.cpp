@@ -487,3 +487,25 @@ TEST_F(LeaderboardManagerTest, NewLevelsPlayedMoveTheWeeklyBoardAndReplaysDoNot)
 
 }  // namespace
 }  // namespace OrvaneTest
+
+namespace OrvaneTest {
+namespace {
+
+TEST_F(LeaderboardManagerTest, DamagedBoardFileIsSetAsideNotOverwritten) {
+    std::ofstream(boardFile) << "{not json";
+    SignIn();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("is not a JSON object") != std::string::npos; }));
+    std::ifstream aside(boardFile.string() + ".damaged");
+    std::string kept((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "{not json");
+    manager->AddLevelPassed();
+    Settle();
+    EXPECT_TRUE(Line("Report level passed succeeded, score: 1"));
+    std::ifstream now(boardFile);
+    EXPECT_TRUE(nlohmann::json::parse(now, nullptr, false).is_object());
+    std::filesystem::remove(boardFile.string() + ".damaged");
+}
+
+}  // namespace
+}  // namespace OrvaneTest
