@@ -315,11 +315,14 @@ void LeaderboardManager::Reward() {
 // ---- Simulated boards ----
 
 void LeaderboardManager::LoadFakeScoreLanguageDatas() {
+    if (isFakeScoreLoaded) return;
+    isFakeScoreLoaded = true;
     for (const auto& [language, data] : Data().FakeScoreSaveData().languageDatas)
         fakeScoreLanguageDatas[language] = FakeScoreUtility::GetLanguageData(data, language);
 }
 
 void LeaderboardManager::RefreshFakeScore() {
+    LoadFakeScoreLanguageDatas();
     const System::DateTime leaveTime = Data().FakeScoreSaveData().leaveTime;
     if (leaveTime == System::DateTime::MinValue) return;
     const float hours = static_cast<float>((System::DateTime::Now() - leaveTime).TotalHours());
@@ -336,6 +339,7 @@ void LeaderboardManager::RefreshFakeScore() {
 }
 
 LeaderboardManager::FakeScoreLanguageData LeaderboardManager::LoadFakeLanguageDatas(Language language) {
+    LoadFakeScoreLanguageDatas();
     if (!fakeScoreLanguageDatas.contains(language)) {
         FakeScoreLanguageData fresh;
         fresh.scoreInfos = FakeScore::FakeScoreGenerator::Generate({}, language);
@@ -345,6 +349,7 @@ LeaderboardManager::FakeScoreLanguageData LeaderboardManager::LoadFakeLanguageDa
 }
 
 void LeaderboardManager::SetLanguageDatas(Language language, FakeScoreLanguageData infos) {
+    LoadFakeScoreLanguageDatas();
     fakeScoreLanguageDatas[language] = std::move(infos);
     UpdateScoreInfos();
 }
@@ -368,6 +373,7 @@ void LeaderboardManager::AddRating(const Rating::RatingScore& score) {
 }
 
 void LeaderboardManager::ResetScoreInfos(const System::DateTime& strategyTime) {
+    LoadFakeScoreLanguageDatas();
     int best = 0;
     for (const auto& [language, board] : fakeScoreLanguageDatas)
         if (const ScoreInfo* local = FakeScoreUtility::GetLocalUserScoreInfo(board.scoreInfos))
@@ -388,6 +394,7 @@ std::shared_ptr<FakeScore::FakeScoreList> LeaderboardManager::GetFakeScoreList(L
 
 bool LeaderboardManager::TryGetCurrentLocalUserInfo(ScoreInfo& info) {
     const Language language = CurrentLanguage();
+    LoadFakeScoreLanguageDatas();
     if (!fakeScoreLanguageDatas.contains(language)) LoadFakeLanguageDatas(language);
     const ScoreInfo* local = FakeScoreUtility::GetLocalUserScoreInfo(fakeScoreLanguageDatas[language].scoreInfos);
     info = local ? local->Clone() : ScoreInfo{};

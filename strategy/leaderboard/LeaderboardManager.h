@@ -81,7 +81,9 @@ public:
     static bool IsLeaderBoardStyle(::Orvane::Game::GameMode mode) { return mode == ::Orvane::Game::GameMode::Normal; }
     static std::string GetStyle(::Orvane::Game::GameMode mode) { return IsLeaderBoardStyle(mode) ? "Leaderboard" : ""; }
 
-    // Simulated boards.
+    // Simulated boards. The stored boards are taken into memory once per run, by the first of
+    // these operations if the loading screen has not done it: rewriting the stored form from
+    // memory must never drop a stored board.
     void LoadFakeScoreLanguageDatas();
     void RefreshFakeScore();
     // A copy of the language's board, made fresh when there is none.
@@ -122,6 +124,8 @@ private:
     // Picture paths by flag number; empty when the set is missing.
     std::vector<Icon> flagSprites;
     std::map<Language, FakeScoreLanguageData> fakeScoreLanguageDatas;
+    // The stored boards have been taken into memory in this run.
+    bool isFakeScoreLoaded = false;
     std::map<Language, ScoreInfo> previousLocalUserScoreInfo;
     std::map<Language, std::optional<ScoreInfo>> previousRefreshLocalUserScoreInfo;
 };

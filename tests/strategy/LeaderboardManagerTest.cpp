@@ -297,6 +297,8 @@ TEST_F(LeaderboardManagerTest, LevelResultIsStoredInReducedFormAndSurvivesARelau
 
     const auto& stored = Data().FakeScoreSaveData().languageDatas.at(Language::English);
     EXPECT_EQ(stored.scoreInfos.size(), 3u + 21u);
+    // A French board besides; then two launches, with and without the loading screen's load.
+    board.LoadFakeLanguageDatas(Language::French);
     Relaunch();
     auto& again = Strategy().Leaderboard();
     again.LoadFakeScoreLanguageDatas();
@@ -304,6 +306,11 @@ TEST_F(LeaderboardManagerTest, LevelResultIsStoredInReducedFormAndSurvivesARelau
     ASSERT_TRUE(again.TryGetCurrentLocalUserInfo(reloaded));
     EXPECT_EQ(reloaded.rank, current.rank);
     EXPECT_EQ(reloaded.value, 30);
+    Relaunch();
+    ScoreInfo lazily;
+    ASSERT_TRUE(Strategy().Leaderboard().TryGetCurrentLocalUserInfo(lazily));
+    EXPECT_EQ(lazily.value, 30);
+    EXPECT_TRUE(Data().FakeScoreSaveData().languageDatas.contains(Language::French));
 }
 
 TEST_F(LeaderboardManagerTest, WeeklyResetKeepsTheBestPlaceAndClearsTheBoards) {
