@@ -516,3 +516,28 @@ TEST_F(LeaderboardManagerTest, DamagedBoardFileIsSetAsideNotOverwritten) {
 
 }  // namespace
 }  // namespace OrvaneTest
+
+namespace OrvaneTest {
+namespace {
+
+TEST_F(LeaderboardManagerTest, OnlineListEndsEmptyWhenTheServiceAnswersInvalid) {
+    const std::string previous = Engine::DataDirectory::Path();
+    const auto dir = boardFile.parent_path() / (boardFile.stem().string() + "-data");
+    Engine::DataDirectory::Set(dir.string());
+    auto list = Strategy().Leaderboard().GetScoreList();  // signed out: the service refuses
+    struct Holder : Engine::Component {};
+    auto* owner = Engine::GameObject::Create("list owner")->AddComponent<Holder>();
+    auto handle = owner->StartCoroutine(list->LoadScoreInfos());
+    for (int i = 0; i < 50 && Engine::Routines::IsRunning(handle); ++i) {
+        Settle();
+        Engine::Application::RunFrame();
+    }
+    EXPECT_FALSE(Engine::Routines::IsRunning(handle));
+    EXPECT_TRUE(list->ScoreInfos().empty());
+    EXPECT_TRUE(Line("GooglePlayGames: NotAuthorized."));
+    Engine::DataDirectory::Set(previous);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace OrvaneTest
