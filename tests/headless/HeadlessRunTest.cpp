@@ -233,4 +233,31 @@ TEST_F(HeadlessRun, ATimeoutOnALaterQuestionEndsOnTheFailedScreenAfterASecond) {
     ASSERT_EQ(Run("--script script.txt"), 0) << output;
 }
 
+TEST_F(HeadlessRun, WithNoItemsAndOneHundredTenGemsAddTimeTakesOneHundredAndRevealAnswerNothing) {
+    // A player past the item guides, holding no items and 110 gems.
+    fs::create_directories(dir / "data");
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Player",
+                         R"({"levelDatas":{},"gemBalance":110,"gemCache":0,"addTimeItemCount":0,"hintItemCount":0,"hintAnswerItemCount":0})");
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,4,6]})");
+        store->Save();
+    }
+    WriteScript(
+        "wait 6\n"
+        "expect-view Home\n"
+        "key return\n"
+        "wait 2\n"
+        "expect-view Game\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
+        "wait 0.5\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\n"
+        "wait 0.5\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    const nlohmann::json player = Stored("Orvane_User_Player");
+    EXPECT_EQ(player["gemBalance"], 10) << player.dump();
+    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockQuestion"], 0) << "no answer was revealed";
+}
+
 }  // namespace
