@@ -1,65 +1,26 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "headless/HeadlessGame.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 // The packaged game, run headless by a script as a new player would play it.
-class FirstPlay : public ::testing::Test {
+class FirstPlay : public OrvaneTest::HeadlessGame {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("orvane-play-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+    int Play(const std::string& script) {
+        WriteScript(script);
+        return Run("--seed 3 --script script.txt");
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int Run(const std::string& script) {
-        std::ofstream(dir / "script.txt") << script;
-        std::string command = "cd '" + dir.string() + "' && '" + std::string(ORVANE_TEST_BINARY_DIR) +
-                              "/orvane' --headless --data-dir data --seed 3 --script script.txt 2>&1";
-        output.clear();
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
-        int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    // A stored record, parsed; null when it is missing.
-    nlohmann::json Stored(const std::string& key) const {
-        sqlite3* db = nullptr;
-        nlohmann::json value;
-        if (sqlite3_open_v2((dir / "data" / "prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_stmt* statement = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr) == SQLITE_OK) {
-                sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-                if (sqlite3_step(statement) == SQLITE_ROW)
-                    value = nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), nullptr, false);
-            }
-            sqlite3_finalize(statement);
-        }
-        sqlite3_close(db);
-        return value;
-    }
-
-    fs::path dir;
-    std::string output;
 };
 
 TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
-    ASSERT_EQ(Run("wait 6\n"
+    ASSERT_EQ(Play("wait 6\n"
                   "expect-view Game\n"
                   "screenshot game.png\n"
                   "answer right\nwait 1\n"
@@ -78,7 +39,7 @@ TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
 }
 
 TEST_F(FirstPlay, AWrongAnswerEndsOnTheFailedScreenAndPauseHoldsTheClock) {
-    ASSERT_EQ(Run("wait 6\n"
+    ASSERT_EQ(Play("wait 6\n"
                   "expect-view Game\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\nwait 1\n"
                   "expect-view Pause\n"
@@ -95,7 +56,7 @@ TEST_F(FirstPlay, AWrongAnswerEndsOnTheFailedScreenAndPauseHoldsTheClock) {
 
 TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButton) {
     // A new player's first question has its answer first: key 1 answers it right.
-    ASSERT_EQ(Run("wait 6\n"
+    ASSERT_EQ(Play("wait 6\n"
                   "expect-view Game\n"
                   "key 1\nwait 2\n"
                   "dump-tree\n"
@@ -112,7 +73,7 @@ TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButt
 TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOption) {
     // A new player holds two of each item and 300 gems; the first tap of each item shows
     // its guide step and uses nothing.
-    ASSERT_EQ(Run("wait 6\n"
+    ASSERT_EQ(Play("wait 6\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\nwait 0.3\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"

@@ -12,44 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/BuildInfo.h"
-#include "engine/PreferenceStore.h"
+#include "headless/HeadlessGame.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-// Runs the game executable headless in a temp folder; collects its exit code and output.
-class HeadlessRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("orvane-run-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int Run(const std::string& args) {
-        // The machine's locale and network country stay out of the run.
-        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_NETWORK_COUNTRY= '" + std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " +
-                              args + " 2>&1";
-        output.clear();
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        std::array<char, 4096> buffer{};
-        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
-        int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    void WriteScript(const std::string& text) { std::ofstream(dir / "script.txt") << text; }
-    // A record as the save file holds it after the run (null when absent).
-    nlohmann::json Stored(const std::string& key) const {
-        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
-        return nlohmann::json::parse(store->GetString(key, "null"), nullptr, false);
-    }
-
-    fs::path dir;
-    std::string output;
-};
+using HeadlessRun = OrvaneTest::HeadlessGame;
 
 TEST_F(HeadlessRun, RunsFramesAndQuitsWithTheSaveFileInTheDataDirectory) {
     EXPECT_EQ(Run("--frames 30 --seed 5 --clock 2024-05-01T12:00:00"), 0) << output;
