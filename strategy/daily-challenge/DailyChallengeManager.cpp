@@ -37,4 +37,17 @@ void DailyChallengeManager::ChallengeFail() {
     data.SetChallengeInfo(std::nullopt);
 }
 
+void DailyChallengeManager::CompleteChallenge(const System::DateTime& time) {
+    auto& month = SystemManager::Storage()->UserData().DailyChallenge().MonthInfo();
+    if (month.time.Year() != time.Year() || month.time.Month() != time.Month()) return;
+    const auto day = static_cast<std::size_t>(time.Day() - 1);
+    if (day >= month.dayInfos.size()) return;
+    month.dayInfos[day].isCompleted = true;
+    int completed = 0;
+    for (const auto& info : month.dayInfos) completed += info.isCompleted ? 1 : 0;
+    for (auto& box : month.collectInfos)
+        if (box.day <= completed && box.state == MonthInfo::CollectInfo::State::NeedCollect)
+            box.state = MonthInfo::CollectInfo::State::CanCollect;
+}
+
 }  // namespace Orvane::Strategy::DailyChallenge

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/content/Collection.h"
+#include "framework/tools/DateTime.h"
 #include "strategy/daily-challenge/DailyChallengeData.h"
 
 namespace Orvane::Strategy::DailyChallenge {
@@ -20,6 +21,11 @@ public:
     std::pair<ChallengeInfo, ::Orvane::Game::Level> GetTodayChallenge(bool recovery);
     // Keeps the stored challenge for a recovery and clears it.
     void ChallengeFail();
+    // The recovery screen's give-up in a daily challenge; the challenge keeps its state.
+    void Fail() {}
+    // Marks the day of `time` (the strategy clock) completed; gift boxes within the count of
+    // completed days become collectable. Nothing when `time` is in another month.
+    void CompleteChallenge(const System::DateTime& time);
 
 private:
     std::optional<ChallengeInfo> challengeInfoCache;

@@ -1,17 +1,80 @@
 #include "strategy/favorite/FavoriteManager.h"
 
+#include <algorithm>
+
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
+#include "services/ads/AdsController.h"
+#include "strategy/StrategyManager.h"
+#include "ui/widget/Toast.h"
 
 namespace Orvane::Strategy::Favorite {
 using GameFramework::Localization::Language;
 
 FavoriteData& FavoriteManager::GetFavoriteData(FavoriteType type) {
     auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
-    return SystemManager::Storage()->UserData().Favorite().LanguageDatas()[language].favoriteDatas[type];
+    auto& books = SystemManager::Storage()->UserData().Favorite().LanguageDatas()[language].favoriteDatas;
+    auto found = books.find(type);
+    if (found == books.end())
+        found = books.emplace(type, FavoriteData(type == FavoriteType::Favorite ? favoriteInitCapacity : wrongInitCapacity)).first;
+    return found->second;
+}
+
+bool FavoriteManager::AddFavoviteQuestion(int levelIndex, int questionIndex, const ::Orvane::Game::CommonQuestion& question) {
+    FavoriteData::QuestionData data;
+    data.index = levelIndex * 3 + questionIndex;
+    data.select = -1;
+    if (auto* strategy = SystemManager::Strategy()) data.time = strategy->StrategyTime();
+    // Each displayed option by its place among the stored question's options.
+    auto stored = std::get<2>(GetQuestion(data));
+    for (const auto& option : question.Options()) {
+        int position = -1;
+        if (stored && option) {
+            const auto& options = stored->Options();
+            for (std::size_t i = 0; i < options.size() && position < 0; ++i) {
+                const auto& items = options[i]->Items();
+                if (items.size() != option->Items().size()) continue;
+                bool all = true;
+                for (const auto& item : option->Items())
+                    if (std::find(items.begin(), items.end(), item) == items.end()) all = false;
+                if (all) position = static_cast<int>(i);
+            }
+        }
+        data.options.push_back(position);
+    }
+    auto& book = GetFavoriteData(FavoriteType::Favorite);
+    book.questions.erase(data.index);
+    const bool added = static_cast<int>(book.questions.size()) < book.capacity;
+    if (added) book.questions[data.index] = data;
+    if (auto* toast = UI::Toast::Instance())
+        toast->Show(added ? "Collection success" : "The capacity in the Favorites is full, please increase capacity");
+    return added;
+}
+
+void FavoriteManager::RemoveQuestion(FavoriteType type, int levelIndex, int questionIndex) {
+    GetFavoriteData(type).questions.erase(levelIndex * 3 + questionIndex);
+}
+
+bool FavoriteManager::IsFavorited(FavoriteType type, int levelIndex, int questionIndex) {
+    return GetFavoriteData(type).questions.count(levelIndex * 3 + questionIndex) > 0;
+}
+
+void FavoriteManager::CompleteChallengeQuestion(FavoriteType type) {
+    auto& book = GetFavoriteData(type);
+    if (book.current != -1 && std::find(book.challenged.begin(), book.challenged.end(), book.current) == book.challenged.end())
+        book.challenged.push_back(book.current);
+    book.current = -1;
+}
+
+void FavoriteManager::ChallengeStop(bool isWin) {
+    auto& record = SystemManager::Storage()->UserData().Favorite();
+    record.SetChallengeStopCount(record.ChallengeStopCount() + 1);
+    if (record.ChallengeStopCount() % 3 != 0) return;
+    if (auto* ads = SystemManager::Ads())
+        ads->CheckInterstitialEnableToShow(isWin ? ::Orvane::Ads::InterRequestSource::FavoriteChallengeWin : ::Orvane::Ads::InterRequestSource::FavoriteChallengeFailed);
 }
 
 std::optional<FavoriteData::QuestionData> FavoriteManager::GetChallengeQuestion(FavoriteType type) {
@@ -25,15 +88,15 @@ void FavoriteManager::AddChallengeQuestion(FavoriteType type, const FavoriteData
     GetFavoriteData(type).current = data.index;
 }
 
-std::tuple<int, int, std::shared_ptr<Game::CommonQuestion>> FavoriteManager::GetQuestion(const FavoriteData::QuestionData& data) {
+std::tuple<int, int, std::shared_ptr<::Orvane::Game::CommonQuestion>> FavoriteManager::GetQuestion(const FavoriteData::QuestionData& data) {
     int levelIndex = data.index / 3;
     int questionIndex = data.index % 3;
-    std::shared_ptr<Game::CommonQuestion> question;
-    const Game::Level* level = nullptr;
+    std::shared_ptr<::Orvane::Game::CommonQuestion> question;
+    const ::Orvane::Game::Level* level = nullptr;
     auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
-    if (SystemManager::GameSystem()->Level()->TryGetLevel(language, Game::GameMode::Normal, levelIndex, level) && level != nullptr &&
+    if (SystemManager::GameSystem()->Level()->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, levelIndex, level) && level != nullptr &&
         questionIndex < static_cast<int>(level->Questions().size())) {
-        question = std::dynamic_pointer_cast<Game::CommonQuestion>(level->Questions()[static_cast<std::size_t>(questionIndex)]);
+        question = std::dynamic_pointer_cast<::Orvane::Game::CommonQuestion>(level->Questions()[static_cast<std::size_t>(questionIndex)]);
     }
     return {levelIndex, questionIndex, question};
 }

@@ -4,6 +4,8 @@
 #include "app/SystemManager.h"
 #include "app/UISystemManager.h"
 #include "core/game/GameManager.h"
+#include "services/ads/AdsController.h"
+#include "strategy/StrategyManager.h"
 #include "engine/GameObject.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
@@ -24,7 +26,15 @@ void BibleSourceButton::Click() {
         ShowBibleSource();
         return;
     }
-    // Without a rewarded video ready the player hears so.
+    auto* ads = SystemManager::Ads();
+    Engine::WeakRef<BibleSourceButton> self(this);
+    if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::BibleTip, [self] {
+            if (self) self->OnVideoFinish();
+        }))
+        OnClickAdNotLoaded();
+}
+
+void BibleSourceButton::OnClickAdNotLoaded() {
     if (auto* toast = UI::Toast::Instance()) toast->Show("The video is loading, Please try again later.", {});
 }
 
@@ -43,9 +53,14 @@ void BibleSourceButton::UpdateState(bool) {
 
 void BibleSourceButton::ShowBibleSource() {
     auto* game = SystemManager::GameSystem();
-    if (!game || !game->Game() || !game->Game()->CurrentBibleSource()) return;
-    // The passage opens in the Bible popup view (nothing happens while it has no template).
-    if (auto* ui = SystemManager::UI(); ui && ui->View()) ui->View()->EnterView(View::ViewType::BiblePopup, false, "");
+    auto* strategy = SystemManager::Strategy();
+    if (!game || !game->Game() || !game->Game()->CurrentBibleSource() || !strategy) return;
+    const auto& tip = strategy->Contrast().BibleTip();
+    if (!tip.IsEnable()) return;
+    // The passage opens in the Bible popup or on the Bible page with the answer hidden
+    // (nothing happens while those views have no template).
+    if (auto* ui = SystemManager::UI(); ui && ui->View())
+        ui->View()->EnterView(tip.IsPopups() ? View::ViewType::BiblePopup : View::ViewType::BibleContent, false, "");
 }
 
 }  // namespace Orvane::UI::Game

@@ -37,6 +37,8 @@ public:
     void UpdateUI(bool immediate);
     void UpdateState(bool immediate);
     void OnVideoFinish() { ShowBibleSource(); }
+    // No rewarded video is loaded: the toast says so.
+    void OnClickAdNotLoaded();
     void ShowBibleSource();
 
 protected:

@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
 #include "framework/localization/Format.h"
+#include "services/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/view/Localized.h"
@@ -34,7 +35,13 @@ Orvane::Game::GameManager* Manager() {
 }
 
 // The style of the result views: the leaderboard layout for normal levels.
-std::string ResultStyle(GameMode mode) { return mode == GameMode::Normal ? "Leaderboard" : ""; }
+std::string ResultStyle(GameMode mode) { return Strategy::Leaderboard::LeaderboardManager::GetStyle(mode); }
+
+bool IsCurrentView(ViewType type) {
+    auto* ui = SystemManager::UI();
+    auto* system = ui ? ui->View() : nullptr;
+    return system && system->HasCurrentView() && system->CurrentViewType() == type;
+}
 
 template <typename T>
 Engine::WeakRef<T> Optional(Engine::UI::TemplateBinding& binding, const std::string& name) {
@@ -63,6 +70,9 @@ void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     video = Optional<UI::Game::ItemButton>(binding, "Video");
     particles = Optional<Engine::UI::ParticleSystem>(binding, "Particles");
     imageTitle = Engine::WeakRef<Engine::GameObject>(binding.Find("ImageTitle"));
+    correctCountArea = Optional<UI::Game::CorrectCountArea>(binding, "CorrectCountArea");
+    favoriteButton = Optional<UI::Game::FavoriteButton>(binding, "FavoriteButton");
+    bookImage = Engine::WeakRef<Engine::GameObject>(binding.Find("BookImage"));
     interactableArea = Optional<Engine::UI::CanvasGroup>(binding, "InteractableArea");
     if (!interactableArea) interactableArea = Engine::WeakRef<Engine::UI::CanvasGroup>(binding.Root().GetComponent<Engine::UI::CanvasGroup>());
     binding.Handler("OnClickPause", [this] { OnClickPause(); });
@@ -104,6 +114,10 @@ void GameViewController::OnInitialize() {
             t->ForceUpdate();
         }
     }
+    InitializeObject(correctCountArea);
+    InitializeObject(favoriteButton);
+    if (auto* counter = correctCountArea.Get())
+        counter->Owner()->SetActive(game && game->CurrentGameMode() == GameMode::DailyChallenge);
     PauseTimer(PauseSource::Other);
 
     if (game) {
@@ -148,6 +162,8 @@ void GameViewController::OnDestroy() {
     countSubscriptions.clear();
     timeSubscription = {};
     KillTween(timerScale);
+    KillTween(bookSize);
+    KillTween(bookPosition);
     if (auto* floatUI = UISystemManager::FloatUI()) floatUI->EnableInteractable();
     ViewElementController::OnDestroy();
 }
@@ -169,6 +185,14 @@ void GameViewController::UpdateTitleAndButtons() {
     if (hint) hint->SetPrice(HintPrice);
     if (hintAnswer) hintAnswer->SetPrice(HintAnswerPrice);
     if (video) video->SetReward(VideoReward);
+    if (auto* favorite = favoriteButton.Get()) {
+        if (game && game->CurrentGameMode() == GameMode::Normal) {
+            favorite->Show();
+            favorite->UpdateState();
+        } else {
+            favorite->Hide();
+        }
+    }
 }
 
 void GameViewController::SetOptions() {
@@ -227,14 +251,38 @@ void GameViewController::EnableInteractable(DisableInteractableSource source) {
 void GameViewController::OnVisibleShown() {
     ViewElementController::OnVisibleShown();
     EnableInteractable(DisableInteractableSource::Init);
+    auto* strategy = SystemManager::Strategy();
+    if (strategy) strategy->DailyReward().Enable();
+    heldByShownView = false;
     if (ignoreShownCheck) return;
-    // The leaderboard reward and the rating prompt come with their features. A new player's
-    // first question shows the question-and-options step.
+    Orvane::Game::GameManager* game = Manager();
+    if (strategy && game) {
+        if (strategy->Leaderboard().CheckReward()) {
+            if (auto* system = ViewElementSystem()) system->EnterView(ViewType::LeaderboardReward, false, "");
+            if (IsCurrentView(ViewType::LeaderboardReward)) {
+                heldByShownView = true;
+                return;
+            }
+        } else if (strategy->Rate().CheckRate(game->CurrentGameMode())) {
+            strategy->Rate().ShowRate();
+            if (IsCurrentView(ViewType::Rate)) {
+                heldByShownView = true;
+                return;
+            }
+        }
+    }
+    ShowDueGuideOrResume();
+}
+
+void GameViewController::ShowDueGuideOrResume() {
     Orvane::Game::GameManager* game = Manager();
     auto* strategy = SystemManager::Strategy();
-    if (game && strategy && game->CurrentGameMode() == GameMode::Normal &&
-        !strategy->Guide().IsGuideComplete(GuideType::QuestionAndOptions)) {
-        StartCoroutine(ShowGuideAfter(GuideType::QuestionAndOptions, 0.45f));
+    GuideType type{};
+    if (game && strategy && !guideWait && strategy->Guide().CheckGuide(game->CurrentGameMode(), game->CurrentQuestionIndex(), type)) {
+        const float delay = type == GuideType::Time || type == GuideType::Question ? 0.1f
+                            : type == GuideType::QuestionAndOptions             ? 0.45f
+                                                                                : 0.25f;
+        guideWait = StartCoroutine(ShowGuideAfter(type, delay));
         return;
     }
     ResumeTimer(PauseSource::Other);
@@ -247,7 +295,14 @@ void GameViewController::OnVisibleHiding() {
 
 void GameViewController::OnViewElementBackground() { PauseTimer(PauseSource::Background); }
 
-void GameViewController::OnViewElementActive() { ResumeTimer(PauseSource::Background); }
+void GameViewController::OnViewElementActive() {
+    ResumeTimer(PauseSource::Background);
+    // The leaderboard reward or the rating prompt has closed: the question goes on.
+    if (heldByShownView) {
+        heldByShownView = false;
+        ShowDueGuideOrResume();
+    }
+}
 
 void GameViewController::Update() {
     ViewElementController::Update();
@@ -265,20 +320,37 @@ void GameViewController::OnClickPause() {
     if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Pause, false, "");
 }
 
+std::vector<Engine::WeakRef<Engine::GameObject>> GameViewController::GuideTransforms(GuideType type) const {
+    auto of = [](const auto& ref) { return Engine::WeakRef<Engine::GameObject>(ref ? ref->Owner() : nullptr); };
+    switch (type) {
+        case GuideType::AddTimeItem: return {of(addTime)};
+        case GuideType::HintItem: return {of(hint)};
+        case GuideType::Time: return {of(timer)};
+        case GuideType::Question: return {imageTitle};
+        case GuideType::QuestionAndOptions: return {of(questionArea), of(optionButtons[0])};
+        case GuideType::DailyChallenge: return {of(questionArea)};
+        case GuideType::HintAnswerItem: return {of(hintAnswer)};
+        case GuideType::BibleTip:
+            if (sourceButton) return {of(sourceButton)};
+            return {};
+    }
+    return {};
+}
+
 void GameViewController::ShowGuide(GuideType type) {
     // The guide view shows the step; it is marked shown either way.
-    if (auto* strategy = SystemManager::Strategy()) strategy->Guide().GuideComplete(type);
-    if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Guide, false, "");
+    if (auto* strategy = SystemManager::Strategy()) strategy->Guide().ShowGuide(type, GuideTransforms(type));
 }
 
 Engine::Routine GameViewController::ShowGuideAfter(GuideType type, float delay) {
     DisableInteractable(DisableInteractableSource::Guide);
     co_await Engine::WaitSeconds(delay);
+    guideWait = {};
     EnableInteractable(DisableInteractableSource::Guide);
     ShowGuide(type);
-    // Without a guide view over it the question starts at once.
-    if (auto* system = ViewElementSystem(); !system || system->CurrentViewType() != ViewType::Guide)
-        ResumeTimer(PauseSource::Other);
+    // The guide view over the screen holds the countdown as a background source; without
+    // one the question starts at once.
+    ResumeTimer(PauseSource::Other);
 }
 
 void GameViewController::OnClickAddTime() { UseItemClick(Item::AddTime); }
@@ -384,12 +456,16 @@ void GameViewController::TimeNumberChangedHandler(int number) {
     if (game && player && source && !source->IsShow() && game->CurrentBibleSource() &&
         player->IsShowBibleSource(game->CurrentGameMode(), game->CurrentQuestionIndex(), number)) {
         auto* strategy = SystemManager::Strategy();
-        const bool guidePending = strategy && !strategy->Guide().IsGuideComplete(GuideType::BibleTip);
-        if (guidePending) game->SetBibleSourceFreeIndex(game->CurrentQuestionIndex());
-        source->SetIsFree(game->BibleSourceFreeIndex() == game->CurrentQuestionIndex() && game->IsNewLevel());
-        source->UpdateUI(false);
-        // Paid passages need a rewarded video, which the ads stand-in does not load yet.
-        source->SetIsEnable(source->IsFree());
+        auto* ads = SystemManager::Ads();
+        const bool guidePending = strategy && strategy->Guide().CheckBibleTipGuide();
+        if (strategy && strategy->Contrast().BibleTip().IsFull()) {
+            source->SetIsEnable(ads && ads->IsInterstitialLoaded());
+        } else {
+            if (guidePending) game->SetBibleSourceFreeIndex(game->CurrentQuestionIndex());
+            source->SetIsFree(game->BibleSourceFreeIndex() == game->CurrentQuestionIndex() && game->IsNewLevel());
+            source->UpdateUI(false);
+            source->SetIsEnable(source->IsFree() || (ads && ads->IsRewardVideoLoaded()));
+        }
         source->UpdateState(false);
         if (guidePending && source->IsShow()) ShowGuide(GuideType::BibleTip);
     }
@@ -425,6 +501,7 @@ void GameViewController::PlayParticles() {
 }
 
 void GameViewController::NextQuestionHandler(bool isAnswer) {
+    if (auto* counter = correctCountArea.Get()) counter->UpdateUI();
     if (isAnswer) PlayParticles();
     StartCoroutine(NextQuestion());
 }
@@ -480,10 +557,20 @@ Engine::Routine GameViewController::NextQuestion() {
         co_await grown;
     }
     EnableInteractable(DisableInteractableSource::NextQuestion);
+    // The countdown and question steps come after their short delay; the screen's other
+    // steps were due at its start.
+    GuideType type{};
+    auto* strategy = SystemManager::Strategy();
+    if (game && strategy && !guideWait && strategy->Guide().CheckGuide(game->CurrentGameMode(), game->CurrentQuestionIndex(), type) &&
+        (type == GuideType::Time || type == GuideType::Question)) {
+        guideWait = StartCoroutine(ShowGuideAfter(type, 0.25f));
+        co_return;
+    }
     ResumeTimer(PauseSource::Other);
 }
 
 void GameViewController::GameStopHandler(bool isWin) {
+    if (auto* counter = correctCountArea.Get()) counter->UpdateUI();
     if (isWin) {
         PlayParticles();
         StartCoroutine(WinRoutine());
@@ -494,23 +581,71 @@ void GameViewController::GameStopHandler(bool isWin) {
 
 Engine::Routine GameViewController::WinRoutine() {
     Orvane::Game::GameManager* game = Manager();
+    auto* strategy = SystemManager::Strategy();
     const GameMode mode = game ? game->CurrentGameMode() : GameMode::Normal;
+    if (strategy && game) {
+        switch (mode) {
+            case GameMode::FavoriteChallenge: strategy->Favorite().CompleteChallengeQuestion(game->FavoriteChallengeType()); break;
+            case GameMode::DailyChallenge: strategy->DailyChallenge().CompleteChallenge(strategy->StrategyTime()); break;
+            case GameMode::Normal:
+                if (game->IsNewLevel()) strategy->WinningStreak().Win();
+                break;
+        }
+    }
     co_await Engine::WaitSeconds(1.0f);
     if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Win, false, ResultStyle(mode));
+    if (mode == GameMode::FavoriteChallenge) {
+        if (auto* s = SystemManager::Strategy()) s->Favorite().ChallengeStop(true);
+    } else if (auto* ads = SystemManager::Ads()) {
+        ads->CheckInterstitialEnableToShow(Ads::InterRequestSource::Win);
+    }
 }
 
 Engine::Routine GameViewController::FailedRoutine() {
     Orvane::Game::GameManager* game = Manager();
+    auto* strategy = SystemManager::Strategy();
     const GameMode mode = game ? game->CurrentGameMode() : GameMode::Normal;
-    // A loss after the first question may be continued from where it failed.
-    const bool recovery = game && game->CurrentQuestionIndex() != 0 && mode != GameMode::FavoriteChallenge;
+    // A loss after the first question may be continued from where it failed; so may a first
+    // question of a new level while a winning streak is on screen. A favourites question is
+    // a single question.
+    bool recovery = false;
+    if (game && mode != GameMode::FavoriteChallenge) {
+        if (game->CurrentQuestionIndex() != 0) {
+            recovery = true;
+        } else if (mode == GameMode::Normal && game->IsNewLevel() && strategy) {
+            if (strategy->WinningStreak().HasUIWinningStreak()) recovery = true;
+            else strategy->WinningStreak().Fail();
+        }
+    }
     co_await Engine::WaitSeconds(1.0f);
     if (auto* system = ViewElementSystem()) {
         if (recovery) system->EnterView(ViewType::Recovery, false, "");
         // Without a recovery screen the play ends on the failed screen.
-        if (!recovery || system->CurrentViewType() != ViewType::Recovery)
-            system->EnterView(ViewType::Failed, false, ResultStyle(mode));
+        if (!recovery || !IsCurrentView(ViewType::Recovery)) system->EnterView(ViewType::Failed, false, ResultStyle(mode));
     }
+    if (mode == GameMode::FavoriteChallenge) {
+        if (auto* s = SystemManager::Strategy()) s->Favorite().ChallengeStop(false);
+    } else if (auto* ads = SystemManager::Ads()) {
+        ads->CheckInterstitialEnableToShow(Ads::InterRequestSource::Failed);
+    }
+}
+
+void GameViewController::HideBookImage() {
+    if (auto* book = bookImage.Get())
+        if (auto* group = book->GetComponent<Engine::UI::CanvasGroup>()) group->SetAlpha(0);
+}
+
+void GameViewController::PlayBookImageAnimation() {
+    Engine::GameObject* book = bookImage.Get();
+    auto* rect = book ? Engine::UI::RectTransform::Of(book) : nullptr;
+    if (!rect) return;
+    if (auto* group = book->GetComponent<Engine::UI::CanvasGroup>()) group->SetAlpha(1);
+    KillTween(bookSize);
+    KillTween(bookPosition);
+    const Engine::Vector2 size = rect->SizeDelta();
+    rect->SetSizeDelta(Engine::Vector2(size.x, 1557));
+    bookSize = Engine::UI::TweenSizeDelta(rect, size, 0.25f).SetEase(Ease::InOutSine);
+    bookPosition = Engine::UI::TweenAnchoredPosition(rect, Engine::Vector2(-3, -140), 0.25f).SetEase(Ease::InOutSine);
 }
 
 void PauseViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {

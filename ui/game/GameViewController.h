@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "strategy/guide/GuideData.h"
 #include "ui/game/BibleSourceButton.h"
+#include "ui/game/CorrectCountArea.h"
+#include "ui/game/FavoriteButton.h"
 #include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
 #include "ui/game/Timer.h"
@@ -42,7 +44,8 @@ public:
 
     // Nodes: "TextLevel", "Timer", "QuestionArea", "Option0".."Option3", "AddTime", "Hint",
     // "HintAnswer" (item buttons); optional "ImageTitle", "Video", "Particles", "SourceButton",
-    // "InteractableArea" (a canvas group; the root's otherwise). Handlers "OnClickPause",
+    // "InteractableArea" (a canvas group; the root's otherwise), "CorrectCountArea",
+    // "FavoriteButton", "BookImage". Handlers "OnClickPause",
     // "OnClickAddTime", "OnClickHint", "OnClickHintAnswer", "OnClickBibleSource".
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
 
@@ -65,6 +68,9 @@ public:
     void BibleSourceResume() { ResumeTimer(PauseSource::BibleSourceButton); }
     // Taps the option that holds the answer.
     void HintOptionClick();
+    // The book-opening animation of the Bible pages.
+    void PlayBookImageAnimation();
+    void HideBookImage();
 
     bool IgnoreShownCheck() const { return ignoreShownCheck; }
     void SetIgnoreShownCheck(bool value) { ignoreShownCheck = value; }
@@ -75,6 +81,8 @@ public:
     UI::Game::ItemButton* AddTimeButton() const { return addTime.Get(); }
     UI::Game::ItemButton* HintButton() const { return hint.Get(); }
     UI::Game::ItemButton* HintAnswerButton() const { return hintAnswer.Get(); }
+    UI::Game::CorrectCountArea* GetCorrectCountArea() const { return correctCountArea.Get(); }
+    UI::Game::FavoriteButton* GetFavoriteButton() const { return favoriteButton.Get(); }
 
 protected:
     void OnInitialize() override;
@@ -102,6 +110,9 @@ private:
     void NextQuestionHandler(bool isAnswer);
     void GameStopHandler(bool isWin);
     void ShowGuide(Strategy::Guide::GuideType type);
+    // The due guide step after its delay, or the countdown when none is due.
+    void ShowDueGuideOrResume();
+    std::vector<Engine::WeakRef<Engine::GameObject>> GuideTransforms(Strategy::Guide::GuideType type) const;
     void PlayParticles();
     Engine::Routine ShowGuideAfter(Strategy::Guide::GuideType type, float delay);
     Engine::Routine NextQuestion();
@@ -118,10 +129,17 @@ private:
     Engine::WeakRef<Engine::UI::CanvasGroup> interactableArea;
     Engine::WeakRef<UI::Game::ItemButton> addTime, hint, hintAnswer, video;
     Engine::WeakRef<Engine::UI::ParticleSystem> particles;
+    Engine::WeakRef<UI::Game::CorrectCountArea> correctCountArea;
+    Engine::WeakRef<UI::Game::FavoriteButton> favoriteButton;
+    Engine::WeakRef<Engine::GameObject> bookImage;
 
     std::set<DisableInteractableSource> disableInteractableFlag;
     std::set<PauseSource> pauseFlag;
     bool ignoreShownCheck = false;
+    // A view entered by the shown-checks holds the countdown until the screen is active again.
+    bool heldByShownView = false;
+    Engine::RoutineHandle guideWait;
+    Engine::Tween::TweenHandle bookSize, bookPosition;
     Engine::Color questionColor = Engine::Color::Black();
     int questionFontSize = 60;
     Engine::RoutineHandle enableWait;

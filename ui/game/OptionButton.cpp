@@ -134,6 +134,7 @@ void QuestionAreaBase::OnCopied(const Engine::CloneMap& map) {
     textContent = map.Map(textContent.Get());
     textReference = map.Map(textReference.Get());
     background = map.Map(background.Get());
+    favoriteButton = map.Map(favoriteButton.Get());
 }
 
 void QuestionAreaBase::UpdateUI(bool) {
@@ -141,6 +142,14 @@ void QuestionAreaBase::UpdateUI(bool) {
     auto* content = textContent.Get();
     if (auto* image = background.Get(); image && !sprites[static_cast<std::size_t>(currentState)].empty())
         image->SetSpriteName(sprites[static_cast<std::size_t>(currentState)]);
+    if (auto* favorite = favoriteButton.Get()) {
+        if (currentState == State::Normal && game && game->CurrentGameMode() == Orvane::Game::GameMode::Normal) {
+            favorite->Show();
+            favorite->UpdateState();
+        } else {
+            favorite->Hide();
+        }
+    }
     if (currentState != State::Normal) {
         if (content) content->SetText(Localized(currentState == State::Valid ? "Correct" : "Wrong"));
         if (auto* reference = textReference.Get()) reference->SetText("");

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
+#include "ui/game/FavoriteButton.h"
 
 namespace Orvane::UI::Game {
 
@@ -72,6 +73,7 @@ public:
           textContent(other.textContent),
           textReference(other.textReference),
           background(other.background),
+          favoriteButton(other.favoriteButton),
           sprites(other.sprites) {}
 
     // Every blank "{n}" becomes "____".
@@ -85,6 +87,8 @@ public:
     Engine::WeakRef<Engine::UI::Text> textIndex, textContent, textReference;
     // The card's picture per state (optional).
     Engine::WeakRef<Engine::UI::Image> background;
+    // The star beside the question (optional); shown with a question of a normal level.
+    Engine::WeakRef<FavoriteButton> favoriteButton;
     std::array<std::string, 3> sprites;
 
 protected:

@@ -13,6 +13,8 @@
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
+#include "ui/game/CorrectCountArea.h"
+#include "ui/game/FavoriteButton.h"
 #include "ui/game/GameComponents.h"
 #include "ui/game/GameViewController.h"
 #include "ui/game/ItemButton.h"
@@ -22,6 +24,7 @@
 #include "ui/home/SettingsToggleButton.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LoadingViewController.h"
+#include "ui/result/RecoveryViewController.h"
 #include "ui/result/ResultViewControllers.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/widget/AlphaVisibleController.h"
@@ -171,6 +174,27 @@ void RegisterViewComponents() {
         Reference(s, "index", node, build, [area](GameObject& target) { area->textIndex = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "content", node, build, [area](GameObject& target) { area->textContent = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "reference", node, build, [area](GameObject& target) { area->textReference = target.GetComponent<Engine::UI::Text>(); });
+        if (s.Has("favorite"))
+            Reference(s, "favorite", node, build, [area](GameObject& target) { area->favoriteButton = target.GetComponent<Game::FavoriteButton>(); });
+    });
+    ScreenTemplates::RegisterComponent("favoriteButton", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        auto* favorite = node.AddComponent<Game::FavoriteButton>();
+        favorite->canvasGroup = node.GetComponent<Engine::UI::CanvasGroup>();
+        if (!favorite->canvasGroup) build.Fail("favoriteButton: the node needs a canvasGroup before the button");
+        Reference(s, "star", node, build, [favorite](GameObject& target) { favorite->star = &target; });
+    });
+    ScreenTemplates::RegisterComponent("correctCountArea", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        auto* area = node.AddComponent<Game::CorrectCountArea>();
+        auto text = [](GameObject& target) { return target.GetComponent<Engine::UI::Text>(); };
+        auto bar = [&build](GameObject& target) {
+            auto* image = target.GetComponent<Engine::UI::Image>();
+            if (!image) build.Fail("correctCountArea: the bar '" + target.Name() + "' has no image");
+            return image;
+        };
+        Reference(s, "textLeft", node, build, [area, text](GameObject& target) { area->textLeft = text(target); });
+        Reference(s, "textRight", node, build, [area, text](GameObject& target) { area->textRight = text(target); });
+        Reference(s, "progressLeft", node, build, [area, bar](GameObject& target) { area->imageProgressLeft = bar(target); });
+        Reference(s, "progressRight", node, build, [area, bar](GameObject& target) { area->imageProgressRight = bar(target); });
     });
 
     ScreenTemplates::RegisterComponent("settingsToggle", [](Settings& s, GameObject& node, TemplateBuild& build) {
@@ -192,6 +216,7 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<PauseViewController>("PauseViewController");
     ScreenTemplates::RegisterController<WinViewController>("WinViewController");
     ScreenTemplates::RegisterController<FailedViewController>("FailedViewController");
+    ScreenTemplates::RegisterController<RecoveryViewController>("RecoveryViewController");
 }
 
 }  // namespace Orvane::UI::View

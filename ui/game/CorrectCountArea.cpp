@@ -1,0 +1,53 @@
+#include "ui/game/CorrectCountArea.h"
+
+#include <string>
+
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "core/game/GameManager.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UITweens.h"
+
+namespace Orvane::UI::Game {
+
+void CorrectCountArea::OnCopied(const Engine::CloneMap& map) {
+    textLeft = map.Map(textLeft.Get());
+    textRight = map.Map(textRight.Get());
+    imageProgressLeft = map.Map(imageProgressLeft.Get());
+    imageProgressRight = map.Map(imageProgressRight.Get());
+}
+
+void CorrectCountArea::OnInitialize() {
+    GameFrameworkBehaviour::OnInitialize();
+    auto* system = SystemManager::GameSystem();
+    auto* game = system ? system->Game() : nullptr;
+    UpdateUI(game ? game->CorrectCount() : 0, game ? game->WrongCount() : 0, true);
+}
+
+void CorrectCountArea::OnDestroy() {
+    KillTween(leftFill);
+    KillTween(rightFill);
+    GameFrameworkBehaviour::OnDestroy();
+}
+
+void CorrectCountArea::UpdateUI() {
+    auto* system = SystemManager::GameSystem();
+    if (auto* game = system ? system->Game() : nullptr) UpdateUI(game->CorrectCount(), game->WrongCount(), false);
+}
+
+void CorrectCountArea::UpdateUI(int correctCount, int wrongCount, bool immediate) {
+    if (auto* text = textLeft.Get()) text->SetText(std::to_string(correctCount));
+    if (auto* text = textRight.Get()) text->SetText(std::to_string(wrongCount));
+    auto fill = [this, immediate](Engine::WeakRef<Engine::UI::Image>& image, Engine::Tween::TweenHandle& tween, int count) {
+        KillTween(tween);
+        Engine::UI::Image* bar = image.Get();
+        if (!bar) return;
+        const float amount = static_cast<float>(count) / FullCount;
+        if (immediate) bar->SetFillAmount(amount);
+        else tween = Engine::UI::TweenFillAmount(bar, amount, 0.25f).SetEase(Engine::Tween::Ease::InOutSine);
+    };
+    fill(imageProgressLeft, leftFill, correctCount);
+    fill(imageProgressRight, rightFill, wrongCount);
+}
+
+}  // namespace Orvane::UI::Game

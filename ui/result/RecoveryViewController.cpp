@@ -1,0 +1,143 @@
+#include "ui/result/RecoveryViewController.h"
+
+#include <string>
+
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "app/audio/AudioController.h"
+#include "core/game/GameManager.h"
+#include "core/player/PlayerManager.h"
+#include "engine/GameObject.h"
+#include "services/ads/AdsController.h"
+#include "strategy/StrategyManager.h"
+#include "ui/view/Localized.h"
+#include "ui/view/ViewElementSystem.h"
+
+namespace Orvane::UI::View {
+namespace {
+Orvane::Game::GameManager* Manager() {
+    auto* game = SystemManager::GameSystem();
+    return game ? game->Game() : nullptr;
+}
+
+template <typename T>
+Engine::WeakRef<T> Optional(Engine::UI::TemplateBinding& binding, const std::string& name) {
+    Engine::GameObject* node = binding.Find(name);
+    return Engine::WeakRef<T>(node ? node->GetComponent<T>() : nullptr);
+}
+}  // namespace
+
+void RecoveryViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
+    ViewElementController::BindTemplate(binding);
+    timer = binding.Require<UI::Game::Timer>("Timer");
+    gemRecoveryButton = Engine::WeakRef<Engine::GameObject>(binding.Find("ButtonGemRecovery"));
+    recoveryButton = Engine::WeakRef<Engine::GameObject>(binding.Find("ButtonRecovery"));
+    gemRecoveryText = binding.Require<Engine::UI::Text>("TextGemRecovery");
+    textWinningStreakMessage = Optional<Engine::UI::Text>(binding, "TextWinningStreakMessage");
+    noGroup = binding.Require<Engine::UI::CanvasGroup>("NoGroup");
+    interactableArea = Optional<Engine::UI::CanvasGroup>(binding, "InteractableArea");
+    if (!interactableArea) interactableArea = Engine::WeakRef<Engine::UI::CanvasGroup>(binding.Root().GetComponent<Engine::UI::CanvasGroup>());
+    binding.Handler("OnClickGemRecovery", [this] { OnClickGemRecovery(); });
+    binding.Handler("OnClickVideoRecovery", [this] { OnClickVideoRecovery(); });
+    binding.Handler("OnClickNo", [this] { OnClickNo(); });
+}
+
+void RecoveryViewController::OnInitialize() {
+    ViewElementController::OnInitialize();
+    auto* ads = SystemManager::Ads();
+    isRewardLoaded = ads && ads->IsRewardVideoLoaded();
+    if (auto* t = timer.Get()) {
+        t->SetTotalTime(RecoveryTime);
+        completeSubscription = t->OnComplete().Subscribe([this] { OnClickNo(); });
+        numberSubscription = t->OnTimeNumberChanged().Subscribe([](int n) {
+            if (n <= 5 && n > 0)
+                if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::Countdown);
+        });
+        InitializeObject(timer);
+    }
+    if (auto* text = gemRecoveryText.Get()) text->SetText(std::to_string(GemRecoveryPrice));
+    // Exactly one way to continue: the video when one is ready, else gems.
+    if (auto* button = recoveryButton.Get()) button->SetActive(isRewardLoaded);
+    if (auto* button = gemRecoveryButton.Get()) button->SetActive(!isRewardLoaded || !recoveryButton);
+    if (auto* group = noGroup.Get()) {
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+    }
+    if (auto* text = textWinningStreakMessage.Get()) {
+        auto* strategy = SystemManager::Strategy();
+        const bool streak = strategy && strategy->WinningStreak().UIWinningStreakCount() != 0;
+        text->SetText(Localized(streak ? "Winning streak_Resurrection" : "Winning streak_Resurrection_2"));
+    }
+}
+
+void RecoveryViewController::OnVisibleShown() {
+    ViewElementController::OnVisibleShown();
+    if (isClosed) return;
+    if (auto* t = timer.Get()) t->Restart();
+    StartCoroutine(ShowNoGroup());
+}
+
+Engine::Routine RecoveryViewController::ShowNoGroup() {
+    co_await Engine::WaitSeconds(1.0f);
+    if (auto* group = noGroup.Get()) {
+        group->SetAlpha(1);
+        group->SetBlocksRaycasts(true);
+    }
+}
+
+void RecoveryViewController::OnViewElementBackground() {
+    if (auto* t = timer.Get()) t->Pause(false);
+}
+
+void RecoveryViewController::OnViewElementActive() {
+    if (auto* t = timer.Get(); t && !isClosed) t->Restart();
+}
+
+void RecoveryViewController::OnDestroy() {
+    completeSubscription = {};
+    numberSubscription = {};
+    ViewElementController::OnDestroy();
+}
+
+bool RecoveryViewController::TryClose() {
+    if (isClosed) return false;
+    isClosed = true;
+    if (auto* t = timer.Get()) t->Pause(true);
+    if (auto* area = interactableArea.Get()) area->SetBlocksRaycasts(false);
+    if (auto* system = ViewElementSystem()) system->TryQuitView(false);
+    return true;
+}
+
+void RecoveryViewController::OnClickGemRecovery() {
+    auto* player = SystemManager::Player();
+    if (isClosed || !player || player->GemBalance() < GemRecoveryPrice) return;
+    player->SetGemBalance(player->GemBalance() - GemRecoveryPrice);
+    Recovery();
+}
+
+void RecoveryViewController::OnClickVideoRecovery() {
+    auto* ads = SystemManager::Ads();
+    Engine::WeakRef<RecoveryViewController> self(this);
+    if (ads) ads->ShowRewardVideo(Ads::RewardRequestSource::FailedRecovery, [self] {
+        if (self) self->Recovery();
+    });
+}
+
+void RecoveryViewController::Recovery() {
+    if (!TryClose()) return;
+    if (Orvane::Game::GameManager* game = Manager()) game->Recovery();
+}
+
+void RecoveryViewController::OnClickNo() {
+    Orvane::Game::GameManager* game = Manager();
+    const auto mode = game ? game->CurrentGameMode() : Orvane::Game::GameMode::Normal;
+    if (!TryClose()) return;
+    if (auto* strategy = SystemManager::Strategy()) {
+        if (mode == Orvane::Game::GameMode::DailyChallenge) strategy->DailyChallenge().Fail();
+        else strategy->WinningStreak().Fail();
+    }
+    if (auto* system = ViewElementSystem())
+        system->EnterView(ViewType::Failed, false, Strategy::Leaderboard::LeaderboardManager::GetStyle(mode));
+}
+
+}  // namespace Orvane::UI::View
