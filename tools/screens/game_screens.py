@@ -31,6 +31,34 @@ def sliced(sprite, border, **kw): return image(sprite, imageType="Sliced", borde
 def button(handler):
     return [{"type": "button", "onClick": handler}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}]
 
+def countdown(theme, c, rect, total, number_size):
+    return node("Timer", rect,
+        [image(sp(theme, "TimerBack"), raycastTarget=False),
+         {"type": "timer", "totalTime": total, "number": "Number", "segments": "Segments"}],
+        [node("Ring", {"stretch": True}, [image(sp(theme, "TimerRing"), raycastTarget=False)]),
+         node("Segments", {"stretch": True}, None,
+              [node(f"Segment{k}", {"stretch": True}, [{"type": "canvasGroup"}],
+                    [node("Fill", {"stretch": True}, [image(sp(theme, "TimerFill"), raycastTarget=False, imageType="Filled", fillMethod="Radial360",
+                                                            fillOrigin="Top", fillClockwise=True, fillAmount=(10 - k) / 10.0)])])
+               for k in range(10)]),
+         node("Number", {"stretch": True}, [text(str(total), number_size, c["number"], outlineWidth=4, outlineColor=c["numberOutline"])], active=False)])
+
+def counter(theme, c):
+    """The daily challenge's right (left side) and wrong (right side) counts with their bars."""
+    def side(name, x, icon, count_name, bar_name, tint):
+        return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [x, 0], "sizeDelta": [300, 120]},
+            [sliced(sp(theme, "Panel"), [64, 64, 64, 64], raycastTarget=False)],
+            [node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [58, 12], "sizeDelta": [64, 64]}, [image(sp(theme, icon), raycastTarget=False)]),
+             node(count_name, {"anchor": [0.5, 0.5], "anchoredPosition": [40, 12], "sizeDelta": [160, 70]}, [text("0", 56, c["text"])]),
+             node("Bar", {"anchor": [0.5, 0], "anchoredPosition": [0, 26], "sizeDelta": [240, 22]}, [sliced(sp(theme, "ProgressBack"), [11, 11, 11, 11], raycastTarget=False)],
+                  [node(bar_name, {"stretch": True}, [image(sp(theme, "ProgressFill"), raycastTarget=False, color=tint, imageType="Filled",
+                                                            fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)])])])
+    return node("CorrectCountArea", {"anchor": [0.5, 1], "anchoredPosition": [0, -300], "sizeDelta": [940, 120]},
+        [{"type": "correctCountArea", "textLeft": "Right/TextLeft", "textRight": "Wrong/TextRight",
+          "progressLeft": "Right/Bar/ProgressLeft", "progressRight": "Wrong/Bar/ProgressRight"}],
+        [side("Right", -320, "IconCheck", "TextLeft", "ProgressLeft", "#7BD88F"),
+         side("Wrong", 320, "IconCross", "TextRight", "ProgressRight", "#FF8A7A")])
+
 def game(theme):
     c = PALETTES[theme]
     options = []
@@ -55,24 +83,19 @@ def game(theme):
                   [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [34, 0], "sizeDelta": [44, 44]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
                    node("Count", {"anchor": [0.5, 0.5], "anchoredPosition": [18, 2], "sizeDelta": [110, 56]},
                         [text("", 40, c["price"], outlineWidth=3, outlineColor=c["outline"])])])])
-    timer = node("Timer", {"anchor": [0.5, 1], "anchoredPosition": [0, -300], "sizeDelta": [200, 200]},
-        [image(sp(theme, "TimerBack"), raycastTarget=False),
-         {"type": "timer", "totalTime": 25, "number": "Number", "segments": "Segments"}],
-        [node("Ring", {"stretch": True}, [image(sp(theme, "TimerRing"), raycastTarget=False)]),
-         node("Segments", {"stretch": True}, None,
-              [node(f"Segment{k}", {"stretch": True}, [{"type": "canvasGroup"}],
-                    [node("Fill", {"stretch": True}, [image(sp(theme, "TimerFill"), raycastTarget=False, imageType="Filled", fillMethod="Radial360",
-                                                            fillOrigin="Top", fillClockwise=True, fillAmount=(10 - k) / 10.0)])])
-               for k in range(10)]),
-         node("Number", {"stretch": True}, [text("25", 92, c["number"], outlineWidth=4, outlineColor=c["numberOutline"])], active=False)])
+    timer = countdown(theme, c, {"anchor": [0.5, 1], "anchoredPosition": [0, -300], "sizeDelta": [200, 200]}, 25, 92)
     card = node("QuestionArea", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 300], "sizeDelta": [980, 470]},
         [sliced(sp(theme, "PanelQuestion"), [80, 80, 80, 80], raycastTarget=False),
-         {"type": "questionArea", "index": "TextIndex", "content": "TextContent", "reference": "TextReference",
+         {"type": "questionArea", "index": "TextIndex", "content": "TextContent", "reference": "TextReference", "favorite": "FavoriteButton",
           "sprites": [sp(theme, n) for n in ("PanelQuestion", "PanelQuestionRight", "PanelQuestionWrong")]}],
         [node("TextIndex", {"anchor": [0, 1], "anchoredPosition": [110, -64], "sizeDelta": [160, 64]}, [text("1/3", 42, c["index"])]),
          node("TextReference", {"anchor": [0.5, 1], "anchoredPosition": [0, -64], "sizeDelta": [560, 64]}, [text("", 42, c["ref"])]),
          node("TextContent", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -20], "sizeDelta": [860, 300]},
-              [text("", 60, c["text"], wrap=True, bestFit=True, bestFitMinSize=40, bestFitMaxSize=60)])])
+              [text("", 60, c["text"], wrap=True, bestFit=True, bestFitMinSize=40, bestFitMaxSize=60)]),
+         node("FavoriteButton", {"anchor": [1, 1], "anchoredPosition": [-100, -64], "sizeDelta": [100, 100]},
+              [{"type": "canvasGroup"}, image(sp(theme, "IconStarEmpty")), {"type": "favoriteButton", "star": "Star"},
+               {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
+              [node("Star", {"stretch": True}, [image(sp(theme, "IconStar"), raycastTarget=False)], active=False)])])
     source = node("SourceButton", {"anchor": [0.5, 0.5], "anchoredPosition": [400, 110], "sizeDelta": [150, 136]},
               [{"type": "canvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
                image(sp(theme, "ButtonBible")), {"type": "bibleSourceButton"}] + button("OnClickBibleSource"),
@@ -91,7 +114,7 @@ def game(theme):
         [
          node("TextLevel", {"anchor": [0.5, 1], "anchoredPosition": [0, -110], "sizeDelta": [400, 110]},
               [text("Level 1", 68, c["title"], outlineWidth=5, outlineColor=c["outline"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=68)]),
-         timer, area,
+         timer, counter(theme, c), area,
          node("Particles", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 300], "sizeDelta": [10, 10]},
               [{"type": "particles", "sprite": sp(theme, "IconStar"), "looping": False, "playOnAwake": False, "duration": 0.4,
                 "emissionRate": 0, "bursts": [{"time": 0, "count": 24}], "startLifetime": 0.9, "startSpeed": 900, "startSize": 56,
@@ -236,9 +259,36 @@ def pause(theme):
         wide_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", "Home", "Home", "OnClickHome", -320, 600, 150)])
 
 
+def recovery(theme):
+    c = PALETTES[theme]
+    gem = wide_button(theme, c, "ButtonGemRecovery", "ButtonPrimary", None, "Continue", "Continue", "OnClickGemRecovery", -90, 640, 180)
+    gem["children"][0]["rect"] = {"anchor": [0.5, 0.5], "anchoredPosition": [-70, 8], "sizeDelta": [360, 120]}
+    gem["children"].append(node("Price", {"anchor": [1, 0.5], "anchoredPosition": [-120, 4], "sizeDelta": [190, 80]},
+        [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
+        [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [40, 0], "sizeDelta": [54, 54]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
+         node("TextGemRecovery", {"anchor": [0.5, 0.5], "anchoredPosition": [22, 2], "sizeDelta": [110, 66]},
+              [text("80", 46, c["price"], outlineWidth=3, outlineColor=c["outline"])])]))
+    video = wide_button(theme, c, "ButtonRecovery", "ButtonPrimary", "IconVideo", "Continue", "Continue", "OnClickVideoRecovery", -90, 640, 180)
+    video["active"] = False
+    no = wide_button(theme, c, "ButtonNo", "ButtonSecondary", None, "No, thanks", "No, thanks", "OnClickNo", 0, 560, 140)
+    no["rect"] = {"stretch": True}
+    box = node("Box", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [900, 1000]},
+        [sliced(sp(theme, "Popup"), [96, 96, 96, 96])],
+        [countdown(theme, c, {"anchor": [0.5, 1], "anchoredPosition": [0, 20], "sizeDelta": [240, 240]}, 8, 110),
+         node("TextWinningStreakMessage", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [760, 240]},
+              [text("Continue from the question you missed?", 56, c["body"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56)]),
+         gem, video,
+         node("NoGroup", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -300], "sizeDelta": [560, 140]}, [{"type": "canvasGroup"}], [no])])
+    root = node("Recovery", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
+        [node("Mask", {"stretch": True}, [{"type": "image", "color": "#000000B3"}]), box])
+    return {"controller": "RecoveryViewController",
+            "view": {"viewElementType": "Float", "viewType": "Recovery", "viewLayer": "PopupLayer", "enableEscapeKeyDown": True},
+            "root": root}
+
+
 def screens(theme):
     """Every screen of this file for `theme`, by template file name."""
-    out = {"Game": game(theme), "Home": home(theme), "Settings": settings(theme), "Quit": quit_popup(theme), "Pause": pause(theme)}
+    out = {"Game": game(theme), "Home": home(theme), "Settings": settings(theme), "Quit": quit_popup(theme), "Pause": pause(theme), "Recovery": recovery(theme)}
     for win in (True, False):
         for leaderboard in (False, True):
             out[("Win" if win else "Failed") + ("-Leaderboard" if leaderboard else "")] = result(theme, win, leaderboard)
