@@ -43,6 +43,8 @@ TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButt
                   "key 1\nwait 2\n"
                   "dump-tree\n"
                   "answer wrong\nwait 2\n"
+                  "expect-view Recovery\n"
+                  "key back\nwait 1\n"
                   "expect-view Failed\n"
                   "key return\nwait 1\n"
                   "expect-view Game\n"
@@ -169,7 +171,7 @@ TEST_F(FirstPlay, AnItemTappedBeforeItsGuideShowsTheGuideAndTheNextTapUsesIt) {
     EXPECT_NE(guide["guideCompleted"].dump().find("6"), std::string::npos) << guide.dump();
 }
 
-TEST_F(FirstPlay, ATimeoutOnALaterQuestionEndsOnTheFailedScreenAfterASecond) {
+TEST_F(FirstPlay, ATimeoutOnALaterQuestionOpensTheRecoveryScreenAfterASecondAndItsCountdownEndsOnFailed) {
     WriteScript(
         "wait 6\n"
         "answer right\n"
@@ -177,6 +179,8 @@ TEST_F(FirstPlay, ATimeoutOnALaterQuestionEndsOnTheFailedScreenAfterASecond) {
         "wait 25.5\n"
         "expect-view Game\n"
         "wait 1.5\n"
+        "expect-view Recovery\n"
+        "wait 8.5\n"
         "expect-view Failed\n"
         "key return\n"
         "wait 1.5\n"
@@ -210,6 +214,56 @@ TEST_F(FirstPlay, WithNoItemsAndOneHundredTenGemsAddTimeTakesOneHundredAndReveal
     const nlohmann::json player = Stored("Orvane_User_Player");
     EXPECT_EQ(player["gemBalance"], 10) << player.dump();
     EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockQuestion"], 0) << "no answer was revealed";
+}
+
+TEST_F(FirstPlay, ARecoveryForEightyGemsContinuesAtTheFailedQuestionAndTheLevelIsWon) {
+    ASSERT_EQ(Play("wait 6\n"
+                  "answer right\nwait 2\n"
+                  "answer wrong\nwait 2\n"
+                  "expect-view Recovery\n"
+                  "screenshot recovery.png\n"
+                  "tap Canvas/GameLayer/PopupLayer/Recovery/Box/ButtonGemRecovery\nwait 1.5\n"
+                  "expect-view Game\n"
+                  "answer right\nwait 2\n"
+                  "answer right\nwait 2\n"
+                  "expect-view Win\n"
+                  "quit\n"),
+              0)
+        << output;
+    EXPECT_GT(fs::file_size(dir / "recovery.png"), 10000u);
+    const nlohmann::json player = Stored("Orvane_User_Player");
+    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockLevel"], 1);
+    // 300 to start, 2 for each of three right answers, 80 for the recovery.
+    EXPECT_EQ(player["gemBalance"], 300 + 3 * 2 - 80);
+}
+
+TEST_F(FirstPlay, ADailyChallengeCountsRightAndWrongAnswersOnItsCounterAndKeepsTheFavouriteStarAway) {
+    fs::create_directories(dir / "data");
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
+        store->SetString("Orvane_User_DailyChallenge",
+                         R"({"isInitialize":true,"challengeDay":1,"challengedQueue":[],"challengeInfo":{"questions":[0,1,2,3,4,5,6,7,8,9],"currentQuestion":0,"correctCount":0,"time":25.0}})");
+        store->Save();
+    }
+    ASSERT_EQ(Play("wait 6\n"
+                  "expect-view Home\n"
+                  "play daily\nwait 2\n"
+                  "expect-view Game\n"
+                  "answer right\nwait 2.5\n"
+                  "answer wrong\nwait 2.5\n"
+                  "answer right\nwait 2.5\n"
+                  "expect-view Game\n"
+                  "screenshot daily.png\n"
+                  "dump-tree\n"
+                  "quit\n"),
+              0)
+        << output;
+    EXPECT_GT(fs::file_size(dir / "daily.png"), 10000u);
+    const nlohmann::json daily = Stored("Orvane_User_DailyChallenge");
+    EXPECT_EQ(daily["challengeInfo"]["currentQuestion"], 3) << daily.dump();
+    EXPECT_EQ(daily["challengeInfo"]["correctCount"], 2) << daily.dump();
+    EXPECT_NE(output.find("4/10"), std::string::npos) << "a wrong answer does not end a daily challenge";
 }
 
 }  // namespace

@@ -70,9 +70,21 @@ void Answer(Engine::ScriptCall& call) {
     call.Fail("answer: no " + which + " option on screen");
 }
 
+// Starts today's daily challenge or the favourites challenge as their screens would.
+void Play(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    auto* games = SystemManager::GameSystem();
+    Orvane::Game::GameManager* game = games ? games->Game() : nullptr;
+    if (!game) return call.Fail("play: no game manager");
+    if (call.Arg(0) == "daily") game->StartDailyChallenge(false);
+    else if (call.Arg(0) == "favorite") game->StartFavoriteChallenge(Strategy::Favorite::FavoriteType::Favorite);
+    else call.Fail("play: say daily or favorite");
+}
+
 }  // namespace
 
 void RegisterViewScriptCommands() {
+    Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("answer", Answer);
 }

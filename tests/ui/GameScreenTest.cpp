@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/PlayFixture.h"
+#include "engine/GameObject.h"
+#include "ui/game/GameViewController.h"
+#include "ui/layer/GameLayerController.h"
+#include "ui/result/RecoveryViewController.h"
+
+namespace {
+using Orvane::Strategy::Guide::GuideType;
+using Orvane::UI::View::GameViewController;
+using Orvane::UI::View::RecoveryViewController;
+using Orvane::UI::View::ViewType;
+
+// The game screen over the packaged templates, driven through the game manager.
+class GameScreen : public OrvaneTest::PlayFixture {
+protected:
+    void CompleteGuides() {
+        for (int type = 0; type <= static_cast<int>(GuideType::BibleTip); ++type) Strategy().Guide().GuideComplete(static_cast<GuideType>(type));
+    }
+    void StartLevel() {
+        Game().StartGame(GameMode::Normal, Player().GetCurrentLevel(GameMode::Normal), 0, true);
+        Run(1);
+    }
+    static void Run(float seconds) { Engine::Application::RunFrames(Engine::Application::FramesFor(seconds)); }
+    static ViewType Current() { return View().CurrentViewType(); }
+    template <typename T>
+    static T* Screen() {
+        return dynamic_cast<T*>(View().CurrentViewElementController());
+    }
+};
+
+TEST_F(GameScreen, ALossOpensTheRecoveryScreenAfterTheFirstQuestionOrWhileAStreakIsShown) {
+    struct Case {
+        const char* name;
+        int rightAnswers;
+        int streak;
+        ViewType expected;
+    };
+    const Case cases[] = {
+        {"second question", 1, 0, ViewType::Recovery},
+        {"first question, no streak", 0, 0, ViewType::Failed},
+        {"first question, streak of 3", 0, 3, ViewType::Recovery},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompleteGuides();
+        auto& streak = Strategy().WinningStreak();
+        streak.CurrentInfo().winningStreakCount = c.streak;
+        streak.UpdateUIWinningStreakCount();
+        StartLevel();
+        for (int i = 0; i < c.rightAnswers; ++i) {
+            Answer(true);
+            Run(2);
+        }
+        Answer(false);
+        Run(0.5f);
+        EXPECT_EQ(Current(), ViewType::Game) << "the next view waits a second";
+        Run(1);
+        EXPECT_EQ(Current(), c.expected);
+        // A first-question loss without a streak to lose resets it.
+        EXPECT_EQ(streak.CurrentInfo().winningStreakCount, c.streak);
+        View().ChangeView(ViewType::Home, true, "");
+        Run(0.5f);
+    }
+}
+
+TEST_F(GameScreen, TheRecoveryScreenContinuesForEightyGemsOrGivesUpWhenItsEightSecondsRunOut) {
+    CompleteGuides();
+    StartLevel();
+    Answer(true);
+    Run(2);
+    Answer(false);
+    Run(1.5f);
+    ASSERT_EQ(Current(), ViewType::Recovery);
+    Player().SetGemBalance(79);
+    Screen<RecoveryViewController>()->OnClickGemRecovery();
+    EXPECT_EQ(Current(), ViewType::Recovery) << "79 gems do not pay";
+    Player().SetGemBalance(100);
+    Screen<RecoveryViewController>()->OnClickGemRecovery();
+    Run(1);
+    EXPECT_EQ(Current(), ViewType::Game);
+    EXPECT_EQ(Player().GemBalance(), 20);
+    EXPECT_EQ(Game().CurrentQuestionIndex(), 1) << "the play goes on at the failed question";
+
+    // A second loss there: the countdown runs out and gives up.
+    Strategy().WinningStreak().CurrentInfo().winningStreakCount = 2;
+    Answer(false);
+    Run(1.5f);
+    ASSERT_EQ(Current(), ViewType::Recovery);
+    Run(RecoveryViewController::RecoveryTime - 1);
+    EXPECT_EQ(Current(), ViewType::Recovery);
+    Run(2);
+    EXPECT_EQ(Current(), ViewType::Failed);
+    EXPECT_EQ(Strategy().WinningStreak().CurrentInfo().winningStreakCount, 0) << "giving up ends the streak";
+}
+
+TEST_F(GameScreen, TheFavouriteStarAddsAndRemovesTheQuestionOnScreen) {
+    CompleteGuides();
+    StartLevel();
+    auto* screen = Screen<GameViewController>();
+    ASSERT_NE(screen, nullptr);
+    auto* star = screen->GetFavoriteButton();
+    ASSERT_NE(star, nullptr);
+    EXPECT_FALSE(star->IsFavorited());
+    star->OnClick();
+    EXPECT_TRUE(star->IsFavorited());
+    EXPECT_TRUE(Strategy().Favorite().IsFavorited(Orvane::Strategy::Favorite::FavoriteType::Favorite, 0, 0));
+    star->OnClick();
+    EXPECT_FALSE(star->IsFavorited());
+    EXPECT_TRUE(Strategy().Favorite().GetFavoriteData(Orvane::Strategy::Favorite::FavoriteType::Favorite).questions.empty());
+}
+
+TEST_F(GameScreen, TheGuideManagerNamesTheStepDueForTheLevelAndQuestion) {
+    struct Case {
+        GameMode mode;
+        int level;
+        int question;
+        std::vector<GuideType> completed;
+        bool due;
+        GuideType expected;
+    };
+    const Case cases[] = {
+        {GameMode::Normal, 0, 0, {}, true, GuideType::QuestionAndOptions},
+        {GameMode::Normal, 0, 0, {GuideType::QuestionAndOptions}, true, GuideType::Time},
+        {GameMode::Normal, 0, 1, {GuideType::Time}, true, GuideType::Question},
+        {GameMode::Normal, 0, 2, {}, false, GuideType::Time},
+        {GameMode::Normal, 1, 2, {}, true, GuideType::HintAnswerItem},
+        {GameMode::Normal, 2, 0, {}, true, GuideType::HintItem},
+        {GameMode::Normal, 3, 1, {}, true, GuideType::AddTimeItem},
+        {GameMode::Normal, 3, 0, {GuideType::AddTimeItem}, false, GuideType::Time},
+        {GameMode::Normal, 4, 0, {}, false, GuideType::Time},
+        {GameMode::DailyChallenge, 5, 0, {}, true, GuideType::DailyChallenge},
+        {GameMode::FavoriteChallenge, 0, 0, {}, false, GuideType::Time},
+    };
+    auto& guide = Strategy().Guide();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " level " + std::to_string(c.level) + " question " + std::to_string(c.question));
+        Orvane::SystemManager::Storage()->UserData().Guide().SetGuideComplted(c.completed);
+        Normal().currentLevel = c.level;
+        GuideType type = GuideType::Time;
+        EXPECT_EQ(guide.CheckGuide(c.mode, c.question, type), c.due);
+        if (c.due) EXPECT_EQ(type, c.expected);
+    }
+    // A step swallowed once.
+    Orvane::SystemManager::Storage()->UserData().Guide().SetGuideComplted({});
+    Normal().currentLevel = 1;
+    guide.SetCancelNextGuide(true);
+    GuideType type = GuideType::Time;
+    EXPECT_FALSE(guide.CheckGuide(GameMode::Normal, 0, type));
+    EXPECT_TRUE(guide.CheckGuide(GameMode::Normal, 0, type));
+}
+
+TEST_F(GameScreen, TheEraserRemovesThreeWrongOptionsInALevel) {
+    CompleteGuides();
+    StartLevel();
+    auto* screen = Screen<GameViewController>();
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 3; ++i) screen->OnClickHint();
+    Run(0.5f);
+    int enabled = 0;
+    for (int i = 0; i < GameViewController::OptionCount; ++i) enabled += screen->GetOptionButton(i)->Enable();
+    EXPECT_EQ(enabled, 1);
+    EXPECT_FALSE(screen->HintButton()->ButtonController()->Interactable());
+}
+
+}  // namespace
