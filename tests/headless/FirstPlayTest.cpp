@@ -41,7 +41,7 @@ TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
 TEST_F(FirstPlay, AWrongAnswerEndsOnTheFailedScreenAndPauseHoldsTheClock) {
     ASSERT_EQ(Play("wait 6\n"
                   "expect-view Game\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/ButtonPause\nwait 1\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\nwait 1\n"
                   "expect-view Pause\n"
                   "screenshot pause.png\n"
                   "key back\nwait 1\n"
@@ -58,7 +58,7 @@ TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButt
     // A new player's first question has its answer first: key 1 answers it right.
     ASSERT_EQ(Play("wait 6\n"
                   "expect-view Game\n"
-                  "key 1\nwait 1\n"
+                  "key 1\nwait 2\n"
                   "dump-tree\n"
                   "answer wrong\nwait 2\n"
                   "expect-view Failed\n"
@@ -71,13 +71,16 @@ TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButt
 }
 
 TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOption) {
-    // A new player holds two of each item and 300 gems.
+    // A new player holds two of each item and 300 gems; the first tap of each item shows
+    // its guide step and uses nothing.
     ASSERT_EQ(Play("wait 6\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/Hint\nwait 0.3\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/Hint\nwait 0.3\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/Hint\nwait 0.3\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/Hint\nwait 0.3\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/AddTime\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\nwait 0.3\n"
                   "quit\n"),
               0)
         << output;
