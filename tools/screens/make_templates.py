@@ -95,7 +95,12 @@ def localize(n):
         for i, c in enumerate(comps):
             if c["type"] == "text":
                 k = text_key(c.get("text", ""))
-                if k: comps.insert(i + 1, dict(type="localizationText", **k))
+                if k:
+                    comps.insert(i + 1, dict(type="localizationText", **k))
+                    # Translations run longer than English: shrink rather than overflow.
+                    if "bestFit" not in c:
+                        size = c.get("fontSize", 40)
+                        c.update(bestFit=True, bestFitMinSize=max(20, size // 2), bestFitMaxSize=size)
                 break
     for child in n.get("children", []): localize(child)
 
