@@ -5,11 +5,11 @@ import os
 PALETTES = {
     "Normal": dict(title="#FFE08A", text="#3A2A14", ref="#8B5A1E", index="#B07A2A", textOff="#3A2A1466", number="#7A4A12",
                    numberOutline="#FFF3D6", price="#FFFFFF", letter="#B07A2A", outline="#00000066",
-                   ribbon="#FFFFFF", ribbonOutline="#8A4B12", sub="#8B5A1E", body="#3A2A14", homeTitle="#FFFFFF",
+                   ribbon="#FFFFFF", ribbonOutline="#8A4B12", sub="#8B5A1E", body="#3A2A14", homeTitle="#FFFFFF", homeSub="#8B5A1E",
                    button="#FFFFFF", buttonOutline="#00000055"),
     "New": dict(title="#FFFFFF", text="#2A2350", ref="#6A4FD0", index="#6A4FD0", textOff="#2A235066", number="#2A2350",
                 numberOutline="#FFFFFF", price="#FFFFFF", letter="#6A4FD0", outline="#00000066",
-                ribbon="#FFFFFF", ribbonOutline="#3B2A8A", sub="#6A4FD0", body="#2A2350", homeTitle="#FFFFFF",
+                ribbon="#FFFFFF", ribbonOutline="#3B2A8A", sub="#6A4FD0", body="#2A2350", homeTitle="#FFFFFF", homeSub="#DCD3FF",
                 button="#FFFFFF", buttonOutline="#00000055"),
 }
 
@@ -179,7 +179,7 @@ def home(theme):
         node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 110], "sizeDelta": [960, 150]},
              [text("Bible Quiz", 120, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"])]),
         node("Subtitle", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -10], "sizeDelta": [900, 80]},
-             [text("Test your knowledge of the Scriptures", 44, c["sub"])]),
+             [text("Test your knowledge of the Scriptures", 44, c["homeSub"])]),
         level])
     return {"controller": "HomeViewController",
             "view": {"viewElementType": "Cover", "viewType": "Home", "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
