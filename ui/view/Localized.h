@@ -23,9 +23,10 @@ inline std::string Localized(const std::string& key) {
 inline void ShowLocalized(Engine::UI::Text* text, std::string key, std::vector<std::string> values = {}) {
     if (!text || !text->Owner()) return;
     using GameFramework::Localization::LocalizationText;
-    auto* localized = text->Owner()->GetComponent<LocalizationText>();
-    if (!localized) localized = text->Owner()->AddComponent<LocalizationText>();
-    localized->Set(std::move(key), std::move(values));
+    if (auto* localized = text->Owner()->GetComponent<LocalizationText>())
+        localized->Set(std::move(key), std::move(values));
+    else
+        text->Owner()->AddComponent<LocalizationText>(std::move(key))->SetInsertValues(std::move(values));
 }
 
 // "Level n" (n counts from 1) in `text`: the key "Level {index}" holds the number as {0}.
