@@ -276,7 +276,7 @@ def recovery(theme):
         [sliced(sp(theme, "Popup"), [96, 96, 96, 96])],
         [countdown(theme, c, {"anchor": [0.5, 1], "anchoredPosition": [0, 20], "sizeDelta": [240, 240]}, 8, 110),
          node("TextWinningStreakMessage", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [760, 240]},
-              [text("Continue from the question you missed?", 56, c["body"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56)]),
+              [text("Continue from the question you missed?", 56, c["body"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56), loc("Winning streak_Resurrection_2")]),
          gem, video,
          node("NoGroup", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -300], "sizeDelta": [560, 140]}, [{"type": "canvasGroup"}], [no])])
     root = node("Recovery", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],

@@ -66,7 +66,7 @@ void RecoveryViewController::OnInitialize() {
     if (auto* text = textWinningStreakMessage.Get()) {
         auto* strategy = SystemManager::Strategy();
         const bool streak = strategy && strategy->WinningStreak().UIWinningStreakCount() != 0;
-        text->SetText(Localized(streak ? "Winning streak_Resurrection" : "Winning streak_Resurrection_2"));
+        ShowLocalized(text, streak ? "Winning streak_Resurrection" : "Winning streak_Resurrection_2");
     }
 }
 
