@@ -269,6 +269,9 @@ TEST_F(GameTest, AFavoriteChallengePlaysOneStoredQuestion) {
     EXPECT_EQ(events, (std::vector<std::string>{"QuestionStop(true)", "GameStop(true)"}));
     EXPECT_EQ(Normal().unlockLevel, 0);
 
+    // The won question joined the challenged ones; the same one is challenged again.
+    EXPECT_EQ(Strategy().Favorite().GetFavoriteData(FavoriteType::Wrong).challenged, std::vector<int>{4});
+    Strategy().Favorite().GetFavoriteData(FavoriteType::Wrong).current = 4;
     events.clear();
     Game().TryAgain();
     Answer(false);

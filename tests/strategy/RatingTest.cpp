@@ -123,12 +123,13 @@ TEST_F(RatingPlayTest, APlayedLevelIsScoredWithTheWinningStreak) {
     for (int i = 0; i < 3; ++i) Answer(true);
     const auto& last = Strategy().Rating().LastRatingScore();
     ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->WinningStreakScore(), 4);
-    EXPECT_EQ(last->TotalScore(), 39);
-    EXPECT_EQ(Strategy().Rating().Data().RatingDatas()[Language::English][0], 39);
+    // The game screen counts the win in the streak before the level is scored.
+    EXPECT_EQ(last->WinningStreakScore(), 5);
+    EXPECT_EQ(last->TotalScore(), 40);
+    EXPECT_EQ(Strategy().Rating().Data().RatingDatas()[Language::English][0], 40);
 
     auto score = Strategy().Rating().CalculateRatingScore(true, false, true, 0);
-    EXPECT_EQ(score.WinningStreakScore(), 4);
+    EXPECT_EQ(score.WinningStreakScore(), 5);
     Strategy().WinningStreak().CurrentInfo().winningStreakCount = 25;
     EXPECT_EQ(Strategy().Rating().CalculateRatingScore(true, false, true, 0).WinningStreakScore(), 20);
 }

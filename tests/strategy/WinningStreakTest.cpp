@@ -60,8 +60,9 @@ TEST_F(WinningStreakTest, AReplayedLevelLeavesTheStreak) {
     Game().StartGame(GameMode::Normal, 0, 0, true);
     ASSERT_FALSE(Game().IsNewLevel());
     Wins(2);
-    EXPECT_EQ(Streak().CurrentInfo().winningStreakCount, 3);
-    EXPECT_EQ(Streak().UIReward(), 30);
+    // Three counted by hand and the frontier level won on the game screen; the replay adds none.
+    EXPECT_EQ(Streak().CurrentInfo().winningStreakCount, 4);
+    EXPECT_EQ(Streak().UIReward(), 50);
 }
 
 TEST_F(WinningStreakTest, AFailureStartsTheStreakAgain) {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonController.h"
+#include "ui/game/CorrectCountArea.h"
 #include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
 #include "ui/game/Timer.h"
@@ -201,6 +202,34 @@ TEST_F(OptionButtonTest, AnItemButtonShowsItsRewardItsCountOrItsPrice) {
     EXPECT_FLOAT_EQ(background->GetColor().r, item->imageColors[1].r);
     item->ButtonController()->SetInteractable(true);
     EXPECT_FLOAT_EQ(background->GetColor().r, 1);
+}
+
+TEST_F(TimerTest, TheCounterBarsAreFullAtTenAnswersAndFillOverAQuarterSecond) {
+    auto* object = Engine::GameObject::Create("Counter");
+    auto* area = object->AddComponent<Orvane::UI::Game::CorrectCountArea>();
+    auto part = [object](const char* name, bool image) -> Engine::GameObject* {
+        auto* child = Engine::GameObject::Create(name, object);
+        child->AddComponent<Engine::UI::RectTransform>();
+        if (image) child->AddComponent<Engine::UI::Image>();
+        else child->AddComponent<Engine::UI::Text>();
+        return child;
+    };
+    area->textLeft = part("Left", false)->GetComponent<Engine::UI::Text>();
+    area->textRight = part("Right", false)->GetComponent<Engine::UI::Text>();
+    area->imageProgressLeft = part("BarLeft", true)->GetComponent<Engine::UI::Image>();
+    area->imageProgressRight = part("BarRight", true)->GetComponent<Engine::UI::Image>();
+
+    area->UpdateUI(10, 3, true);
+    EXPECT_EQ(area->textLeft->GetText(), "10");
+    EXPECT_EQ(area->textRight->GetText(), "3");
+    EXPECT_FLOAT_EQ(area->imageProgressLeft->FillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(area->imageProgressRight->FillAmount(), 0.3f);
+
+    area->UpdateUI(4, 12, false);
+    EXPECT_FLOAT_EQ(area->imageProgressLeft->FillAmount(), 1.0f) << "animated, not at once";
+    Run(0.3f);
+    EXPECT_NEAR(area->imageProgressLeft->FillAmount(), 0.4f, 1e-4);
+    EXPECT_FLOAT_EQ(area->imageProgressRight->FillAmount(), 1.0f) << "more than ten stays full";
 }
 
 }  // namespace
