@@ -99,6 +99,7 @@ for theme, t in THEMES.items():
              [node("Fill", STRETCH, [dict(spr("ProgressFill"), imageType="Filled", fillMethod="Horizontal", fillOrigin="Left",
                                           fillAmount=0)])]),
         node("TextLoading", at(0, -600, 800, 80), [txt("Loading", 48, t["light"])]),
+        node("ConfigDownloader", None, [{"type": "configDownloader"}]),
     ], "Loading"))
     # Home
     write(f"{d}/Home.json", view("HomeViewController", cover("Home", True, {"showShopButton": True}), [
