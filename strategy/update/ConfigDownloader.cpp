@@ -1,5 +1,7 @@
 #include "strategy/update/ConfigDownloader.h"
 
+#include <string>
+
 #include "engine/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "services/gameserver/GameServer.h"
@@ -17,7 +19,9 @@ void ConfigDownloader::StartDownload() {
 }
 
 Engine::Routine ConfigDownloader::Download() {
-    std::shared_ptr<Engine::HttpRequest> request = Engine::HttpRequest::Get(GameServer::Url(path));
+    const std::string url = GameServer::Url(path);
+    if (url.empty()) Engine::Log::Info("AppUpdate: no game server address set.");
+    std::shared_ptr<Engine::HttpRequest> request = Engine::HttpRequest::Get(url);
     Engine::WaitUntil done([request] { return request->IsDone(); });
     co_await done;
     isDownloaded = true;
@@ -27,7 +31,7 @@ Engine::Routine ConfigDownloader::Download() {
         Engine::Log::Info("AppUpdate: Request success.");
         onConfigDownloaded(request->Text());
     } else {
-        Engine::Log::Error("AppUpdate: " + request->Error());
+        if (!url.empty()) Engine::Log::Error("AppUpdate: " + request->Error());
         onConfigDownloaded(std::string());
     }
 }
