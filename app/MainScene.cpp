@@ -4,6 +4,7 @@
 #include "app/audio/AudioController.h"
 #include "app/event/EventController.h"
 #include "app/notification/NotificationController.h"
+#include "core/player/GemSpawner.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,7 @@ void BuildMainScene() {
     GameObject::Create("AudioController")->AddComponent<AudioController>();
     GameObject::Create("NotificationController")->AddComponent<NotificationController>();
     GameObject::Create("AdsController")->AddComponent<Ads::AdsController>();
+    GameObject::Create("GemSpawner")->AddComponent<Player::GemSpawner>();
     // The screen: a 1080 x 1920 portrait canvas whose layers fill it.
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::UI::RectTransform>();

@@ -6,17 +6,20 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenTemplate.h"
+#include "framework/localization/LocalizationTemplates.h"
 #include "framework/ui/ButtonController.h"
 #include "framework/ui/CanvasGroupController.h"
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
+#include "ui/game/GameComponents.h"
 #include "ui/game/GameViewController.h"
 #include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
 #include "ui/game/Timer.h"
 #include "ui/home/HomeViewController.h"
+#include "ui/home/SettingsToggleButton.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LoadingViewController.h"
 #include "strategy/update/ConfigDownloader.h"
@@ -45,6 +48,8 @@ void Reference(Settings& s, std::string_view key, GameObject& node, TemplateBuil
 }  // namespace
 
 void RegisterViewComponents() {
+    GameFramework::Localization::RegisterTemplateComponents();
+    Game::RegisterGameComponents();
     ScreenTemplates::RegisterComponent("canvasGroupController", [](Settings&, GameObject& node, TemplateBuild&) {
         node.AddComponent<GameFramework::UI::CanvasGroupController>();
     });
@@ -170,6 +175,14 @@ void RegisterViewComponents() {
         Reference(s, "index", node, build, [area](GameObject& target) { area->textIndex = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "content", node, build, [area](GameObject& target) { area->textContent = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "reference", node, build, [area](GameObject& target) { area->textReference = target.GetComponent<Engine::UI::Text>(); });
+    });
+
+    ScreenTemplates::RegisterComponent("settingsToggle", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        using Setting = SettingsToggleButton::Setting;
+        auto* toggle = node.AddComponent<SettingsToggleButton>();
+        toggle->SetSetting(s.Enum("setting", Setting::Music,
+                                  {{"Music", Setting::Music}, {"Sound", Setting::Sound}, {"Notification", Setting::Notification}}));
+        Reference(s, "imageDisable", node, build, [toggle](GameObject& target) { toggle->SetImageDisable(&target); });
     });
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");

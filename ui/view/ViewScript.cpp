@@ -6,7 +6,9 @@
 #include "app/SystemManager.h"
 #include "app/UISystemManager.h"
 #include "core/game/GameManager.h"
+#include "engine/Application.h"
 #include "engine/headless/Script.h"
+#include "engine/ui/UIScript.h"
 #include "ui/game/GameViewController.h"
 #include "ui/view/ViewElementSystem.h"
 
@@ -16,12 +18,6 @@ namespace {
 ViewElementSystem* System() {
     auto* ui = SystemManager::UI();
     return ui ? ui->View() : nullptr;
-}
-
-std::string PathOf(const Engine::GameObject* node) {
-    std::string path = node->Name();
-    for (const Engine::GameObject* p = node->Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
-    return path;
 }
 
 void ExpectView(Engine::ScriptCall& call) {
@@ -35,30 +31,43 @@ void ExpectView(Engine::ScriptCall& call) {
                   call.Arg(0));
 }
 
+// Taps `node` as the tap command does.
+void TapNode(Engine::ScriptCall& call, const Engine::GameObject* node, const char* what) {
+    const Engine::ScriptHandler* tap = Engine::ScriptCommands::Find("tap");
+    if (!node || !tap) return call.Fail(std::string(what) + ": the node cannot be tapped");
+    Engine::ScriptLine line{call.LineNumber(), "tap", {Engine::UI::NodePath(node)}};
+    Engine::ScriptCall tapCall(line);
+    (*tap)(tapCall);
+    if (tapCall.Failed()) call.Fail(std::string(what) + ": " + tapCall.Message());
+}
+
 void Answer(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
     const std::string& which = call.Arg(0);
     if (which != "right" && which != "wrong") return call.Fail("answer: say right or wrong");
     ViewElementSystem* system = System();
+    // A guide step over the game screen closes with its own button first.
+    for (int guard = 0; system && system->HasCurrentView() && system->CurrentViewType() == ViewType::Guide && guard < 8; ++guard) {
+        auto* guide = system->CurrentViewElementController();
+        Engine::GameObject* close = guide ? guide->Owner()->FindChild("ButtonClose") : nullptr;
+        if (!close) return call.Fail("answer: the guide step has no close button");
+        TapNode(call, close, "answer");
+        if (call.Failed()) return;
+        Engine::Application::RunFrames(Engine::Application::FramesFor(0.5));
+    }
     auto* screen = system ? dynamic_cast<GameViewController*>(system->CurrentViewElementController()) : nullptr;
-    auto* game = SystemManager::GameSystem() ? SystemManager::GameSystem()->Game() : nullptr;
-    if (!screen || !game) return call.Fail("answer: the game screen is not current");
-    const auto& options = game->Options();
-    int index = -1;
-    for (std::size_t i = 0; i < options.size() && i < GameViewController::OptionCount; ++i)
-        if (options[i] && options[i]->IsAnswer() == (which == "right")) {
-            index = static_cast<int>(i);
-            break;
-        }
-    if (index < 0) return call.Fail("answer: no " + which + " option on screen");
-    Game::OptionButton* button = screen->GetOption(index);
-    Engine::GameObject* node = button ? button->Owner() : nullptr;
-    const Engine::ScriptHandler* tap = Engine::ScriptCommands::Find("tap");
-    if (!node || !tap) return call.Fail("answer: the option cannot be tapped");
-    Engine::ScriptLine line{call.LineNumber(), "tap", {PathOf(node)}};
-    Engine::ScriptCall tapCall(line);
-    (*tap)(tapCall);
-    if (tapCall.Failed()) call.Fail("answer: " + tapCall.Message());
+    if (!screen) return call.Fail("answer: the game screen is not current");
+    // Between questions the screen takes no touches: the finger waits for the next one.
+    Engine::WeakRef<GameViewController> weak(screen);
+    for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && frame < Engine::Application::FramesFor(10); ++frame)
+        Engine::Application::RunFrame();
+    if (!weak || !weak->IsCurrentAndInteractable()) return call.Fail("answer: the game screen takes no touches");
+    for (int i = 0; i < GameViewController::OptionCount; ++i) {
+        UI::Game::OptionButton* option = screen->GetOptionButton(i);
+        if (option && option->Enable() && option->GetOption() && option->GetOption()->IsAnswer() == (which == "right"))
+            return TapNode(call, option->Owner(), "answer");
+    }
+    call.Fail("answer: no " + which + " option on screen");
 }
 
 }  // namespace
