@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "engine/Event.h"
+#include "engine/Routine.h"
 #include "framework/behaviour/SingletonBehaviour.h"
+#include "services/ads/OpenAdService.h"
 #include "services/ads/RequestSource.h"
 
 namespace Orvane::Ads {
@@ -13,6 +17,11 @@ public:
     // When true the pause between two interstitials is not enforced.
     bool IsIgnoreAdInterval() const { return isIgnoreAdInterval; }
     void SetIsIgnoreAdInterval(bool value) { isIgnoreAdInterval = value; }
+
+    // App-open advert: loaded from the second launch on, one frame after start-up.
+    bool IsOpenAdLoaded() const { return isOpenAdLoaded; }
+    Engine::Event<>& OnOpenAdLoaded() { return onOpenAdLoaded; }
+    void LoadOpenAd();
 
     // Desktop stand-in until the advert services exist: nothing is ever loaded, so requests
     // show nothing and the screens offer their ways without an advert.
@@ -28,11 +37,17 @@ public:
     }
 
 protected:
-    // The ads controller fills this.
-    void OnInitialize() override { SingletonBehaviour::OnInitialize(); }
+    void OnInitialize() override;
 
 private:
+    Engine::Routine OpenAdStart();
+    Engine::Routine FetchOpenAd();
+    void OpenAdFetched(bool loaded);
+
     bool isIgnoreAdInterval = true;
+    bool isOpenAdLoaded = false;
+    std::unique_ptr<OpenAdService> googleOpenAds;
+    Engine::Event<> onOpenAdLoaded;
 };
 
 }  // namespace Orvane::Ads

@@ -1,12 +1,16 @@
 #include "strategy/favorite/FavoriteManager.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
+#include "core/content/Collection.h"
+#include "engine/Log.h"
 #include "services/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/widget/Toast.h"
@@ -75,6 +79,30 @@ void FavoriteManager::ChallengeStop(bool isWin) {
     if (record.ChallengeStopCount() % 3 != 0) return;
     if (auto* ads = SystemManager::Ads())
         ads->CheckInterstitialEnableToShow(isWin ? ::Orvane::Ads::InterRequestSource::FavoriteChallengeWin : ::Orvane::Ads::InterRequestSource::FavoriteChallengeFailed);
+}
+
+void FavoriteManager::CheckLanguageDatas() {
+    auto* levels = SystemManager::GameSystem()->Level();
+    auto& record = SystemManager::Storage()->UserData().Favorite();
+    // Read without marking dirty; the record is marked only when something goes.
+    auto languageDatas = std::as_const(record).LanguageDatasView();
+    bool changed = false;
+    for (auto& [language, data] : languageDatas) {
+        const ::Orvane::Game::Collection* collection = nullptr;
+        if (!levels->TryGetLevelCollection(language, collection) || !collection) {
+            Engine::Log::Warning(std::string("Favorites: no level collection for ") +
+                                 std::string(GameFramework::Localization::ToString(language)) + "; its books stay as they are.");
+            continue;
+        }
+        auto hasQuestion = [&](int index) {
+            const ::Orvane::Game::Level* level = nullptr;
+            return index >= 0 && levels->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, index / 3, level) && level &&
+                   index % 3 < static_cast<int>(level->Questions().size());
+        };
+        for (auto& [type, book] : data.favoriteDatas)
+            changed |= std::erase_if(book.questions, [&](const auto& entry) { return !hasQuestion(entry.first); }) > 0;
+    }
+    if (changed) record.SetLanguageDatas(std::move(languageDatas));
 }
 
 std::optional<FavoriteData::QuestionData> FavoriteManager::GetChallengeQuestion(FavoriteType type) {
