@@ -143,7 +143,9 @@ TEST_F(GameScreen, TheGuideManagerNamesTheStepDueForTheLevelAndQuestion) {
         Normal().currentLevel = c.level;
         GuideType type = GuideType::Time;
         EXPECT_EQ(guide.CheckGuide(c.mode, c.question, type), c.due);
-        if (c.due) EXPECT_EQ(type, c.expected);
+        if (c.due) {
+            EXPECT_EQ(type, c.expected);
+        }
     }
     // A step swallowed once.
     Orvane::SystemManager::Storage()->UserData().Guide().SetGuideComplted({});

@@ -31,17 +31,20 @@ def sliced(sprite, border, **kw): return image(sprite, imageType="Sliced", borde
 def button(handler):
     return [{"type": "button", "onClick": handler}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}]
 
-def countdown(theme, c, rect, total, number_size):
+def countdown(theme, c, rect, total, number_size, pictures=False):
+    settings = {"type": "timer", "totalTime": total, "number": "Number", "segments": "Segments"}
+    if pictures:
+        settings.update(imageNumber="ImageNumber", numberSprites=[sp(theme, f"Number{n}") for n in range(26)])
     return node("Timer", rect,
-        [image(sp(theme, "TimerBack"), raycastTarget=False),
-         {"type": "timer", "totalTime": total, "number": "Number", "segments": "Segments"}],
+        [image(sp(theme, "TimerBack"), raycastTarget=False), settings],
         [node("Ring", {"stretch": True}, [image(sp(theme, "TimerRing"), raycastTarget=False)]),
          node("Segments", {"stretch": True}, None,
               [node(f"Segment{k}", {"stretch": True}, [{"type": "canvasGroup"}],
                     [node("Fill", {"stretch": True}, [image(sp(theme, "TimerFill"), raycastTarget=False, imageType="Filled", fillMethod="Radial360",
                                                             fillOrigin="Top", fillClockwise=True, fillAmount=(10 - k) / 10.0)])])
                for k in range(10)]),
-         node("Number", {"stretch": True}, [text(str(total), number_size, c["number"], outlineWidth=4, outlineColor=c["numberOutline"])], active=False)])
+         node("Number", {"stretch": True}, [text(str(total), number_size, c["number"], outlineWidth=4, outlineColor=c["numberOutline"])], active=False)] +
+        ([node("ImageNumber", {"anchor": [0.5, 0.5], "sizeDelta": [100, 128]}, [image(sp(theme, "Number0"), raycastTarget=False)], active=False)] if pictures else []))
 
 def counter(theme, c):
     """The daily challenge's right (left side) and wrong (right side) counts with their bars."""
@@ -274,7 +277,7 @@ def recovery(theme):
     no["rect"] = {"stretch": True}
     box = node("Box", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [900, 1000]},
         [sliced(sp(theme, "Popup"), [96, 96, 96, 96])],
-        [countdown(theme, c, {"anchor": [0.5, 1], "anchoredPosition": [0, 20], "sizeDelta": [240, 240]}, 8, 110),
+        [countdown(theme, c, {"anchor": [0.5, 1], "anchoredPosition": [0, 20], "sizeDelta": [240, 240]}, 8, 110, pictures=theme == "Normal"),
          node("TextWinningStreakMessage", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [760, 240]},
               [text("Continue from the question you missed?", 56, c["body"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56), loc("Winning streak_Resurrection_2")]),
          gem, video,

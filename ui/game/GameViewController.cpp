@@ -9,6 +9,7 @@
 #include "app/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
+#include "core/player/GemSpawner.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -73,6 +74,7 @@ void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     correctCountArea = Optional<UI::Game::CorrectCountArea>(binding, "CorrectCountArea");
     favoriteButton = Optional<UI::Game::FavoriteButton>(binding, "FavoriteButton");
     bookImage = Engine::WeakRef<Engine::GameObject>(binding.Find("BookImage"));
+    if (auto* rect = bookImage ? Engine::UI::RectTransform::Of(bookImage.Get()) : nullptr) bookImageSize = rect->SizeDelta();
     interactableArea = Optional<Engine::UI::CanvasGroup>(binding, "InteractableArea");
     if (!interactableArea) interactableArea = Engine::WeakRef<Engine::UI::CanvasGroup>(binding.Root().GetComponent<Engine::UI::CanvasGroup>());
     binding.Handler("OnClickPause", [this] { OnClickPause(); });
@@ -425,7 +427,9 @@ void GameViewController::HintOptionClick() {
 
 void GameViewController::OnVideoFinish() {
     // Five gems of ten fly to the counter.
-    if (auto* player = SystemManager::Player()) player->SetGemBalance(player->GemBalance() + VideoReward);
+    auto* rect = video ? Engine::UI::RectTransform::Of(video->Owner()) : nullptr;
+    if (auto* spawner = Orvane::Player::GemSpawner::Instance(); spawner && rect) spawner->Spawn(rect->Position(), 10, 5);
+    else if (auto* player = SystemManager::Player()) player->SetGemBalance(player->GemBalance() + VideoReward);
 }
 
 void GameViewController::DisableClickButton() {
@@ -638,9 +642,8 @@ void GameViewController::PlayBookImageAnimation() {
     if (auto* group = book->GetComponent<Engine::UI::CanvasGroup>()) group->SetAlpha(1);
     KillTween(bookSize);
     KillTween(bookPosition);
-    const Engine::Vector2 size = rect->SizeDelta();
-    rect->SetSizeDelta(Engine::Vector2(size.x, 1557));
-    bookSize = Engine::UI::TweenSizeDelta(rect, size, 0.25f).SetEase(Ease::InOutSine);
+    rect->SetSizeDelta(Engine::Vector2(bookImageSize.x, 1557));
+    bookSize = Engine::UI::TweenSizeDelta(rect, bookImageSize, 0.25f).SetEase(Ease::InOutSine);
     bookPosition = Engine::UI::TweenAnchoredPosition(rect, Engine::Vector2(-3, -140), 0.25f).SetEase(Ease::InOutSine);
 }
 

@@ -132,6 +132,7 @@ private:
     Engine::WeakRef<UI::Game::CorrectCountArea> correctCountArea;
     Engine::WeakRef<UI::Game::FavoriteButton> favoriteButton;
     Engine::WeakRef<Engine::GameObject> bookImage;
+    Engine::Vector2 bookImageSize;
 
     std::set<DisableInteractableSource> disableInteractableFlag;
     std::set<PauseSource> pauseFlag;

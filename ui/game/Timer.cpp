@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
@@ -14,6 +15,8 @@ using Engine::Tween::Ease;
 
 void Timer::OnCopied(const Engine::CloneMap& map) {
     preTextNumber = map.Map(preTextNumber.Get());
+    preImageNumber = map.Map(preImageNumber.Get());
+    imageLight = map.Map(imageLight.Get());
     imageTime = map.Map(imageTime.Get());
 }
 
@@ -28,6 +31,7 @@ void Timer::OnInitialize() {
     }
     timeValue = 1;
     timeNumber = static_cast<int>(std::lround(totalTime));
+    if (auto* light = imageLight.Get()) light->SetActive(!showImageNumber);
     ShowNumber(timeNumber);
 }
 
@@ -123,21 +127,30 @@ void Timer::SetValue(float value) {
 }
 
 void Timer::ShowNumber(int number) {
-    Engine::GameObject* source = preTextNumber.Get();
+    const bool picture = showImageNumber && preImageNumber && number >= 0 && number < static_cast<int>(numberSprites.size());
+    Engine::GameObject* source = picture ? preImageNumber.Get() : preTextNumber.Get();
     if (source && Owner()) {
         Engine::GameObject* object = Engine::Instantiate(*source, Owner());
         object->SetActive(true);
-        if (auto* text = object->GetComponent<Engine::UI::Text>()) text->SetText(std::to_string(number));
+        auto* rect = Engine::UI::RectTransform::Of(object);
+        if (picture) {
+            if (auto* image = object->GetComponent<Engine::UI::Image>()) {
+                image->SetSpriteName(numberSprites[static_cast<std::size_t>(number)]);
+                image->SetNativeSize();
+            }
+            if (rect) rect->SetLocalScale(0.9f);
+        } else if (auto* text = object->GetComponent<Engine::UI::Text>()) {
+            text->SetText(std::to_string(number));
+        }
         if (currentNumber) Engine::Destroy(currentNumber.Get());
         currentNumber.Reset();
         if (number <= 5) {
             auto* group = object->GetComponent<Engine::UI::CanvasGroup>();
             if (!group) group = object->AddComponent<Engine::UI::CanvasGroup>();
-            auto* rect = Engine::UI::RectTransform::Of(object);
             Engine::WeakRef<Engine::GameObject> weak(object);
             Engine::Tween::SequenceHandle sequence = Engine::Tween::Sequence();
             sequence.Append(Engine::UI::TweenAlpha(group, 0.0f, 1.5f).SetEase(Ease::InOutSine));
-            if (rect) sequence.Join(Engine::UI::TweenScale(rect, 1.5f, 1.5f).SetEase(Ease::OutSine));
+            if (rect) sequence.Join(Engine::UI::TweenScale(rect, picture ? 0.7f : 1.5f, 1.5f).SetEase(Ease::OutSine));
             sequence.OnComplete([weak] {
                 if (weak) Engine::Destroy(weak.Get());
             });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Event.h"
@@ -20,13 +22,27 @@ public:
     Timer() = default;
     // A copy keeps its settings and references (mapped into the copied tree).
     Timer(const Timer& other)
-        : GameFrameworkBehaviour(other), totalTime(other.totalTime), preTextNumber(other.preTextNumber), imageTime(other.imageTime) {}
+        : GameFrameworkBehaviour(other),
+          totalTime(other.totalTime),
+          showImageNumber(other.showImageNumber),
+          numberSprites(other.numberSprites),
+          preTextNumber(other.preTextNumber),
+          preImageNumber(other.preImageNumber),
+          imageLight(other.imageLight),
+          imageTime(other.imageTime) {}
 
     float TotalTime() const { return totalTime; }
     void SetTotalTime(float seconds) { totalTime = seconds > 0 ? seconds : 1; }
     // An inactive text node copied for every number shown; the parent of the segments.
     void SetPreTextNumber(Engine::GameObject* node) { preTextNumber = node; }
     void SetImageTime(Engine::GameObject* node) { imageTime = node; }
+    // Numbers as pictures: an inactive image node copied for each, with the picture of number
+    // n at index n of `sprites`. The light shows only with text numbers.
+    void SetPreImageNumber(Engine::GameObject* node) { preImageNumber = node; }
+    void SetNumberSprites(std::vector<std::string> sprites) { numberSprites = std::move(sprites); }
+    void SetImageLight(Engine::GameObject* node) { imageLight = node; }
+    bool ShowImageNumber() const { return showImageNumber; }
+    void SetShowImageNumber(bool value) { showImageNumber = value; }
 
     // Starts or continues from the current value (not while stopped for good).
     void Restart();
@@ -65,7 +81,9 @@ private:
     bool HasNumberOnScreen() const;
 
     float totalTime = 25;
-    Engine::WeakRef<Engine::GameObject> preTextNumber;
+    bool showImageNumber = false;
+    std::vector<std::string> numberSprites;
+    Engine::WeakRef<Engine::GameObject> preTextNumber, preImageNumber, imageLight;
     Engine::WeakRef<Engine::GameObject> imageTime;
     std::vector<Engine::WeakRef<Engine::UI::CanvasGroup>> imageTimes;
     std::vector<Engine::Tween::SequenceHandle> sequences;

@@ -138,6 +138,13 @@ void RegisterViewComponents() {
         Reference(s, "number", node, build, [timer](GameObject& target) { timer->SetPreTextNumber(&target); });
         if (s.Has("segments"))
             Reference(s, "segments", node, build, [timer](GameObject& target) { timer->SetImageTime(&target); });
+        if (s.Has("imageNumber")) {
+            timer->SetShowImageNumber(true);
+            timer->SetNumberSprites(s.Strings("numberSprites"));
+            Reference(s, "imageNumber", node, build, [timer](GameObject& target) { timer->SetPreImageNumber(&target); });
+        }
+        if (s.Has("light"))
+            Reference(s, "light", node, build, [timer](GameObject& target) { timer->SetImageLight(&target); });
     });
     ScreenTemplates::RegisterComponent("optionButton", [](Settings& s, GameObject& node, TemplateBuild& build) {
         auto* option = node.AddComponent<Game::OptionButton>();
