@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonController.h"
+#include "engine/ui/CanvasGroup.h"
+#include "ui/game/BibleSourceButton.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
@@ -230,6 +232,40 @@ TEST_F(TimerTest, TheCounterBarsAreFullAtTenAnswersAndFillOverAQuarterSecond) {
     Run(0.3f);
     EXPECT_NEAR(area->imageProgressLeft->FillAmount(), 0.4f, 1e-4);
     EXPECT_FLOAT_EQ(area->imageProgressRight->FillAmount(), 1.0f) << "more than ten stays full";
+}
+
+TEST_F(TimerTest, TheNewThemesSourceButtonFadesInAndTakesTouchesOnlyOnceShown) {
+    auto* object = Engine::GameObject::Create("SourceButton");
+    object->AddComponent<Engine::UI::RectTransform>();
+    auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
+    auto* label = Engine::GameObject::Create("Text", object);
+    label->AddComponent<Engine::UI::RectTransform>();
+    auto* text = label->AddComponent<Engine::UI::Text>();
+    auto* button = object->AddComponent<Orvane::UI::Game::New::InterBibleSourceButton>();
+    button->Initialize();
+    auto question = std::make_shared<Orvane::Game::CommonQuestion>();
+    question->SetImage("John 3:16");
+    button->SetQuestion(question);
+    button->UpdateUI(true);
+    EXPECT_EQ(text->GetText(), "John 3:16 >");
+    button->UpdateState(true);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << "hidden until it may show";
+
+    button->SetIsCanShow(true);
+    button->SetIsEnable(true);
+    button->UpdateState(false);
+    Run(0.1f);
+    EXPECT_GT(group->Alpha(), 0.0f);
+    EXPECT_LT(group->Alpha(), 1.0f);
+    EXPECT_FALSE(group->BlocksRaycasts()) << "untouchable while it fades in";
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(group->BlocksRaycasts());
+
+    button->SetIsEnable(false);
+    button->UpdateState(true);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(group->BlocksRaycasts());
 }
 
 }  // namespace

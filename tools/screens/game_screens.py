@@ -101,7 +101,7 @@ def game(theme):
               [node("Star", {"stretch": True}, [image(sp(theme, "IconStar"), raycastTarget=False)], active=False)])])
     source = node("SourceButton", {"anchor": [0.5, 0.5], "anchoredPosition": [400, 110], "sizeDelta": [150, 136]},
               [{"type": "canvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
-               image(sp(theme, "ButtonBible")), {"type": "bibleSourceButton"}] + button("OnClickBibleSource"),
+               image(sp(theme, "ButtonBible")), {"type": "bibleSourceButton", "variant": "video", "animated": theme == "New"}] + button("OnClickBibleSource"),
               [node("Free", {"anchor": [0.5, 0], "anchoredPosition": [0, -4], "sizeDelta": [150, 50]},
                     [text("Free", 34, c["price"], outlineWidth=3, outlineColor=c["outline"])]),
                node("Video", {"anchor": [1, 1], "anchoredPosition": [-14, -14], "sizeDelta": [56, 56]}, [image(sp(theme, "IconVideo"), raycastTarget=False)], active=False)])

@@ -4,46 +4,28 @@
 #include "app/SystemManager.h"
 #include "app/UISystemManager.h"
 #include "core/game/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UITweens.h"
 #include "services/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
-#include "engine/GameObject.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
 
 namespace Orvane::UI::Game {
 
-void BibleSourceButton::OnInitialize() {
+void BibleSourceButtonBase::OnInitialize() {
     GameFrameworkBehaviour::OnInitialize();
     group = Engine::WeakRef<Engine::UI::CanvasGroup>(GetComponent<Engine::UI::CanvasGroup>());
-    freeGroup = Engine::WeakRef<Engine::GameObject>(Owner()->FindChild("Free"));
-    videoGroup = Engine::WeakRef<Engine::GameObject>(Owner()->FindChild("Video"));
 }
 
-void BibleSourceButton::Click() {
+void BibleSourceButtonBase::Click() {
     if (!IsShow()) return;
     if (auto* game = SystemManager::GameSystem(); game && game->Game()) game->Game()->BibleSourceClick();
-    if (isFree) {
-        ShowBibleSource();
-        return;
-    }
-    auto* ads = SystemManager::Ads();
-    Engine::WeakRef<BibleSourceButton> self(this);
-    if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::BibleTip, [self] {
-            if (self) self->OnVideoFinish();
-        }))
-        OnClickAdNotLoaded();
+    OnClick();
 }
 
-void BibleSourceButton::OnClickAdNotLoaded() {
-    if (auto* toast = UI::Toast::Instance()) toast->Show("The video is loading, Please try again later.", {});
-}
-
-void BibleSourceButton::UpdateUI(bool) {
-    if (auto* free = freeGroup.Get()) free->SetActive(isFree);
-    if (auto* video = videoGroup.Get()) video->SetActive(!isFree);
-}
-
-void BibleSourceButton::UpdateState(bool) {
+void BibleSourceButtonBase::UpdateState(bool) {
     if (auto* g = group.Get()) {
         g->SetAlpha(IsShow() ? 1.0f : 0.0f);
         g->SetInteractable(IsShow());
@@ -51,7 +33,7 @@ void BibleSourceButton::UpdateState(bool) {
     }
 }
 
-void BibleSourceButton::ShowBibleSource() {
+void BibleSourceButtonBase::ShowBibleSource() {
     auto* game = SystemManager::GameSystem();
     auto* strategy = SystemManager::Strategy();
     if (!game || !game->Game() || !game->Game()->CurrentBibleSource() || !strategy) return;
@@ -62,5 +44,71 @@ void BibleSourceButton::ShowBibleSource() {
     if (auto* ui = SystemManager::UI(); ui && ui->View())
         ui->View()->EnterView(tip.IsPopups() ? View::ViewType::BiblePopup : View::ViewType::BibleContent, false, "");
 }
+
+void VideoBibleSourceButton::OnInitialize() {
+    BibleSourceButtonBase::OnInitialize();
+    freeGroup = Engine::WeakRef<Engine::GameObject>(Owner()->FindChild("Free"));
+    videoGroup = Engine::WeakRef<Engine::GameObject>(Owner()->FindChild("Video"));
+}
+
+void VideoBibleSourceButton::UpdateUI(bool) {
+    if (auto* free = freeGroup.Get()) free->SetActive(IsFree());
+    if (auto* video = videoGroup.Get()) video->SetActive(!IsFree());
+}
+
+void VideoBibleSourceButton::OnClick() {
+    if (IsFree()) {
+        ShowBibleSource();
+        return;
+    }
+    auto* ads = SystemManager::Ads();
+    Engine::WeakRef<VideoBibleSourceButton> self(this);
+    if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::BibleTip, [self] {
+            if (self) self->OnVideoFinish();
+        }))
+        OnClickAdNotLoaded();
+}
+
+void VideoBibleSourceButton::OnClickAdNotLoaded() {
+    if (auto* toast = UI::Toast::Instance()) toast->Show("The video is loading, Please try again later.", {});
+}
+
+void InterBibleSourceButton::OnInitialize() {
+    BibleSourceButtonBase::OnInitialize();
+    if (auto* node = Owner()->FindChild("Text")) text = Engine::WeakRef<Engine::UI::Text>(node->GetComponent<Engine::UI::Text>());
+}
+
+void InterBibleSourceButton::UpdateUI(bool) {
+    if (auto* t = text.Get()) t->SetText((Question() ? Question()->Image() : std::string()) + " >");
+}
+
+namespace New {
+
+template <typename Base>
+void Animated<Base>::UpdateState(bool immediate) {
+    Engine::UI::CanvasGroup* g = this->group.Get();
+    if (!g) return;
+    GameFramework::GameFrameworkBehaviour::KillTween(fade);
+    const bool show = this->IsShow();
+    g->SetInteractable(false);
+    g->SetBlocksRaycasts(false);
+    if (immediate) {
+        g->SetAlpha(show ? 1.0f : 0.0f);
+        g->SetInteractable(show);
+        g->SetBlocksRaycasts(show);
+        return;
+    }
+    Engine::WeakRef<Engine::UI::CanvasGroup> weak(g);
+    fade = Engine::UI::TweenAlpha(g, show ? 1.0f : 0.0f, 0.25f).SetEase(Engine::Tween::Ease::InOutSine).OnComplete([weak, show] {
+        if (!weak || !show) return;
+        weak->SetInteractable(true);
+        weak->SetBlocksRaycasts(true);
+    });
+}
+
+template class Animated<Game::VideoBibleSourceButton>;
+template class Animated<Game::InterBibleSourceButton>;
+
+}  // namespace New
 
 }  // namespace Orvane::UI::Game

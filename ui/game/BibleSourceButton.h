@@ -6,6 +6,7 @@
 #include "core/bible/BibleSource.h"
 #include "core/content/Question.h"
 #include "engine/Object.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
@@ -13,12 +14,11 @@
 namespace Orvane::UI::Game {
 
 // The button under the question that opens its Bible passage, shown once the timer has run
-// long enough. A free face ("Free" node) or a video face ("Video" node); it opens the passage
-// when free, otherwise after a rewarded video.
-class BibleSourceButton : public GameFramework::GameFrameworkBehaviour {
+// long enough (handler "OnClickBibleSource" of the game screen).
+class BibleSourceButtonBase : public GameFramework::GameFrameworkBehaviour {
 public:
-    BibleSourceButton() = default;
-    BibleSourceButton(const BibleSourceButton& other) : GameFrameworkBehaviour(other) {}
+    BibleSourceButtonBase() = default;
+    BibleSourceButtonBase(const BibleSourceButtonBase& other) : GameFrameworkBehaviour(other) {}
 
     bool IsEnable() const { return isEnable; }
     void SetIsEnable(bool value) { isEnable = value; }
@@ -32,17 +32,19 @@ public:
     const std::optional<Bible::BibleSource>& Source() const { return bibleSource; }
     void SetBibleSource(std::optional<Bible::BibleSource> value) { bibleSource = std::move(value); }
 
-    // The tap (handler "OnClickBibleSource" of the game screen).
+    // The tap: the game manager hears of it, then the variant acts.
     void Click();
-    void UpdateUI(bool immediate);
-    void UpdateState(bool immediate);
-    void OnVideoFinish() { ShowBibleSource(); }
-    // No rewarded video is loaded: the toast says so.
-    void OnClickAdNotLoaded();
+    virtual void UpdateUI(bool immediate) {}
+    // Opaque and touchable while shown, transparent and untouchable otherwise.
+    virtual void UpdateState(bool immediate);
+    // Opens the passage when the Bible-tip group shows sources and the play has one.
     void ShowBibleSource();
 
 protected:
+    virtual void OnClick() = 0;
     void OnInitialize() override;
+
+    Engine::WeakRef<Engine::UI::CanvasGroup> group;
 
 private:
     bool isEnable = false;
@@ -50,8 +52,68 @@ private:
     bool isFree = false;
     std::shared_ptr<Orvane::Game::CommonQuestion> question;
     std::optional<Bible::BibleSource> bibleSource;
-    Engine::WeakRef<Engine::UI::CanvasGroup> group;
+};
+
+// A free face ("Free" node) or a video face ("Video" node): opens the passage at once when
+// free, otherwise after a rewarded video.
+class VideoBibleSourceButton : public BibleSourceButtonBase {
+public:
+    VideoBibleSourceButton() = default;
+    VideoBibleSourceButton(const VideoBibleSourceButton& other) : BibleSourceButtonBase(other) {}
+
+    void UpdateUI(bool immediate) override;
+    void OnVideoFinish() { ShowBibleSource(); }
+    // No rewarded video is loaded: the toast says so.
+    void OnClickAdNotLoaded();
+
+protected:
+    void OnClick() override;
+    void OnInitialize() override;
+
+private:
     Engine::WeakRef<Engine::GameObject> freeGroup, videoGroup;
 };
+
+// The question's reference followed by " >" ("Text" node); opens the passage on every tap.
+class InterBibleSourceButton : public BibleSourceButtonBase {
+public:
+    InterBibleSourceButton() = default;
+    InterBibleSourceButton(const InterBibleSourceButton& other) : BibleSourceButtonBase(other) {}
+
+    void UpdateUI(bool immediate) override;
+
+protected:
+    void OnClick() override { ShowBibleSource(); }
+    void OnInitialize() override;
+
+private:
+    Engine::WeakRef<Engine::UI::Text> text;
+};
+
+namespace New {
+
+// Shows and hides by fading in 0.25 seconds; touchable only once shown.
+template <typename Base>
+class Animated : public Base {
+public:
+    Animated() = default;
+    Animated(const Animated& other) : Base(other) {}
+
+    void UpdateState(bool immediate) override;
+
+protected:
+    void OnDestroy() override {
+        GameFramework::GameFrameworkBehaviour::KillTween(fade);
+        Base::OnDestroy();
+    }
+
+private:
+    Engine::Tween::TweenHandle fade;
+};
+
+using VideoBibleSourceButton = Animated<Game::VideoBibleSourceButton>;
+using InterBibleSourceButton = Animated<Game::InterBibleSourceButton>;
+
+}  // namespace New
 
 }  // namespace Orvane::UI::Game

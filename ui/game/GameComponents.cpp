@@ -17,8 +17,19 @@ using Settings = Engine::UI::TemplateSettings;
 }  // namespace
 
 void RegisterGameComponents() {
-    ScreenTemplates::RegisterComponent("bibleSourceButton", [](Settings&, GameObject& node, TemplateBuild&) {
-        node.AddComponent<BibleSourceButton>();
+    // "variant": "video" (default) or "inter"; "animated": fades in and out (the new theme).
+    ScreenTemplates::RegisterComponent("bibleSourceButton", [](Settings& s, GameObject& node, TemplateBuild& build) {
+        const std::string variant = s.String("variant", "video");
+        const bool animated = s.Bool("animated", false);
+        if (variant == "video") {
+            if (animated) node.AddComponent<New::VideoBibleSourceButton>();
+            else node.AddComponent<VideoBibleSourceButton>();
+        } else if (variant == "inter") {
+            if (animated) node.AddComponent<New::InterBibleSourceButton>();
+            else node.AddComponent<InterBibleSourceButton>();
+        } else {
+            build.Fail("bibleSourceButton: no variant '" + variant + "'");
+        }
     });
 }
 

@@ -62,7 +62,7 @@ void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     textLevel = binding.Require<Engine::UI::Text>("TextLevel");
     timer = binding.Require<UI::Game::Timer>("Timer");
     questionArea = binding.Require<UI::Game::QuestionAreaBase>("QuestionArea");
-    sourceButton = Optional<UI::Game::BibleSourceButton>(binding, "SourceButton");
+    sourceButton = Optional<UI::Game::BibleSourceButtonBase>(binding, "SourceButton");
     for (int i = 0; i < OptionCount; ++i)
         optionButtons[i] = binding.Require<UI::Game::OptionButton>("Option" + std::to_string(i));
     addTime = binding.Require<UI::Game::ItemButton>("AddTime");
@@ -139,7 +139,7 @@ void GameViewController::OnInitialize() {
             if (hintAnswer) hintAnswer->SetCount(count);
         }));
     }
-    if (UI::Game::BibleSourceButton* source = sourceButton.Get(); source && game) {
+    if (UI::Game::BibleSourceButtonBase* source = sourceButton.Get(); source && game) {
         source->SetQuestion(game->CurrentQuestion());
         source->SetBibleSource(game->CurrentBibleSource());
         source->UpdateUI(true);
@@ -207,7 +207,7 @@ void GameViewController::SetOptions() {
 
 // The source button may show beside a question that has a passage, never beside a result.
 void GameViewController::UpdateSourceButton(bool canShow) {
-    UI::Game::BibleSourceButton* source = sourceButton.Get();
+    UI::Game::BibleSourceButtonBase* source = sourceButton.Get();
     Orvane::Game::GameManager* game = Manager();
     if (!source) return;
     source->SetIsCanShow(canShow && game && game->CurrentBibleSource().has_value());
@@ -452,7 +452,7 @@ Engine::Routine GameViewController::WaitEnableClickButton() {
 void GameViewController::TimeNumberChangedHandler(int number) {
     Orvane::Game::GameManager* game = Manager();
     auto* player = SystemManager::Player();
-    UI::Game::BibleSourceButton* source = sourceButton.Get();
+    UI::Game::BibleSourceButtonBase* source = sourceButton.Get();
     if (game && player && source && !source->IsShow() && game->CurrentBibleSource() &&
         player->IsShowBibleSource(game->CurrentGameMode(), game->CurrentQuestionIndex(), number)) {
         auto* strategy = SystemManager::Strategy();
@@ -533,7 +533,7 @@ Engine::Routine GameViewController::NextQuestion() {
     co_await Engine::WaitSeconds(0.1f);
     SetOptions();
     Orvane::Game::GameManager* game = Manager();
-    if (UI::Game::BibleSourceButton* source = sourceButton.Get(); source && game) {
+    if (UI::Game::BibleSourceButtonBase* source = sourceButton.Get(); source && game) {
         source->SetQuestion(game->CurrentQuestion());
         source->SetBibleSource(game->CurrentBibleSource());
         source->SetIsFree(false);

@@ -77,7 +77,7 @@ public:
 
     UI::Game::Timer* GetTimer() const { return timer.Get(); }
     UI::Game::OptionButton* GetOptionButton(int index) const;
-    UI::Game::BibleSourceButton* SourceButton() const { return sourceButton.Get(); }
+    UI::Game::BibleSourceButtonBase* SourceButton() const { return sourceButton.Get(); }
     UI::Game::ItemButton* AddTimeButton() const { return addTime.Get(); }
     UI::Game::ItemButton* HintButton() const { return hint.Get(); }
     UI::Game::ItemButton* HintAnswerButton() const { return hintAnswer.Get(); }
@@ -124,7 +124,7 @@ private:
     Engine::WeakRef<UI::Game::Timer> timer;
     Engine::WeakRef<Engine::GameObject> imageTitle;
     Engine::WeakRef<UI::Game::QuestionAreaBase> questionArea;
-    Engine::WeakRef<UI::Game::BibleSourceButton> sourceButton;
+    Engine::WeakRef<UI::Game::BibleSourceButtonBase> sourceButton;
     std::array<Engine::WeakRef<UI::Game::OptionButton>, OptionCount> optionButtons;
     Engine::WeakRef<Engine::UI::CanvasGroup> interactableArea;
     Engine::WeakRef<UI::Game::ItemButton> addTime, hint, hintAnswer, video;
