@@ -110,9 +110,10 @@ def game(theme):
               [image(sp(theme, "ButtonRound"))] + button("OnClickPause"),
               [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 4], "sizeDelta": [84, 84]}, [image(sp(theme, "IconPause"), raycastTarget=False)])]),
          card, source] + options + [
-         item("AddTime", "IconAddTime", "OnClickAddTime", -300),
-         item("Hint", "IconEraser", "OnClickHint", 0),
-         item("HintAnswer", "IconRevealAnswer", "OnClickHintAnswer", 300)])
+         item("AddTime", "IconAddTime", "OnClickAddTime", -375),
+         item("Hint", "IconEraser", "OnClickHint", -125),
+         item("HintAnswer", "IconRevealAnswer", "OnClickHintAnswer", 125),
+         item("ButtonVideo", "IconVideo", "OnClickVideo", 375)])
     root = node("Game", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
         [
          node("TextLevel", {"anchor": [0.5, 1], "anchoredPosition": [0, -110], "sizeDelta": [400, 110]},

@@ -21,6 +21,7 @@
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
+#include "ui/widget/Toast.h"
 
 namespace Orvane::UI::View {
 namespace {
@@ -68,7 +69,7 @@ void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     addTime = binding.Require<UI::Game::ItemButton>("AddTime");
     hint = binding.Require<UI::Game::ItemButton>("Hint");
     hintAnswer = binding.Require<UI::Game::ItemButton>("HintAnswer");
-    video = Optional<UI::Game::ItemButton>(binding, "Video");
+    video = Optional<UI::Game::ItemButton>(binding, "ButtonVideo");
     particles = Optional<Engine::UI::ParticleSystem>(binding, "Particles");
     imageTitle = Engine::WeakRef<Engine::GameObject>(binding.Find("ImageTitle"));
     correctCountArea = Optional<UI::Game::CorrectCountArea>(binding, "CorrectCountArea");
@@ -81,6 +82,7 @@ void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     binding.Handler("OnClickAddTime", [this] { OnClickAddTime(); });
     binding.Handler("OnClickHint", [this] { OnClickHint(); });
     binding.Handler("OnClickHintAnswer", [this] { OnClickHintAnswer(); });
+    binding.Handler("OnClickVideo", [this] { OnClickVideo(); });
     binding.Handler("OnClickBibleSource", [this] {
         if (auto* source = sourceButton.Get()) source->Click();
     });
@@ -423,6 +425,18 @@ void GameViewController::HintOptionClick() {
             button->OnClick();
             return;
         }
+}
+
+void GameViewController::OnClickVideo() {
+    auto* ads = SystemManager::Ads();
+    DisableClickButton();
+    Engine::WeakRef<GameViewController> self(this);
+    const bool shown = ads && ads->ShowRewardVideo(Ads::RewardRequestSource::GameIcon, [self] {
+        if (self) self->OnVideoFinish();
+    });
+    if (!shown)
+        if (auto* toast = UI::Toast::Instance()) toast->Show("The video is loading, Please try again later.", {});
+    StartWaitEnableClickButton();
 }
 
 void GameViewController::OnVideoFinish() {

@@ -43,10 +43,10 @@ public:
     GameViewController(const GameViewController& other) : ViewElementController(other) {}
 
     // Nodes: "TextLevel", "Timer", "QuestionArea", "Option0".."Option3", "AddTime", "Hint",
-    // "HintAnswer" (item buttons); optional "ImageTitle", "Video", "Particles", "SourceButton",
+    // "HintAnswer" (item buttons); optional "ImageTitle", "ButtonVideo", "Particles", "SourceButton",
     // "InteractableArea" (a canvas group; the root's otherwise), "CorrectCountArea",
     // "FavoriteButton", "BookImage". Handlers "OnClickPause",
-    // "OnClickAddTime", "OnClickHint", "OnClickHintAnswer", "OnClickBibleSource".
+    // "OnClickAddTime", "OnClickHint", "OnClickHintAnswer", "OnClickVideo", "OnClickBibleSource".
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
 
     void PauseTimer(PauseSource source);
@@ -61,6 +61,8 @@ public:
     void OnClickAddTime();
     void OnClickHint();
     void OnClickHintAnswer();
+    // The rewarded-video item: after the video, 50 gems fly to the counter.
+    void OnClickVideo();
     void OnVideoFinish();
     void DisableClickButton();
     void StartWaitEnableClickButton();
