@@ -19,6 +19,7 @@
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
+#include "ui/game/QuestionArea.h"
 #include "ui/game/Timer.h"
 
 namespace {
@@ -266,6 +267,81 @@ TEST_F(TimerTest, TheNewThemesSourceButtonFadesInAndTakesTouchesOnlyOnceShown) {
     button->UpdateState(true);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_FALSE(group->BlocksRaycasts());
+}
+
+// The new theme's card: a badge per result, and a new question fading in over a copy of the old.
+TEST_F(TimerTest, TheNewQuestionAreaDropsABadgeAndCrossFadesTheQuestion) {
+    using Area = Orvane::UI::Game::New::QuestionArea;
+    auto* card = Engine::GameObject::Create("QuestionArea");
+    card->AddComponent<Engine::UI::RectTransform>();
+    auto* content = Engine::GameObject::Create("TextContent", card);
+    content->AddComponent<Engine::UI::RectTransform>();
+    auto* question = content->AddComponent<Engine::UI::Text>();
+    question->SetText("Who built the ark?");
+    auto* badge = Engine::GameObject::Create("CorrectGroup", card);
+    badge->AddComponent<Engine::UI::RectTransform>();
+    auto* group = badge->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(0);
+    auto* label = Engine::GameObject::Create("Text", badge);
+    label->AddComponent<Engine::UI::RectTransform>();
+    auto* verdict = label->AddComponent<Engine::UI::Text>();
+    verdict->SetOutline(4);
+    auto* icon = Engine::GameObject::Create("Icon", badge);
+    icon->AddComponent<Engine::UI::RectTransform>();
+    auto* area = card->AddComponent<Area>();
+    area->textContent = question;
+    area->correctGroup = group;
+    area->correctText = verdict;
+    area->correctImage = icon->AddComponent<Engine::UI::Image>();
+    area->correctSprites = {"Right.svg", "Wrong.svg"};
+    area->correctShadowColors = {Engine::Color(0, 1, 0, 1), Engine::Color(1, 0, 0, 1)};
+    area->Initialize();
+    Engine::UI::RectTransform* badgeRect = Engine::UI::RectTransform::Of(badge);
+
+    const struct {
+        QuestionAreaBase::State state;
+        const char* text;
+        int colour;
+    } results[] = {{QuestionAreaBase::State::Valid, "Correct", 0}, {QuestionAreaBase::State::Invalid, "Wrong", 1}};
+    for (const auto& result : results) {
+        SCOPED_TRACE(result.text);
+        area->SetCurrentState(result.state);
+        area->UpdateUI(false);
+        EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << "starts transparent";
+        EXPECT_FLOAT_EQ(badgeRect->LocalScale().x, 3.0f) << "and large";
+        EXPECT_EQ(verdict->GetText(), result.text);
+        EXPECT_FLOAT_EQ(verdict->OutlineColor().r, area->correctShadowColors[result.colour].r);
+        EXPECT_FLOAT_EQ(verdict->OutlineColor().g, area->correctShadowColors[result.colour].g);
+        EXPECT_EQ(verdict->OutlineWidth(), 4);
+        EXPECT_EQ(area->correctImage->SpriteName(), area->correctSprites[result.colour]);
+        Run(0.1f);
+        EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+        EXPECT_FLOAT_EQ(badgeRect->LocalScale().x, 1.0f);
+    }
+    EXPECT_EQ(question->GetText(), "Who built the ark?") << "the result leaves the question in place";
+
+    // No play is running, so the text stays; what matters is the copy fading out over it.
+    area->SetCurrentState(QuestionAreaBase::State::Normal);
+    area->UpdateUI(false);
+    ASSERT_EQ(card->Children().size(), 3u) << "a copy of the text keeps the previous question";
+    Engine::UI::Text* copy = nullptr;
+    for (const auto& child : card->Children())
+        if (child->Name() == "TextContent" && child.get() != content) copy = child->GetComponent<Engine::UI::Text>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetText(), "Who built the ark?");
+    EXPECT_FLOAT_EQ(question->GetColor().a, 0.0f);
+    Run(0.12f);
+    EXPECT_GT(question->GetColor().a, 0.0f);
+    EXPECT_LT(question->GetColor().a, 1.0f);
+    EXPECT_GT(copy->GetColor().a, 0.0f);
+    EXPECT_LT(copy->GetColor().a, 1.0f);
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(question->GetColor().a, 1.0f);
+    EXPECT_EQ(card->Children().size(), 2u) << "the copy is gone once faded";
+    EXPECT_GT(group->Alpha(), 0.0f) << "the badge fades over a second";
+    Run(0.8f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(badgeRect->LocalScale().x, 1.0f);
 }
 
 }  // namespace

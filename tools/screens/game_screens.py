@@ -62,6 +62,15 @@ def counter(theme, c):
         [side("Right", -320, "IconCheck", "TextLeft", "ProgressLeft", "#7BD88F"),
          side("Wrong", 320, "IconCross", "TextRight", "ProgressRight", "#FF8A7A")])
 
+def badge(theme):
+    """The new theme's result badge on the question card's top edge; hidden until an answer."""
+    return node("CorrectGroup", {"anchor": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [440, 130]},
+        [{"type": "canvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+         sliced(sp(theme, "OptionRight"), [64, 60, 64, 64], raycastTarget=False)],
+        [node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [80, 4], "sizeDelta": [84, 84]}, [image(sp(theme, "IconCheck"), raycastTarget=False)]),
+         node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [40, 4], "sizeDelta": [280, 100]},
+              [text("", 64, "#FFFFFF", outlineWidth=5, outlineColor="#1E7A3C")])])
+
 def game(theme):
     c = PALETTES[theme]
     options = []
@@ -89,8 +98,12 @@ def game(theme):
     timer = countdown(theme, c, {"anchor": [0.5, 1], "anchoredPosition": [0, -300], "sizeDelta": [200, 200]}, 25, 92)
     card = node("QuestionArea", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 300], "sizeDelta": [980, 470]},
         [sliced(sp(theme, "PanelQuestion"), [80, 80, 80, 80], raycastTarget=False),
-         {"type": "questionArea", "index": "TextIndex", "content": "TextContent", "reference": "TextReference", "favorite": "FavoriteButton",
-          "sprites": [sp(theme, n) for n in ("PanelQuestion", "PanelQuestionRight", "PanelQuestionWrong")]}],
+         dict({"type": "questionArea", "index": "TextIndex", "content": "TextContent", "reference": "TextReference", "favorite": "FavoriteButton",
+               "sprites": [sp(theme, n) for n in ("PanelQuestion", "PanelQuestionRight", "PanelQuestionWrong")]},
+              **({"variant": "new", "correctGroup": "CorrectGroup", "correctText": "CorrectGroup/Text", "correctImage": "CorrectGroup/Icon",
+                  "correctSprites": [sp(theme, "IconCheck"), sp(theme, "IconCross")],
+                  "correctBackgroundSprites": [sp(theme, "OptionRight"), sp(theme, "OptionWrong")],
+                  "correctShadowColor": "#1E7A3C", "wrongShadowColor": "#A3322A"} if theme == "New" else {}))],
         [node("TextIndex", {"anchor": [0, 1], "anchoredPosition": [110, -64], "sizeDelta": [160, 64]}, [text("1/3", 42, c["index"])]),
          node("TextReference", {"anchor": [0.5, 1], "anchoredPosition": [0, -64], "sizeDelta": [560, 64]}, [text("", 42, c["ref"])]),
          node("TextContent", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -20], "sizeDelta": [860, 300]},
@@ -98,7 +111,8 @@ def game(theme):
          node("FavoriteButton", {"anchor": [1, 1], "anchoredPosition": [-100, -64], "sizeDelta": [100, 100]},
               [{"type": "canvasGroup"}, image(sp(theme, "IconStarEmpty")), {"type": "favoriteButton", "star": "Star"},
                {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
-              [node("Star", {"stretch": True}, [image(sp(theme, "IconStar"), raycastTarget=False)], active=False)])])
+              [node("Star", {"stretch": True}, [image(sp(theme, "IconStar"), raycastTarget=False)], active=False)])]
+        + ([badge(theme)] if theme == "New" else []))
     source = node("SourceButton", {"anchor": [0.5, 0.5], "anchoredPosition": [400, 110], "sizeDelta": [150, 136]},
               [{"type": "canvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
                image(sp(theme, "ButtonBible")), {"type": "bibleSourceButton", "variant": "video", "animated": theme == "New"}] + button("OnClickBibleSource"),

@@ -496,7 +496,7 @@ void GameViewController::QuestionStopHandler(bool isAnswer) {
         area->SetCurrentState(isAnswer ? AreaState::Valid : AreaState::Invalid);
         area->UpdateUI(false);
         // The verdict in large type, green or red.
-        if (auto* text = area->textContent.Get()) {
+        if (auto* text = area->ResultInText() ? area->textContent.Get() : nullptr) {
             text->SetColor(isAnswer ? RightColor : WrongColor);
             text->SetBestFit(true, text->BestFitMinSize(), 96);
             text->SetFontSize(96);

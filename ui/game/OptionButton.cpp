@@ -137,32 +137,41 @@ void QuestionAreaBase::OnCopied(const Engine::CloneMap& map) {
     favoriteButton = map.Map(favoriteButton.Get());
 }
 
-void QuestionAreaBase::UpdateUI(bool) {
+void QuestionAreaBase::ShowFavorite() {
     Orvane::Game::GameManager* game = Manager();
-    auto* content = textContent.Get();
-    if (auto* image = background.Get(); image && !sprites[static_cast<std::size_t>(currentState)].empty())
-        image->SetSpriteName(sprites[static_cast<std::size_t>(currentState)]);
-    if (auto* favorite = favoriteButton.Get()) {
-        if (currentState == State::Normal && game && game->CurrentGameMode() == Orvane::Game::GameMode::Normal) {
-            favorite->Show();
-            favorite->UpdateState();
-        } else {
-            favorite->Hide();
-        }
+    auto* favorite = favoriteButton.Get();
+    if (!favorite) return;
+    if (currentState == State::Normal && game && game->CurrentGameMode() == Orvane::Game::GameMode::Normal) {
+        favorite->Show();
+        favorite->UpdateState();
+    } else {
+        favorite->Hide();
     }
-    if (currentState != State::Normal) {
-        if (content) content->SetText(Localized(currentState == State::Valid ? "Correct" : "Wrong"));
-        if (auto* reference = textReference.Get()) reference->SetText("");
-        return;
-    }
+}
+
+bool QuestionAreaBase::ShowQuestion() {
+    Orvane::Game::GameManager* game = Manager();
     auto question = game ? game->CurrentQuestion() : nullptr;
-    if (!question) return;
-    if (content) content->SetText(Replace(question->Text()));
+    if (!question) return false;
+    if (auto* content = textContent.Get()) content->SetText(Replace(question->Text()));
     if (auto* reference = textReference.Get()) reference->SetText(question->Image());
     if (auto* number = textIndex.Get()) {
         const std::string values[] = {std::to_string(game->CurrentQuestionIndex() + 1), std::to_string(game->QuestionCount())};
         number->SetText(GameFramework::Localization::Format("{0}/{1}", values));
     }
+    return true;
+}
+
+void QuestionAreaBase::UpdateUI(bool) {
+    if (auto* image = background.Get(); image && !sprites[static_cast<std::size_t>(currentState)].empty())
+        image->SetSpriteName(sprites[static_cast<std::size_t>(currentState)]);
+    ShowFavorite();
+    if (currentState != State::Normal) {
+        if (auto* content = textContent.Get()) content->SetText(Localized(currentState == State::Valid ? "Correct" : "Wrong"));
+        if (auto* reference = textReference.Get()) reference->SetText("");
+        return;
+    }
+    ShowQuestion();
 }
 
 }  // namespace Orvane::UI::Game

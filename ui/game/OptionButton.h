@@ -83,6 +83,8 @@ public:
     void SetCurrentState(State state) { currentState = state; }
     // Shows the current question (Normal) or the result.
     virtual void UpdateUI(bool immediate);
+    // The classic card writes "Correct" or "Wrong" over the question; the new one has a badge.
+    virtual bool ResultInText() const { return true; }
 
     Engine::WeakRef<Engine::UI::Text> textIndex, textContent, textReference;
     // The card's picture per state (optional).
@@ -93,6 +95,10 @@ public:
 
 protected:
     void OnCopied(const Engine::CloneMap& map) override;
+    // Writes the current question, its number and reference; false without a question.
+    bool ShowQuestion();
+    // The star shows beside a question of a normal level, never beside a result.
+    void ShowFavorite();
 
 private:
     State currentState = State::Normal;

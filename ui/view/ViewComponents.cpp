@@ -19,6 +19,7 @@
 #include "ui/game/GameViewController.h"
 #include "ui/game/ItemButton.h"
 #include "ui/game/OptionButton.h"
+#include "ui/game/QuestionArea.h"
 #include "ui/game/Timer.h"
 #include "ui/home/HomeViewController.h"
 #include "ui/home/SettingsToggleButton.h"
@@ -178,7 +179,32 @@ void RegisterViewComponents() {
         Reference(s, "text", node, build, [item](GameObject& target) { item->textCount = target.GetComponent<Engine::UI::Text>(); });
     });
     ScreenTemplates::RegisterComponent("questionArea", [](Settings& s, GameObject& node, TemplateBuild& build) {
-        auto* area = node.AddComponent<Game::QuestionAreaBase>();
+        // "variant": "classic" (default) or "new" (cross-fading texts and a result badge).
+        const std::string variant = s.String("variant", "classic");
+        Game::QuestionAreaBase* area = nullptr;
+        if (variant == "new") {
+            auto* badged = node.AddComponent<Game::New::QuestionArea>();
+            std::vector<std::string> badges = s.Strings("correctSprites"), backs = s.Strings("correctBackgroundSprites");
+            for (std::size_t i = 0; i < 2; ++i) {
+                if (i < badges.size()) badged->correctSprites[i] = badges[i];
+                if (i < backs.size()) badged->correctBackgroundSprites[i] = backs[i];
+            }
+            badged->correctShadowColors[0] = s.Colour("correctShadowColor", badged->correctShadowColors[0]);
+            badged->correctShadowColors[1] = s.Colour("wrongShadowColor", badged->correctShadowColors[1]);
+            Reference(s, "correctGroup", node, build, [badged, &build](GameObject& target) {
+                badged->correctGroup = target.GetComponent<Engine::UI::CanvasGroup>();
+                if (!badged->correctGroup) build.Fail("questionArea: the badge '" + target.Name() + "' has no canvasGroup");
+                badged->correctBackground = target.GetComponent<Engine::UI::Image>();
+            });
+            Reference(s, "correctText", node, build, [badged](GameObject& target) { badged->correctText = target.GetComponent<Engine::UI::Text>(); });
+            Reference(s, "correctImage", node, build, [badged](GameObject& target) { badged->correctImage = target.GetComponent<Engine::UI::Image>(); });
+            area = badged;
+        } else if (variant == "classic") {
+            area = node.AddComponent<Game::QuestionAreaBase>();
+        } else {
+            build.Fail("questionArea: no variant '" + variant + "'");
+            return;
+        }
         std::vector<std::string> sprites = s.Strings("sprites");
         for (std::size_t i = 0; i < sprites.size() && i < area->sprites.size(); ++i) area->sprites[i] = sprites[i];
         area->background = node.GetComponent<Engine::UI::Image>();
