@@ -163,6 +163,24 @@ TEST_F(OptionButtonTest, LettersFollowThePositionAndStatesColourTheButton) {
     buttons[2]->SetState(OptionButton::State::Valid);
     EXPECT_FLOAT_EQ(buttons[2]->background->GetColor().g, 1);
     EXPECT_FLOAT_EQ(buttons[2]->background->GetColor().r, 0);
+    // The new theme's text shadows follow the state; a disabled button keeps its last one.
+    buttons[2]->shadowColors = {Engine::Color(0, 0, 1, 1), Engine::Color(0, 1, 0, 1), Engine::Color(1, 0, 0, 1)};
+    buttons[2]->shadows = {buttons[2]->textLetter, buttons[2]->textOption};
+    const struct {
+        OptionButton::State state;
+        Engine::Color shadow;
+    } shadowCases[] = {{OptionButton::State::Invalid, Engine::Color(1, 0, 0, 1)},
+                       {OptionButton::State::Valid, Engine::Color(0, 1, 0, 1)},
+                       {OptionButton::State::Disabled, Engine::Color(0, 1, 0, 1)}};
+    for (const auto& c : shadowCases) {
+        buttons[2]->SetState(c.state);
+        for (Engine::UI::Text* text : {buttons[2]->textLetter.Get(), buttons[2]->textOption.Get()}) {
+            EXPECT_TRUE(text->Shadow());
+            EXPECT_FLOAT_EQ(text->Settings().shadowColor.r, c.shadow.r) << static_cast<int>(c.state);
+            EXPECT_FLOAT_EQ(text->Settings().shadowColor.g, c.shadow.g) << static_cast<int>(c.state);
+        }
+    }
+    EXPECT_FALSE(buttons[1]->textOption->Shadow()) << "no shadows without the new theme's list";
     buttons[0]->SetState(OptionButton::State::Disabled);
     Engine::Application::RunFrames(20);
     EXPECT_FALSE(buttons[0]->Enable());

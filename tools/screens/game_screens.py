@@ -74,16 +74,19 @@ def badge(theme):
 def game(theme):
     c = PALETTES[theme]
     options = []
+    shadow = {"shadow": True, "shadowOffset": [0, -4]} if theme == "New" else {}
     for i in range(4):
         options.append(node(f"Option{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -45 - 170 * i], "sizeDelta": [940, 150]},
             [sliced(sp(theme, "OptionNormal"), [64, 60, 64, 64]),
              {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"},
              {"type": "optionButton", "background": ".", "letter": "Letter", "text": "Text",
               "sprites": [sp(theme, n) for n in ("OptionNormal", "OptionRight", "OptionWrong", "OptionDisabled")],
-              "textColor": c["text"], "disabledTextColor": c["textOff"]}],
-            [node("Letter", {"anchor": [0, 0.5], "anchoredPosition": [90, 4], "sizeDelta": [110, 110]}, [text("A:", 56, c["letter"])]),
+              "textColor": c["text"], "disabledTextColor": c["textOff"],
+              **({"shadows": ["Letter", "Text"], "normalShadowColor": "#6A4FD055", "validShadowColor": "#1E7A3C99",
+                  "invalidShadowColor": "#A3322A99"} if theme == "New" else {})}],
+            [node("Letter", {"anchor": [0, 0.5], "anchoredPosition": [90, 4], "sizeDelta": [110, 110]}, [text("A:", 56, c["letter"], **shadow)]),
              node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 4], "sizeDelta": [700, 120]},
-                  [text("", 56, c["text"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56)])]))
+                  [text("", 56, c["text"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56, **shadow)])]))
     def item(name, icon, handler, x):
         return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 200], "sizeDelta": [176, 176]},
             [image(sp(theme, "ButtonItem")),

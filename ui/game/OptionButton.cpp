@@ -31,10 +31,13 @@ OptionButton::OptionButton(const OptionButton& other)
       textOption(other.textOption),
       sprites(other.sprites),
       backgroundColors(other.backgroundColors),
-      textColors(other.textColors) {}
+      textColors(other.textColors),
+      shadowColors(other.shadowColors),
+      shadows(other.shadows) {}
 
 void OptionButton::OnCopied(const Engine::CloneMap& map) {
     background = map.Map(background.Get());
+    for (auto& shadow : shadows) shadow = map.Map(shadow.Get());
     textLetter = map.Map(textLetter.Get());
     textOption = map.Map(textOption.Get());
 }
@@ -60,6 +63,9 @@ void OptionButton::UpdateContent() {
         if (!sprites[state].empty()) image->SetSpriteName(sprites[state]);
         image->SetColor(backgroundColors[state]);
     }
+    if (currentState != State::Disabled)
+        for (auto& shadow : shadows)
+            if (auto* text = shadow.Get()) text->SetShadow(true, text->ShadowOffset(), shadowColors[state]);
     if (auto* button = GetComponent<Engine::UI::Button>()) button->SetInteractable(currentState != State::Disabled);
     const Engine::Color color = textColors[currentState == State::Disabled ? 1 : 0];
     if (auto* letter = textLetter.Get()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/content/Question.h"
 #include "engine/Math.h"
@@ -44,6 +45,9 @@ public:
     std::array<Engine::Color, 4> backgroundColors{Engine::Color::White(), Engine::Color::White(), Engine::Color::White(),
                                                   Engine::Color::White()};
     std::array<Engine::Color, 2> textColors{Engine::Color(0.2f, 0.16f, 0.08f, 1), Engine::Color(0.5f, 0.5f, 0.5f, 1)};
+    // The new theme: text shadows (`shadows`) take the colour of Normal, Valid or Invalid.
+    std::array<Engine::Color, 3> shadowColors{Engine::Color(0, 0, 0, 0.5f), Engine::Color(0, 0, 0, 0.5f), Engine::Color(0, 0, 0, 0.5f)};
+    std::vector<Engine::WeakRef<Engine::UI::Text>> shadows;
 
 protected:
     void OnCopied(const Engine::CloneMap& map) override;

@@ -161,6 +161,16 @@ void RegisterViewComponents() {
         });
         Reference(s, "letter", node, build, [option](GameObject& target) { option->textLetter = target.GetComponent<Engine::UI::Text>(); });
         Reference(s, "text", node, build, [option](GameObject& target) { option->textOption = target.GetComponent<Engine::UI::Text>(); });
+        // The new theme: the texts named in "shadows" take the shadow colour of the state.
+        const char* shadowKeys[] = {"normalShadowColor", "validShadowColor", "invalidShadowColor"};
+        for (std::size_t i = 0; i < 3; ++i) option->shadowColors[i] = s.Colour(shadowKeys[i], option->shadowColors[i]);
+        GameObject* from = &node;
+        for (const std::string& path : s.Strings("shadows"))
+            build.AfterTree([&build, from, path, option] {
+                GameObject& target = build.Find(*from, path);
+                if (auto* text = target.GetComponent<Engine::UI::Text>()) option->shadows.emplace_back(text);
+                else build.Fail("optionButton: the shadow '" + target.Name() + "' has no text");
+            });
     });
     ScreenTemplates::RegisterComponent("itemButton", [](Settings& s, GameObject& node, TemplateBuild& build) {
         auto* item = node.AddComponent<Game::ItemButton>();
