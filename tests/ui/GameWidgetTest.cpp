@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ButtonController.h"
@@ -360,6 +362,37 @@ TEST_F(TimerTest, TheNewQuestionAreaDropsABadgeAndCrossFadesTheQuestion) {
     Run(0.8f);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_FLOAT_EQ(badgeRect->LocalScale().x, 1.0f);
+}
+
+// A question that fits keeps the large size; one that would need less than the minimum takes
+// the minimum and is released to grow and scroll.
+TEST_F(TimerTest, TheQuestionTextTakesTheLargeSizeOrTheMinimumAndScrolls) {
+    const std::string longText(60, 'w');
+    const struct {
+        std::string text;
+        int max, min;
+        int font;
+        bool touchable;
+    } cases[] = {{"Who?", 60, 40, 60, false}, {longText + " " + longText + " " + longText, 60, 40, 40, true}, {"Correct", 0, 1, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* card = Engine::GameObject::Create("QuestionArea");
+        card->AddComponent<Engine::UI::RectTransform>();
+        auto* node = Engine::GameObject::Create("TextContent", card);
+        node->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({400, 100});
+        auto* text = node->AddComponent<Engine::UI::Text>();
+        text->SetWrap(true);
+        text->SetText(c.text);
+        auto* layout = node->AddComponent<Engine::UI::LayoutElement>();
+        auto* area = card->AddComponent<QuestionAreaBase>();
+        area->textContent = text;
+        area->SetTextContentSize(c.max, c.min);
+        EXPECT_EQ(text->FontSize(), c.font);
+        EXPECT_LE(text->DrawnFontSize(), std::max(c.max, 1));
+        if (c.touchable) EXPECT_EQ(text->DrawnFontSize(), c.min) << "drawn at the minimum, not shrunk further";
+        EXPECT_EQ(text->RaycastTarget(), c.touchable);
+        EXPECT_FLOAT_EQ(layout->PreferredHeight(), c.touchable ? -1.0f : 100.0f);
+    }
 }
 
 }  // namespace

@@ -100,7 +100,6 @@ void GameViewController::OnInitialize() {
     InitializeObject(sourceButton);
     if (auto* text = questionArea ? questionArea->textContent.Get() : nullptr) {
         questionColor = text->GetColor();
-        questionFontSize = text->BestFit() ? text->BestFitMaxSize() : text->FontSize();
     }
     Orvane::Game::GameManager* game = Manager();
 
@@ -498,8 +497,6 @@ void GameViewController::QuestionStopHandler(bool isAnswer) {
         // The verdict in large type, green or red.
         if (auto* text = area->ResultInText() ? area->textContent.Get() : nullptr) {
             text->SetColor(isAnswer ? RightColor : WrongColor);
-            text->SetBestFit(true, text->BestFitMinSize(), 96);
-            text->SetFontSize(96);
         }
     }
     UpdateSourceButton(false);
@@ -557,8 +554,6 @@ Engine::Routine GameViewController::NextQuestion() {
     if (auto* area = questionArea.Get()) {
         if (auto* text = area->textContent.Get()) {
             text->SetColor(questionColor);
-            text->SetBestFit(true, text->BestFitMinSize(), questionFontSize);
-            text->SetFontSize(questionFontSize);
         }
         area->UpdateUI(false);
     }

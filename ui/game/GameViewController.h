@@ -144,7 +144,6 @@ private:
     Engine::RoutineHandle guideWait;
     Engine::Tween::TweenHandle bookSize, bookPosition;
     Engine::Color questionColor = Engine::Color::Black();
-    int questionFontSize = 60;
     Engine::RoutineHandle enableWait;
     Engine::Tween::TweenHandle timerScale;
     std::vector<Engine::Event<>::Subscription> signalSubscriptions;

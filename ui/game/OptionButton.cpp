@@ -1,5 +1,6 @@
 #include "ui/game/OptionButton.h"
 
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/game/GameManager.h"
 #include "core/player/GemSpawner.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "framework/localization/Format.h"
@@ -155,6 +157,24 @@ void QuestionAreaBase::ShowFavorite() {
     }
 }
 
+void QuestionAreaBase::SetTextContentSize(int max, int min) {
+    Engine::UI::Text* text = textContent.Get();
+    if (!text) return;
+    max = std::max(max, 1);
+    text->SetFontSize(max);
+    text->SetBestFit(true, 1, max);
+    const int needed = text->DrawnFontSize();
+    auto* layout = text->GetComponent<Engine::UI::LayoutElement>();
+    auto* rect = Engine::UI::RectTransform::Of(text->Owner());
+    const bool overflows = needed < min;
+    if (overflows) {
+        text->SetBestFit(false, 1, max);
+        text->SetFontSize(min);
+    }
+    text->SetRaycastTarget(overflows);
+    if (layout) layout->SetPreferredHeight(overflows || !rect ? -1.0f : rect->GetRect().height);
+}
+
 bool QuestionAreaBase::ShowQuestion() {
     Orvane::Game::GameManager* game = Manager();
     auto question = game ? game->CurrentQuestion() : nullptr;
@@ -175,9 +195,10 @@ void QuestionAreaBase::UpdateUI(bool) {
     if (currentState != State::Normal) {
         if (auto* content = textContent.Get()) content->SetText(Localized(currentState == State::Valid ? "Correct" : "Wrong"));
         if (auto* reference = textReference.Get()) reference->SetText("");
+        SetTextContentSize(78, 1);
         return;
     }
-    ShowQuestion();
+    if (ShowQuestion()) SetTextContentSize(60, 40);
 }
 
 }  // namespace Orvane::UI::Game

@@ -85,6 +85,9 @@ public:
 
     State CurrentState() const { return currentState; }
     void SetCurrentState(State state) { currentState = state; }
+    // Sets the question text to `max` if it fits its box at `min` or more; otherwise to `min`,
+    // touchable and free to grow past the box (to be scrolled).
+    void SetTextContentSize(int max, int min);
     // Shows the current question (Normal) or the result.
     virtual void UpdateUI(bool immediate);
     // The classic card writes "Correct" or "Wrong" over the question; the new one has a badge.

@@ -50,7 +50,7 @@ void QuestionArea::ShowNextQuestion(bool immediate) {
         copy = Engine::Instantiate(*original, original->Parent());
         if (copy) copy->SetSiblingIndex(original->SiblingIndex());
     }
-    ShowQuestion();
+    if (ShowQuestion()) SetTextContentSize(45, 40);
     if (content) {
         const float alpha = content->GetColor().a;
         content->SetAlpha(0);
