@@ -7,6 +7,7 @@
 #include "services/consent/ConsentInformation.h"
 #include "strategy/StrategyManager.h"
 #include "ui/layer/GameLayerController.h"
+#include "ui/widget/Toast.h"
 
 namespace Orvane {
 
@@ -22,11 +23,13 @@ void MainController::OnInitialize() {
     InitializedHandler();
     systemManager->AfterInitialize();
     OnInitialized().Raise();
-    if (Engine::GameObject* prefab = toastPrefab.Get()) {
-        if (Engine::GameObject* layer = UI::GameLayerController::ToastLayer())
+    if (Engine::GameObject* layer = UI::GameLayerController::ToastLayer()) {
+        if (Engine::GameObject* prefab = toastPrefab.Get())
             Engine::Instantiate(*prefab, layer);
         else
-            Engine::Log::Warning("No toast layer: the toast is not made");
+            UI::Toast::Create(layer);
+    } else {
+        Engine::Log::Warning("No toast layer: the toast is not made");
     }
     RequestConsent();
 }

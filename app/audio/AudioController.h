@@ -8,8 +8,10 @@ namespace Orvane {
 // Background music and sound effects, and their switches.
 class AudioController : public GameFramework::SingletonBehaviour<AudioController> {
 public:
-    // Audio fills this: plays the clip of `type` once, over any sound already playing.
-    void PlaySound(SoundType type) {}
+    // Plays the clip of `type` once over whatever plays; the audio feature fills this.
+    virtual void PlaySound(SoundType type) {}
+    // Starts the music unless it plays already.
+    virtual void PlayMusic() {}
 
 protected:
     // Audio fills this.

@@ -40,7 +40,7 @@ void PlayerManager::SetGemBalance(int value) {
     gemBalance = value;
     Data().SetGemBalance(value);
     auto* strategy = SystemManager::Strategy();
-    if (value > previous && strategy != nullptr && strategy->IsInitialize()) strategy->DailyTask().AddDiamonds(value - previous);
+    if (value > previous && strategy != nullptr && strategy->Initialized()) strategy->DailyTask().AddDiamonds(value - previous);
     onGemBalanceChanged.Raise(value);
 }
 

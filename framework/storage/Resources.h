@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/Resources.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "framework/storage/Path.h"
 
 namespace GameFramework::Storage {
@@ -30,6 +31,12 @@ struct ResourceLoader;
 template <>
 struct ResourceLoader<TextAsset> {
     static bool TryLoad(const std::string& path, TextAsset& asset);
+};
+
+// A screen template (JSON); a damaged one is logged and counts as missing.
+template <>
+struct ResourceLoader<Engine::UI::ScreenTemplate> {
+    static bool TryLoad(const std::string& path, Engine::UI::ScreenTemplate& screen);
 };
 
 // The handle of an asset load that the caller waits on (a routine can co_await it). Text

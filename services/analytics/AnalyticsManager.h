@@ -1,13 +1,31 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "services/ads/RequestSource.h"
+
 namespace Orvane::Analytics {
 
 // Reports the game's events to the analytics and attribution stand-ins.
 class AnalyticsManager {
 public:
+    using ParamMap = std::map<std::string, std::string>;
+
     // Analytics fills this.
     void Initialize() { isInitialize = true; }
     bool IsInitialize() const { return isInitialize; }
+
+    // One event with one parameter when both key and value are given, none otherwise.
+    void Log(std::string_view eventName, std::string_view paramKey = {}, std::string_view paramValue = {});
+    void Log(std::string_view eventName, const ParamMap& params);
+
+    // Labels of the request sources in events.
+    static std::string GetInterSource(Ads::InterRequestSource source);
+    static std::string GetRewardSource(Ads::RewardRequestSource source);
+    // The level as players count it: "1" for index 0.
+    static std::string GetLevel(int levelIndex);
 
     // Analytics fills these progress events.
     // A question of the unlock level newly passed.

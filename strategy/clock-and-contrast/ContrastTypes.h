@@ -1,11 +1,21 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "framework/tools/EnumName.h"
 
 // The variants of every contrast experiment, one namespace per experiment.
 namespace Orvane::Strategy::Contrast {
+
+// The experiment a player is drawn into (ContrastManager::ContrastType).
+enum class ContrastType : int { None = 0, BibleTip = 1, Collect = 2 };
+inline constexpr FrameworkTools::EnumMember<ContrastType> ContrastTypeMembers[] = {
+    {ContrastType::None, "None"},
+    {ContrastType::BibleTip, "BibleTip"},
+    {ContrastType::Collect, "Collect"},
+};
+constexpr std::span<const FrameworkTools::EnumMember<ContrastType>> EnumMembers(ContrastType) { return ContrastTypeMembers; }
 
 namespace BibleTip {
 enum class BibleTipType : int { Normal = 0, PopupsVideo = 1, PageVideo = 2, PageFull = 3 };
@@ -17,6 +27,8 @@ inline constexpr FrameworkTools::EnumMember<BibleTipType> BibleTipTypeMembers[] 
     {BibleTipType::PageFull, "PageFull"},
 };
 constexpr std::span<const FrameworkTools::EnumMember<BibleTipType>> EnumMembers(BibleTipType) { return BibleTipTypeMembers; }
+// The type name, the first folder of a variant's resources.
+constexpr std::string_view TypeName(BibleTipType) { return "BibleTipType"; }
 }  // namespace BibleTip
 
 namespace Collect {
@@ -27,6 +39,7 @@ inline constexpr FrameworkTools::EnumMember<CollectType> CollectTypeMembers[] = 
     {CollectType::Page, "Page"},
 };
 constexpr std::span<const FrameworkTools::EnumMember<CollectType>> EnumMembers(CollectType) { return CollectTypeMembers; }
+constexpr std::string_view TypeName(CollectType) { return "CollectType"; }
 }  // namespace Collect
 
 namespace MaxAds {

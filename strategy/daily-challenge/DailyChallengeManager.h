@@ -11,6 +11,9 @@ namespace Orvane::Strategy::DailyChallenge {
 // The monthly calendar and today's challenge.
 class DailyChallengeManager {
 public:
+    // The daily challenge feature fills this (it follows the strategy clock).
+    void Initialize() {}
+
     // Today's challenge and its level: the stored challenge (the one kept at its loss when
     // `recovery`), its question indexes mapped to the current language's questions. Picking
     // new questions when none is stored is left to the daily challenge feature.

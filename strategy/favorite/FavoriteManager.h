@@ -12,6 +12,9 @@ namespace Orvane::Strategy::Favorite {
 // The favourites and mistakes books of the current language.
 class FavoriteManager {
 public:
+    // The favourites feature fills this.
+    void Initialize() {}
+
     // The book, made on first use.
     FavoriteData& GetFavoriteData(FavoriteType type);
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
+#include "strategy/rating/RatingLevel.h"
+#include "strategy/rating/RatingRule.h"
+
 namespace Orvane::Strategy::Rating {
 
 // The score of one level end, in five parts.
@@ -17,6 +22,14 @@ public:
     void SetWinningStreakScore(int value) { winningStreakScore = value; }
 
     int TotalScore() const { return basicScore + itemScore + oneTimeScore + timeScore + winningStreakScore; }
+    Rating::RatingLevel RatingLevel() const { return RatingRule::GetRatingLevel(TotalScore()); }
+
+    // The denominators of the breakdown.
+    int FullBasicScore() const { return std::max(RatingRule::fullBasicScore, basicScore); }
+    int FullItemScore() const { return std::max(RatingRule::fullItemScore, itemScore); }
+    int FullOneTimeScore() const { return std::max(RatingRule::fullOneTimeScore, oneTimeScore); }
+    int FullTimeScore() const { return std::max(RatingRule::fullTimeScore, timeScore); }
+    int FullWinningStreakScore() const { return std::max(RatingRule::fullWinningStreakScore, winningStreakScore); }
 
 private:
     int basicScore = 0;

@@ -37,6 +37,8 @@ protected:
         std::filesystem::create_directories(root);
         Engine::Resources::ClearRoots();
         Engine::Resources::AddRoot(root.string());
+        // The packaged screen templates and sprites.
+        Engine::Resources::AddRoot(ORVANE_SOURCE_DIR "/resources");
         Engine::PreferenceStore::SetCurrent(Engine::PreferenceStore::CreateInMemory());
         auto& overrides = GameFramework::Platform::DesktopUtility::CurrentOverrides();
         overrides = {};

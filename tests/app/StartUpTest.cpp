@@ -147,7 +147,7 @@ TEST_F(StartUpTest, LoadingViewComesAfterEveryInitialisation) {
         EXPECT_TRUE(Orvane::EventController::Instance()->IsInitialize());
         EXPECT_TRUE(SystemManager::Analytics()->IsInitialize());
         EXPECT_TRUE(SystemManager::Player()->IsInitialize());
-        EXPECT_TRUE(SystemManager::Strategy()->IsInitialize());
+        EXPECT_TRUE(SystemManager::Strategy()->Initialized());
         EXPECT_TRUE(Orvane::AudioController::Instance()->IsInitialize());
         EXPECT_TRUE(Orvane::NotificationController::Instance()->IsInitialize());
         EXPECT_TRUE(SystemManager::GameSystem()->Game()->IsInitialize());

@@ -57,6 +57,8 @@ protected:
         WriteResources();
         Engine::Resources::ClearRoots();
         Engine::Resources::AddRoot(root.string());
+        // The packaged screen templates and sprites.
+        Engine::Resources::AddRoot(ORVANE_SOURCE_DIR "/resources");
         Engine::PreferenceStore::SetCurrent(Engine::PreferenceStore::CreateInMemory());
         Launch();
     }

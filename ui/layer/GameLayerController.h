@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/behaviour/SingletonBehaviour.h"
 
 namespace Orvane::UI {
@@ -33,8 +34,13 @@ protected:
         SingletonBehaviour::Awake();
         for (int i = 0; i < static_cast<int>(Layer::Count); ++i) {
             Engine::GameObject* layer = Owner()->FindChild(LayerNames[i]);
-            layers[i] = Engine::WeakRef<Engine::GameObject>(
-                layer ? layer : Engine::GameObject::Create(std::string(LayerNames[i]), Owner()));
+            if (!layer) {
+                layer = Engine::GameObject::Create(std::string(LayerNames[i]), Owner());
+                auto* rect = layer->AddComponent<Engine::UI::RectTransform>();
+                rect->SetAnchors({0, 0}, {1, 1});
+                rect->SetSizeDelta({0, 0});
+            }
+            layers[i] = Engine::WeakRef<Engine::GameObject>(layer);
         }
     }
 

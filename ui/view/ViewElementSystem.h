@@ -1,34 +1,79 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
+#include "app/audio/SoundType.h"
+#include "engine/Event.h"
+#include "engine/ui/ScreenTemplate.h"
+#include "framework/ui/view/ViewElementSystem.h"
+#include "strategy/theme-quotes-tips/ThemeType.h"
+#include "ui/view/ViewElementSettings.h"
 #include "ui/view/ViewType.h"
 
 namespace Orvane::UI::View {
 
-// The game's view stack. For now it only remembers the view last entered; the view system
-// builds the screens.
-class ViewElementSystem {
+class ViewElementController;
+
+// The game's view stack: views are entered by type from their screen templates (cached by type
+// and style), created under their layer, and drive the background, the top bar and the view
+// sounds as they become current. The back key goes to the current view once it is shown.
+class ViewElementSystem : public GameFramework::UI::View::ViewElementSystem {
 public:
-    void Initialize() { isInitialize = true; }
+    using Base = GameFramework::UI::View::ViewElementSystem;
+    // A parsed template with its settings.
+    struct ViewPrefab {
+        Engine::UI::ScreenTemplate screen;
+        ViewElementSettings settings;
+    };
+
+    ViewElementSystem();
+
+    // Listens to the back key of the main controller (when there is one).
+    void Initialize();
     bool IsInitialize() const { return isInitialize; }
 
-    void EnterView(ViewType type, bool immediate, const std::string& style) {
-        currentViewType = type;
-        hasCurrentView = true;
+    // Pushes a new view of `type` (nothing when it has no template).
+    void EnterView(ViewType type, bool immediate, const std::string& style);
+    // Quits the current view and enters a new one of `type` (nothing when it has no template).
+    void ChangeView(ViewType type, bool immediate, const std::string& style);
+    using Base::TryQuitView;
+    bool TryQuitView(bool immediate) {
+        std::shared_ptr<GameFramework::UI::View::IViewElement> view;
+        return TryQuitView(view, immediate);
     }
 
-    // Quits the current view and enters `type`; for now it only records it like EnterView.
-    void ChangeView(ViewType type, bool immediate, const std::string& style) { EnterView(type, immediate, style); }
-
+    // The type and controller of the view that last became current.
     ViewType CurrentViewType() const { return currentViewType; }
-    // False until a view has been entered.
+    ViewElementController* CurrentViewElementController() const;
+    // False until a view has become current.
     bool HasCurrentView() const { return hasCurrentView; }
 
+    // The back key: goes to the current view when its settings allow it and it takes input.
+    void OnEscapeKeyDown();
+    // Empties the template cache and rebuilds the current view from the new theme's template.
+    void ThemeChangedHandler(Strategy::Theme::ThemeType theme);
+
+    // The theme whose templates are loaded (the theme record's; Normal without storage).
+    static Strategy::Theme::ThemeType CurrentTheme();
+    // Templates in the cache.
+    std::size_t CachedViewCount() const;
+
 private:
-    bool isInitialize = false;
+    bool TryGetViewPrefab(ViewType type, const std::string& style, std::shared_ptr<const ViewPrefab>& prefab);
+    // Builds a view of `type` under its layer and initialises its controller.
+    bool TryInstantiateView(ViewType type, const std::string& style, ViewElementController*& controller);
+    void ViewChangedHandler(const ViewChangedArgs& e);
+    static void PlaySound(SoundType type);
+
+    std::map<ViewType, std::map<std::string, std::shared_ptr<const ViewPrefab>>> viewPrefabMap;
     ViewType currentViewType = ViewType::Loading;
+    Engine::WeakRef<ViewElementController> currentViewElementController;
     bool hasCurrentView = false;
+    bool isInitialize = false;
+    Engine::Event<Base*, const ViewChangedArgs&>::Subscription viewChangedSubscription;
+    Engine::Event<>::Subscription escapeSubscription;
 };
 
 }  // namespace Orvane::UI::View

@@ -1,0 +1,97 @@
+#include "framework/ui/VisibleElement.h"
+
+#include <utility>
+
+namespace GameFramework::UI {
+
+VisibleElement::VisibleElement() : self(std::make_shared<VisibleElement*>(this)) {}
+
+VisibleElement::VisibleElement(std::shared_ptr<IAnimation> showAnimation, std::shared_ptr<IAnimation> hideAnimation)
+    : VisibleElement() {
+    SetShowElementAnimation(std::move(showAnimation));
+    SetHideElemtntAnimation(std::move(hideAnimation));
+}
+
+VisibleElement::VisibleElement(IVisible& visible) : VisibleElement(visible.ShowAnimation(), visible.HideAnimation()) {}
+
+VisibleElement::~VisibleElement() { *self = nullptr; }
+
+void VisibleElement::SetShowElementAnimation(std::shared_ptr<IAnimation> animation) {
+    showSubscription.Unsubscribe();
+    showElementAnimation = std::move(animation);
+    if (!showElementAnimation) return;
+    showSubscription = showElementAnimation->OnStateChanged().Subscribe([this](IAnimation*, AnimationState state) {
+        if (state == AnimationState::Completed) ShowCompleted();
+    });
+}
+
+void VisibleElement::SetHideElemtntAnimation(std::shared_ptr<IAnimation> animation) {
+    hideSubscription.Unsubscribe();
+    hideElementAnimation = std::move(animation);
+    if (!hideElementAnimation) return;
+    hideSubscription = hideElementAnimation->OnStateChanged().Subscribe([this](IAnimation*, AnimationState state) {
+        if (state == AnimationState::Completed) HideCompleted();
+    });
+}
+
+void VisibleElement::SetState(VisibleElementState state) {
+    visibleState = state;
+    onVisibleStateChanged.Raise(this, state);
+}
+
+void VisibleElement::ShowCompleted() { SetState(VisibleElementState::Shown); }
+
+void VisibleElement::HideCompleted() {
+    std::weak_ptr<VisibleElement*> cell = self;
+    SetState(VisibleElementState::Hid);
+    if (auto alive = cell.lock(); !alive || !*alive) return;
+    if (readyToDestroy) SetState(VisibleElementState::Destroy);
+}
+
+void VisibleElement::Show(bool immediate) {
+    // The animations are held here for the call: a listener may drop this element.
+    std::shared_ptr<IAnimation> show = showElementAnimation;
+    std::shared_ptr<IAnimation> hide = hideElementAnimation;
+    std::weak_ptr<VisibleElement*> cell = self;
+    auto gone = [&cell] {
+        auto alive = cell.lock();
+        return !alive || !*alive;
+    };
+    if (hide) hide->Stop();
+    if (gone()) return;
+    if (show) show->Play();
+    if (gone()) return;
+    SetState(VisibleElementState::Showing);
+    if (gone()) return;
+    if (!show)
+        ShowCompleted();
+    else if (immediate)
+        show->Complete();
+}
+
+void VisibleElement::Hide(bool immediate) {
+    std::shared_ptr<IAnimation> show = showElementAnimation;
+    std::shared_ptr<IAnimation> hide = hideElementAnimation;
+    std::weak_ptr<VisibleElement*> cell = self;
+    auto gone = [&cell] {
+        auto alive = cell.lock();
+        return !alive || !*alive;
+    };
+    if (show) show->Stop();
+    if (gone()) return;
+    if (hide) hide->Play();
+    if (gone()) return;
+    SetState(VisibleElementState::Hiding);
+    if (gone()) return;
+    if (!hide)
+        HideCompleted();
+    else if (immediate)
+        hide->Complete();
+}
+
+void VisibleElement::Destroy(bool immediate) {
+    readyToDestroy = true;
+    Hide(immediate);
+}
+
+}  // namespace GameFramework::UI

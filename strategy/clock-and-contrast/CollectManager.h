@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/localization/Language.h"
+#include "framework/storage/Path.h"
+#include "services/ads/RequestSource.h"
+#include "strategy/clock-and-contrast/ContrastTypes.h"
+
+namespace Orvane::Strategy::Contrast {
+
+// The collect experiment: whether wrong answers go into the mistakes book and how its list
+// opens. Its state is the contrast record.
+class CollectManager {
+public:
+    using Language = GameFramework::Localization::Language;
+    using PathArray = GameFramework::Storage::PathArray;
+
+    // The per-experiment part of the group draw.
+    void Initialize(int versionCode, const std::string& country, Language language, ContrastType contrastType);
+
+    static bool IsContrastUser(int versionCode, const std::string& country, Language language, ContrastType contrastType);
+    static bool IsContrastVersion(int versionCode) { return versionCode > 27; }
+    static bool IsContrastCountry(const std::string&) { return true; }
+    static bool IsContrastLanguage(Language) { return true; }
+    // A uniform draw over the variants for a participant, Normal otherwise.
+    static Collect::CollectType GetCollectType(bool isContrastUser);
+
+    // Wrong answers are collected (any variant but Normal).
+    bool IsEnable() const;
+    // A list item expands in place instead of opening the preview.
+    bool IsExpand() const;
+
+    // The variant folder for views and backgrounds; never for level files.
+    bool TryGetResourcePath(bool isLevel, PathArray& path, const std::string& baseDirectory, const PathArray& paths) const;
+
+    void LogType();
+    void LogFullAds(::Orvane::Ads::InterRequestSource source);
+    void LogVideoAds(::Orvane::Ads::RewardRequestSource source);
+    // Only levels below index 100 are reported.
+    void LogLevelPassed(int levelIndex);
+
+private:
+    Collect::CollectType Type() const;
+    // Runs the action with the variant, for initialised participants only.
+    void Log(const std::function<void(const std::string& typeName)>& action);
+};
+
+}  // namespace Orvane::Strategy::Contrast

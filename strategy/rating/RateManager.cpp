@@ -1,0 +1,25 @@
+#include "strategy/rating/RateManager.h"
+
+#include "app/SystemManager.h"
+#include "app/UISystemManager.h"
+#include "app/storage/StorageSystem.h"
+#include "core/player/PlayerManager.h"
+#include "ui/view/ViewElementSystem.h"
+
+namespace Orvane::Strategy::Rating {
+
+Storage::StorageDatas::UserDatas::RateData& RateManager::Data() { return SystemManager::Storage()->UserData().Rate(); }
+
+bool RateManager::IsRateShown() { return Data().IsRateShown(); }
+
+bool RateManager::CheckRate(::Orvane::Game::GameMode mode) {
+    if (mode != ::Orvane::Game::GameMode::Normal || IsRateShown()) return false;
+    return SystemManager::Player()->GetCurrentLevel(::Orvane::Game::GameMode::Normal) >= 3;
+}
+
+void RateManager::ShowRate() {
+    Data().SetIsRateShown(true);
+    SystemManager::UI()->View()->EnterView(UI::View::ViewType::Rate, false, "");
+}
+
+}  // namespace Orvane::Strategy::Rating

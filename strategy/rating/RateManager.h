@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/game/GameMode.h"
+#include "strategy/rating/RateData.h"
+
+namespace Orvane::Strategy::Rating {
+
+// The one-time store-rating prompt.
+class RateManager {
+public:
+    Storage::StorageDatas::UserDatas::RateData& Data();
+
+    bool IsRateShown();
+    // Offered once, in the normal mode, from the fourth level on.
+    bool CheckRate(::Orvane::Game::GameMode mode);
+    // Marks the prompt shown and opens it.
+    void ShowRate();
+};
+
+}  // namespace Orvane::Strategy::Rating

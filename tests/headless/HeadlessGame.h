@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/PreferenceStore.h"
+
+namespace OrvaneTest {
+
+// Runs the game executable headless in a temp folder of its own; collects its exit code and
+// output, and reads the save file it leaves.
+class HeadlessGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("orvane-run-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Runs `orvane --headless --data-dir data ARGS` in the folder.
+    int Run(const std::string& args) {
+        // The machine's locale and network country stay out of the run.
+        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_NETWORK_COUNTRY= '" +
+                              std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " + args + " 2>&1";
+        output.clear();
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        std::array<char, 4096> buffer{};
+        while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) output += buffer.data();
+        int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void WriteScript(const std::string& text) { std::ofstream(dir / "script.txt") << text; }
+    // A record as the save file holds it after the run (null when absent).
+    nlohmann::json Stored(const std::string& key) const {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        return nlohmann::json::parse(store->GetString(key, "null"), nullptr, false);
+    }
+
+    std::filesystem::path dir;
+    std::string output;
+};
+
+}  // namespace OrvaneTest

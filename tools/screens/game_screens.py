@@ -1,0 +1,245 @@
+# The game, win, failed and home-family screens (home, settings, quit, pause) of one theme, as
+# template dictionaries; make_templates.py writes them.
+import os
+
+PALETTES = {
+    "Normal": dict(title="#FFE08A", text="#3A2A14", ref="#8B5A1E", index="#B07A2A", textOff="#3A2A1466", number="#7A4A12",
+                   numberOutline="#FFF3D6", price="#FFFFFF", letter="#B07A2A", outline="#00000066",
+                   ribbon="#FFFFFF", ribbonOutline="#8A4B12", sub="#8B5A1E", body="#3A2A14", homeTitle="#FFFFFF", homeSub="#8B5A1E",
+                   button="#FFFFFF", buttonOutline="#00000055"),
+    "New": dict(title="#FFFFFF", text="#2A2350", ref="#6A4FD0", index="#6A4FD0", textOff="#2A235066", number="#2A2350",
+                numberOutline="#FFFFFF", price="#FFFFFF", letter="#6A4FD0", outline="#00000066",
+                ribbon="#FFFFFF", ribbonOutline="#3B2A8A", sub="#6A4FD0", body="#2A2350", homeTitle="#FFFFFF", homeSub="#DCD3FF",
+                button="#FFFFFF", buttonOutline="#00000055"),
+}
+
+def sp(theme, name): return f"Orvane/Sprites/{theme}/{name}.svg"
+def node(name, rect=None, comps=None, children=None, active=True):
+    n = {"name": name}
+    if not active: n["active"] = False
+    if rect: n["rect"] = rect
+    if comps: n["components"] = comps
+    if children: n["children"] = children
+    return n
+def text(t, size, color, h="Center", v="Middle", **kw):
+    c = {"type": "text", "text": t, "fontSize": size, "color": color, "horizontalAlignment": h, "verticalAlignment": v, "raycastTarget": False}
+    c.update(kw); return c
+def loc(key): return {"type": "localizationText", "key": key}
+def image(sprite, **kw):
+    c = {"type": "image", "sprite": sprite}; c.update(kw); return c
+def sliced(sprite, border, **kw): return image(sprite, imageType="Sliced", border=border, **kw)
+def button(handler):
+    return [{"type": "button", "onClick": handler}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}]
+
+def game(theme):
+    c = PALETTES[theme]
+    options = []
+    for i in range(4):
+        options.append(node(f"Option{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -45 - 170 * i], "sizeDelta": [940, 150]},
+            [sliced(sp(theme, "OptionNormal"), [64, 60, 64, 64]),
+             {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"},
+             {"type": "optionButton", "background": ".", "letter": "Letter", "text": "Text",
+              "sprites": [sp(theme, n) for n in ("OptionNormal", "OptionRight", "OptionWrong", "OptionDisabled")],
+              "textColor": c["text"], "disabledTextColor": c["textOff"]}],
+            [node("Letter", {"anchor": [0, 0.5], "anchoredPosition": [90, 4], "sizeDelta": [110, 110]}, [text("A:", 56, c["letter"])]),
+             node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 4], "sizeDelta": [700, 120]},
+                  [text("", 56, c["text"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56)])]))
+    def item(name, icon, handler, x):
+        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 200], "sizeDelta": [176, 176]},
+            [image(sp(theme, "ButtonItem")),
+             {"type": "itemButton", "background": ".", "icon": "Icon", "gem": "PriceTag/Gem", "text": "PriceTag/Count",
+              "backgroundSprites": [sp(theme, "ButtonItem"), sp(theme, "ButtonItemDisabled")], "disabledColor": "#FFFFFF"}] + button(handler),
+            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [112, 112]}, [image(sp(theme, icon), raycastTarget=False)]),
+             node("PriceTag", {"anchor": [0.5, 0], "anchoredPosition": [0, -10], "sizeDelta": [170, 64]},
+                  [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
+                  [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [34, 0], "sizeDelta": [44, 44]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
+                   node("Count", {"anchor": [0.5, 0.5], "anchoredPosition": [18, 2], "sizeDelta": [110, 56]},
+                        [text("", 40, c["price"], outlineWidth=3, outlineColor=c["outline"])])])])
+    timer = node("Timer", {"anchor": [0.5, 1], "anchoredPosition": [0, -300], "sizeDelta": [200, 200]},
+        [image(sp(theme, "TimerBack"), raycastTarget=False),
+         {"type": "timer", "totalTime": 25, "number": "Number", "segments": "Segments"}],
+        [node("Ring", {"stretch": True}, [image(sp(theme, "TimerRing"), raycastTarget=False)]),
+         node("Segments", {"stretch": True}, None,
+              [node(f"Segment{k}", {"stretch": True}, [{"type": "canvasGroup"}],
+                    [node("Fill", {"stretch": True}, [image(sp(theme, "TimerFill"), raycastTarget=False, imageType="Filled", fillMethod="Radial360",
+                                                            fillOrigin="Top", fillClockwise=True, fillAmount=(10 - k) / 10.0)])])
+               for k in range(10)]),
+         node("Number", {"stretch": True}, [text("25", 92, c["number"], outlineWidth=4, outlineColor=c["numberOutline"])], active=False)])
+    card = node("QuestionArea", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 300], "sizeDelta": [980, 470]},
+        [sliced(sp(theme, "PanelQuestion"), [80, 80, 80, 80], raycastTarget=False),
+         {"type": "questionArea", "index": "TextIndex", "content": "TextContent", "reference": "TextReference",
+          "sprites": [sp(theme, n) for n in ("PanelQuestion", "PanelQuestionRight", "PanelQuestionWrong")]}],
+        [node("TextIndex", {"anchor": [0, 1], "anchoredPosition": [110, -64], "sizeDelta": [160, 64]}, [text("1/3", 42, c["index"])]),
+         node("TextReference", {"anchor": [0.5, 1], "anchoredPosition": [0, -64], "sizeDelta": [560, 64]}, [text("", 42, c["ref"])]),
+         node("TextContent", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -20], "sizeDelta": [860, 300]},
+              [text("", 60, c["text"], wrap=True, bestFit=True, bestFitMinSize=40, bestFitMaxSize=60)])])
+    source = node("SourceButton", {"anchor": [0.5, 0.5], "anchoredPosition": [400, 110], "sizeDelta": [150, 136]},
+              [{"type": "canvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
+               image(sp(theme, "ButtonBible")), {"type": "bibleSourceButton"}] + button("OnClickBibleSource"),
+              [node("Free", {"anchor": [0.5, 0], "anchoredPosition": [0, -4], "sizeDelta": [150, 50]},
+                    [text("Free", 34, c["price"], outlineWidth=3, outlineColor=c["outline"])]),
+               node("Video", {"anchor": [1, 1], "anchoredPosition": [-14, -14], "sizeDelta": [56, 56]}, [image(sp(theme, "IconVideo"), raycastTarget=False)], active=False)])
+    area = node("InteractableArea", {"stretch": True}, [{"type": "canvasGroup"}],
+        [node("ButtonPause", {"anchor": [0, 1], "anchoredPosition": [110, -110], "sizeDelta": [144, 144]},
+              [image(sp(theme, "ButtonRound"))] + button("OnClickPause"),
+              [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 4], "sizeDelta": [84, 84]}, [image(sp(theme, "IconPause"), raycastTarget=False)])]),
+         card, source] + options + [
+         item("AddTime", "IconAddTime", "OnClickAddTime", -300),
+         item("Hint", "IconEraser", "OnClickHint", 0),
+         item("HintAnswer", "IconRevealAnswer", "OnClickHintAnswer", 300)])
+    root = node("Game", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
+        [
+         node("TextLevel", {"anchor": [0.5, 1], "anchoredPosition": [0, -110], "sizeDelta": [400, 110]},
+              [text("Level 1", 68, c["title"], outlineWidth=5, outlineColor=c["outline"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=68)]),
+         timer, area,
+         node("Particles", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 300], "sizeDelta": [10, 10]},
+              [{"type": "particles", "sprite": sp(theme, "IconStar"), "looping": False, "playOnAwake": False, "duration": 0.4,
+                "emissionRate": 0, "bursts": [{"time": 0, "count": 24}], "startLifetime": 0.9, "startSpeed": 900, "startSize": 56,
+                "angle": 90, "spread": 360, "gravity": [0, -1400], "endSizeMultiplier": 0.3,
+                "startColor": "#FFFFFF", "endColor": "#FFFFFF00"}])])
+    return {"controller": "GameViewController",
+            "view": {"viewElementType": "Cover", "viewType": "Game", "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
+                     "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
+                     "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
+            "root": root}
+
+
+def big_button(theme, c, name, sprite, icon, label_node, handler, y, w, h):
+    return node(name, {"anchor": [0.5, 0], "anchoredPosition": [0, y], "sizeDelta": [w, h]},
+        [sliced(sp(theme, sprite), [64, 56, 64, 64])] + button(handler),
+        [node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [110, 6], "sizeDelta": [96, 96]}, [image(sp(theme, icon), raycastTarget=False)]),
+         label_node])
+
+def result(theme, win, leaderboard):
+    c = PALETTES[theme]
+    kind = "Win" if win else "Failed"
+    panel_y = 160 if leaderboard else 60
+    stars = []
+    for i, (x, y, s) in enumerate([(-250, 150, 180), (0, 190, 220), (250, 150, 180)]):
+        stars.append(node(f"Star{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [s, s]}, [image(sp(theme, "StarFull"), raycastTarget=False)]))
+    panel = node("Panel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y], "sizeDelta": [900, 640]},
+        [sliced(sp(theme, "Panel"), [64, 64, 64, 64], raycastTarget=False)],
+        [node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [780, 300]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")])] + stars + [
+         node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -40], "sizeDelta": [800, 100]}, [text("Level 1", 72, c["text"])]),
+         node("TextResult", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -140], "sizeDelta": [600, 90]}, [text("3/3", 64, c["sub"], outlineWidth=0)]),
+         node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -215], "sizeDelta": [700, 60]}, [text("Correct answer", 40, c["sub"]), loc("Correct answer")])])
+    children = []
+    if win:
+        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99")]))
+    children.append(node("Ribbon", {"anchor": [0.5, 1], "anchoredPosition": [0, -330], "sizeDelta": [940, 200]},
+        [sliced(sp(theme, "Ribbon"), [130, 75, 130, 75], raycastTarget=False)],
+        [node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [700, 120]},
+              [text("Level Complete" if win else "Level Failed", 70, c["ribbon"], outlineWidth=5, outlineColor=c["ribbonOutline"],
+                    bestFit=True, bestFitMinSize=40, bestFitMaxSize=70), loc("Level Complete" if win else "Level Failed")])]))
+    children.append(panel)
+    if leaderboard:
+        children.append(node("LeaderboardPanel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -300], "sizeDelta": [900, 190]},
+            [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "button", "onClick": "OnClickLeaderboardButton"} if win else {"type": "canvasGroup"}],
+            [node("Trophy", {"anchor": [0, 0.5], "anchoredPosition": [120, 0], "sizeDelta": [130, 130]}, [image(sp(theme, "IconTrophy"), raycastTarget=False)]),
+             node("TextWeekly", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 34], "sizeDelta": [560, 60]}, [text("Weekly", 40, c["sub"]), loc("Weekly")]),
+             node("TextLeaderboard", {"anchor": [0.5, 0.5], "anchoredPosition": [60, -30], "sizeDelta": [560, 70]}, [text("Leaderboard", 56, c["text"]), loc("Leaderboard")])]))
+    label = lambda key, txt: node("Label", {"anchor": [0.5, 0.5], "anchoredPosition": [40, 8], "sizeDelta": [420, 110]},
+                                  [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
+    if win:
+        lb = label(None, "Level 2"); lb["name"] = "TextLevelButton"
+        children.append(big_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", lb, "OnClickLevel", 330, 700, 180))
+        children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickHome", 140, 600, 150))
+    else:
+        children.append(big_button(theme, c, "ButtonTryAgain", "ButtonPrimary", "IconRetry", label("Try again", "Try again"), "OnClickTryAgain", 330, 700, 180))
+        children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickNo", 140, 600, 150))
+    root = node(kind, {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], children)
+    return {"controller": f"{kind}ViewController",
+            "view": {"viewElementType": "Cover", "viewType": kind, "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
+                     "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
+                     "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
+            "root": root}
+
+
+def icon_button(theme, name, icon, handler, rect, size=144):
+    return node(name, rect, [image(sp(theme, "ButtonRound"))] + button(handler),
+                [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 4], "sizeDelta": [size * 0.58, size * 0.58]}, [image(sp(theme, icon), raycastTarget=False)])])
+
+def wide_button(theme, c, name, sprite, icon, key, label, handler, y, w=640, h=160, label_name="Label"):
+    lab = node(label_name, {"anchor": [0.5, 0.5], "anchoredPosition": [40 if icon else 0, 8], "sizeDelta": [w - 200, h - 50]},
+               [text(label, 60, "#FFFFFF", outlineWidth=4, outlineColor="#00000055", bestFit=True, bestFitMinSize=34, bestFitMaxSize=60)] + ([loc(key)] if key else []))
+    kids = ([node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [100, 6], "sizeDelta": [90, 90]}, [image(sp(theme, icon), raycastTarget=False)])] if icon else []) + [lab]
+    return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [w, h]},
+                [sliced(sp(theme, sprite), [64, 56, 64, 64])] + button(handler), kids)
+
+def home(theme):
+    c = PALETTES[theme]
+    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevel", -330, 760, 210, label_name="TextLevel")
+    level["children"][1]["components"][0]["fontSize"] = 80
+    level["children"][1]["components"][0]["bestFitMaxSize"] = 80
+    root = node("Home", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], [
+        node("Background", {"stretch": True}, [image(sp(theme, "BackgroundHome"), raycastTarget=False)]),
+        icon_button(theme, "ButtonSettings", "IconSettings", "OnClickSettings", {"anchor": [0, 1], "anchoredPosition": [110, -110], "sizeDelta": [144, 144]}),
+        node("Glow", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 450], "sizeDelta": [760, 760]}, [image(sp(theme, "Glow"), raycastTarget=False)]),
+        node("Logo", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 450], "sizeDelta": [500, 500]}, [image(sp(theme, "LoadingEmblem"), raycastTarget=False)]),
+        node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 110], "sizeDelta": [960, 150]},
+             [text("Bible Quiz", 120, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"])]),
+        node("Subtitle", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -10], "sizeDelta": [900, 80]},
+             [text("Test your knowledge of the Scriptures", 44, c["homeSub"])]),
+        level])
+    return {"controller": "HomeViewController",
+            "view": {"viewElementType": "Cover", "viewType": "Home", "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
+                     "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
+                     "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
+            "root": root}
+
+def popup(theme, kind, controller, title_key, title, height, children):
+    c = PALETTES[theme]
+    box = node("Box", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [900, height]},
+        [sliced(sp(theme, "Popup"), [96, 96, 96, 96])],
+        [node("Ribbon", {"anchor": [0.5, 1], "anchoredPosition": [0, 10], "sizeDelta": [760, 170]},
+              [sliced(sp(theme, "Ribbon"), [130, 75, 130, 75], raycastTarget=False)],
+              [node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 10], "sizeDelta": [560, 110]},
+                    [text(title, 62, c["ribbon"], outlineWidth=5, outlineColor=c["ribbonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=62)] + ([loc(title_key)] if title_key else []))])] + children)
+    root = node(kind, {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
+        [node("Mask", {"stretch": True}, [{"type": "image", "color": "#00000099"}]), box])
+    return {"controller": controller,
+            "view": {"viewElementType": "Float", "viewType": kind, "viewLayer": "PopupLayer", "enableEscapeKeyDown": True},
+            "root": root}
+
+def toggle_row(theme, c, name, setting, icon, icon_off, key, label, y):
+    return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [740, 140]}, None, [
+        node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [70, 0], "sizeDelta": [100, 100]}, [image(sp(theme, icon), raycastTarget=False)]),
+        node("Label", {"anchor": [0, 0.5], "anchoredPosition": [345, 0], "sizeDelta": [350, 90]},
+             [text(label, 54, c["body"], h="Left", bestFit=True, bestFitMinSize=32, bestFitMaxSize=54), loc(key)]),
+        node("Toggle", {"anchor": [1, 0.5], "anchoredPosition": [-100, 0], "sizeDelta": [180, 99]},
+             [image(sp(theme, "ToggleOn")), {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"},
+              {"type": "settingsToggle", "setting": setting, "imageDisable": "Off"}],
+             [node("Off", {"stretch": True}, [image(sp(theme, "ToggleOff"), raycastTarget=False)])])])
+
+def settings(theme):
+    c = PALETTES[theme]
+    return popup(theme, "Settings", "SettingsViewController", "Settings", "Settings", 980, [
+        toggle_row(theme, c, "Music", "Music", "IconMusic", "IconMusicOff", "Music", "Music", 210),
+        toggle_row(theme, c, "Sound", "Sound", "IconSound", "IconSoundOff", "Sound", "Sound", 50),
+        toggle_row(theme, c, "Notifications", "Notification", "IconCalendar", "IconCalendar", "Notifications", "Notifications", -110),
+        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconCheck", "Continue", "Continue", "OnClickClose", -330, 600, 160)])
+
+def quit_popup(theme):
+    c = PALETTES[theme]
+    return popup(theme, "Quit", "QuitViewController", None, "Quit", 860, [
+        node("Body", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 150], "sizeDelta": [760, 220]},
+             [text("Are you sure you want to quit the game?", 54, c["body"], wrap=True), loc("Are you sure you want to quit the game?")]),
+        wide_button(theme, c, "ButtonQuit", "ButtonDanger", "IconClose", "Yes", "Yes", "OnClickQuit", -60, 600, 160),
+        wide_button(theme, c, "ButtonCancel", "ButtonSecondary", "IconBack", "No", "No", "OnClickClose", -250, 600, 150)])
+
+def pause(theme):
+    c = PALETTES[theme]
+    return popup(theme, "Pause", "PauseViewController", "Pause", "Pause", 980, [
+        toggle_row(theme, c, "Music", "Music", "IconMusic", "IconMusicOff", "Music", "Music", 230),
+        toggle_row(theme, c, "Sound", "Sound", "IconSound", "IconSoundOff", "Sound", "Sound", 70),
+        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconPlay", "Continue", "Continue", "OnClickClose", -130, 640, 170),
+        wide_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", "Home", "Home", "OnClickHome", -320, 600, 150)])
+
+
+def screens(theme):
+    """Every screen of this file for `theme`, by template file name."""
+    out = {"Game": game(theme), "Home": home(theme), "Settings": settings(theme), "Quit": quit_popup(theme), "Pause": pause(theme)}
+    for win in (True, False):
+        for leaderboard in (False, True):
+            out[("Win" if win else "Failed") + ("-Leaderboard" if leaderboard else "")] = result(theme, win, leaderboard)
+    return out

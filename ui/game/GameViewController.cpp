@@ -1,0 +1,528 @@
+#include "ui/game/GameViewController.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "app/UISystemManager.h"
+#include "app/audio/AudioController.h"
+#include "core/game/GameManager.h"
+#include "core/player/PlayerManager.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UITweens.h"
+#include "framework/localization/Format.h"
+#include "strategy/StrategyManager.h"
+#include "ui/layer/FloatUILayerController.h"
+#include "ui/view/Localized.h"
+#include "ui/view/ViewElementSystem.h"
+
+namespace Orvane::UI::View {
+namespace {
+using Engine::Tween::Ease;
+using Orvane::Game::GameMode;
+using Strategy::Guide::GuideType;
+using OptionState = UI::Game::OptionButton::State;
+using AreaState = UI::Game::QuestionAreaBase::State;
+
+Orvane::Game::GameManager* Manager() {
+    auto* game = SystemManager::GameSystem();
+    return game ? game->Game() : nullptr;
+}
+
+// The style of the result views: the leaderboard layout for normal levels.
+std::string ResultStyle(GameMode mode) { return mode == GameMode::Normal ? "Leaderboard" : ""; }
+
+template <typename T>
+Engine::WeakRef<T> Optional(Engine::UI::TemplateBinding& binding, const std::string& name) {
+    Engine::GameObject* node = binding.Find(name);
+    return Engine::WeakRef<T>(node ? node->GetComponent<T>() : nullptr);
+}
+
+const Engine::Color RightColor(0.18f, 0.55f, 0.24f, 1);
+const Engine::Color WrongColor(0.75f, 0.22f, 0.17f, 1);
+
+constexpr Engine::Key OptionKeys[] = {Engine::Key::Digit1, Engine::Key::Digit2, Engine::Key::Digit3, Engine::Key::Digit4};
+
+}  // namespace
+
+void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
+    ViewElementController::BindTemplate(binding);
+    textLevel = binding.Require<Engine::UI::Text>("TextLevel");
+    timer = binding.Require<UI::Game::Timer>("Timer");
+    questionArea = binding.Require<UI::Game::QuestionAreaBase>("QuestionArea");
+    sourceButton = Optional<UI::Game::BibleSourceButton>(binding, "SourceButton");
+    for (int i = 0; i < OptionCount; ++i)
+        optionButtons[i] = binding.Require<UI::Game::OptionButton>("Option" + std::to_string(i));
+    addTime = binding.Require<UI::Game::ItemButton>("AddTime");
+    hint = binding.Require<UI::Game::ItemButton>("Hint");
+    hintAnswer = binding.Require<UI::Game::ItemButton>("HintAnswer");
+    video = Optional<UI::Game::ItemButton>(binding, "Video");
+    particles = Optional<Engine::UI::ParticleSystem>(binding, "Particles");
+    imageTitle = Engine::WeakRef<Engine::GameObject>(binding.Find("ImageTitle"));
+    interactableArea = Optional<Engine::UI::CanvasGroup>(binding, "InteractableArea");
+    if (!interactableArea) interactableArea = Engine::WeakRef<Engine::UI::CanvasGroup>(binding.Root().GetComponent<Engine::UI::CanvasGroup>());
+    binding.Handler("OnClickPause", [this] { OnClickPause(); });
+    binding.Handler("OnClickAddTime", [this] { OnClickAddTime(); });
+    binding.Handler("OnClickHint", [this] { OnClickHint(); });
+    binding.Handler("OnClickHintAnswer", [this] { OnClickHintAnswer(); });
+    binding.Handler("OnClickBibleSource", [this] {
+        if (auto* source = sourceButton.Get()) source->Click();
+    });
+}
+
+UI::Game::OptionButton* GameViewController::GetOptionButton(int index) const {
+    return index >= 0 && index < OptionCount ? optionButtons[index].Get() : nullptr;
+}
+
+void GameViewController::OnInitialize() {
+    ViewElementController::OnInitialize();
+    for (auto& option : optionButtons) InitializeObject(option);
+    for (auto* item : {&addTime, &hint, &hintAnswer, &video}) InitializeObject(*item);
+    InitializeObject(questionArea);
+    InitializeObject(sourceButton);
+    if (auto* text = questionArea ? questionArea->textContent.Get() : nullptr) {
+        questionColor = text->GetColor();
+        questionFontSize = text->BestFit() ? text->BestFitMaxSize() : text->FontSize();
+    }
+    Orvane::Game::GameManager* game = Manager();
+
+    if (auto* t = timer.Get()) {
+        t->SetTotalTime(QuestionTime);
+        if (game) timeSubscription = t->OnTimeChanged().Subscribe([game](float time) { game->TimeChangedHandler(time); });
+        countSubscriptions.push_back(t->OnTimeNumberChanged().Subscribe([this](int n) { TimeNumberChangedHandler(n); }));
+        signalSubscriptions.push_back(t->OnComplete().Subscribe([] {
+            if (auto* g = Manager()) g->Timeout();
+        }));
+        t->Initialize();
+        t->Restart();
+        if (game && game->CurrentGameMode() == GameMode::DailyChallenge) {
+            t->SetTime(game->ChallengeInfo().time);
+            t->ForceUpdate();
+        }
+    }
+    PauseTimer(PauseSource::Other);
+
+    if (game) {
+        signalSubscriptions.push_back(game->OnTimeout().Subscribe([this] { TimeoutHandler(); }));
+        boolSubscriptions.push_back(game->OnQuestionStop().Subscribe([this](bool isAnswer) { QuestionStopHandler(isAnswer); }));
+        boolSubscriptions.push_back(game->OnNextQuestion().Subscribe([this](bool isAnswer) { NextQuestionHandler(isAnswer); }));
+        boolSubscriptions.push_back(game->OnGameStop().Subscribe([this](bool isWin) { GameStopHandler(isWin); }));
+    }
+    if (auto* player = SystemManager::Player()) {
+        countSubscriptions.push_back(player->OnAddTimeItemCountChanged().Subscribe([this](int count) {
+            if (addTime) addTime->SetCount(count);
+        }));
+        countSubscriptions.push_back(player->OnHintItemCountChanged().Subscribe([this](int count) {
+            if (hint) hint->SetCount(count);
+        }));
+        countSubscriptions.push_back(player->OnHintAnswerItemCountChanged().Subscribe([this](int count) {
+            if (hintAnswer) hintAnswer->SetCount(count);
+        }));
+    }
+    if (UI::Game::BibleSourceButton* source = sourceButton.Get(); source && game) {
+        source->SetQuestion(game->CurrentQuestion());
+        source->SetBibleSource(game->CurrentBibleSource());
+        source->UpdateUI(true);
+        source->SetIsEnable(false);
+        source->UpdateState(true);
+    }
+    UpdateTitleAndButtons();
+    SetOptions();
+    if (auto* area = questionArea.Get()) area->UpdateUI(true);
+    UpdateSourceButton(true);
+    UpdateItemCounts();
+    if (auto* rect = timer ? Engine::UI::RectTransform::Of(timer->Owner()) : nullptr) {
+        rect->SetLocalScale(0);
+        timerScale = Engine::UI::TweenScale(rect, 1.0f, 0.25f).SetEase(Ease::InOutSine);
+    }
+    DisableInteractable(DisableInteractableSource::Init);
+}
+
+void GameViewController::OnDestroy() {
+    signalSubscriptions.clear();
+    boolSubscriptions.clear();
+    countSubscriptions.clear();
+    timeSubscription = {};
+    KillTween(timerScale);
+    if (auto* floatUI = UISystemManager::FloatUI()) floatUI->EnableInteractable();
+    ViewElementController::OnDestroy();
+}
+
+void GameViewController::UpdateTitleAndButtons() {
+    Orvane::Game::GameManager* game = Manager();
+    if (auto* text = textLevel.Get(); text && game) {
+        switch (game->CurrentGameMode()) {
+            case GameMode::FavoriteChallenge: text->SetText(Localized("Random Challenge2")); break;
+            case GameMode::DailyChallenge: text->SetText(Localized("Challenge")); break;
+            case GameMode::Normal: {
+                const std::string values[] = {std::to_string(game->CurrentLevelIndex() + 1)};
+                text->SetText(GameFramework::Localization::Format(Localized("Level {index}"), values));
+                break;
+            }
+        }
+    }
+    if (addTime) addTime->SetPrice(AddTimePrice);
+    if (hint) hint->SetPrice(HintPrice);
+    if (hintAnswer) hintAnswer->SetPrice(HintAnswerPrice);
+    if (video) video->SetReward(VideoReward);
+}
+
+void GameViewController::SetOptions() {
+    Orvane::Game::GameManager* game = Manager();
+    if (!game) return;
+    const auto& options = game->Options();
+    for (int i = 0; i < OptionCount; ++i) {
+        UI::Game::OptionButton* button = optionButtons[i].Get();
+        if (!button) continue;
+        button->SetOption(i, i < static_cast<int>(options.size()) ? options[i] : nullptr);
+        button->UpdateContent();
+    }
+}
+
+// The source button may show beside a question that has a passage, never beside a result.
+void GameViewController::UpdateSourceButton(bool canShow) {
+    UI::Game::BibleSourceButton* source = sourceButton.Get();
+    Orvane::Game::GameManager* game = Manager();
+    if (!source) return;
+    source->SetIsCanShow(canShow && game && game->CurrentBibleSource().has_value());
+    source->UpdateState(true);
+}
+
+void GameViewController::UpdateItemCounts() {
+    auto* player = SystemManager::Player();
+    if (!player) return;
+    if (addTime) addTime->SetCount(player->AddTimeItemCount());
+    if (hint) hint->SetCount(player->HintItemCount());
+    if (hintAnswer) hintAnswer->SetCount(player->HintAnswerItemCount());
+}
+
+void GameViewController::PauseTimer(PauseSource source) {
+    pauseFlag.insert(source);
+    if (auto* t = timer.Get()) t->Pause(false);
+}
+
+void GameViewController::ResumeTimer(PauseSource source) {
+    pauseFlag.erase(source);
+    if (pauseFlag.empty())
+        if (auto* t = timer.Get()) t->Restart();
+}
+
+void GameViewController::DisableInteractable(DisableInteractableSource source) {
+    disableInteractableFlag.insert(source);
+    if (auto* area = interactableArea.Get()) area->SetBlocksRaycasts(false);
+    if (auto* floatUI = UISystemManager::FloatUI()) floatUI->DisableInteractable();
+}
+
+void GameViewController::EnableInteractable(DisableInteractableSource source) {
+    disableInteractableFlag.erase(source);
+    if (!disableInteractableFlag.empty()) return;
+    if (auto* area = interactableArea.Get()) area->SetBlocksRaycasts(true);
+    if (auto* floatUI = UISystemManager::FloatUI()) floatUI->EnableInteractable();
+}
+
+void GameViewController::OnVisibleShown() {
+    ViewElementController::OnVisibleShown();
+    EnableInteractable(DisableInteractableSource::Init);
+    if (ignoreShownCheck) return;
+    // The leaderboard reward and the rating prompt come with their features. A new player's
+    // first question shows the question-and-options step.
+    Orvane::Game::GameManager* game = Manager();
+    auto* strategy = SystemManager::Strategy();
+    if (game && strategy && game->CurrentGameMode() == GameMode::Normal &&
+        !strategy->Guide().IsGuideComplete(GuideType::QuestionAndOptions)) {
+        StartCoroutine(ShowGuideAfter(GuideType::QuestionAndOptions, 0.45f));
+        return;
+    }
+    ResumeTimer(PauseSource::Other);
+}
+
+void GameViewController::OnVisibleHiding() {
+    ViewElementController::OnVisibleHiding();
+    PauseTimer(PauseSource::Other);
+}
+
+void GameViewController::OnViewElementBackground() { PauseTimer(PauseSource::Background); }
+
+void GameViewController::OnViewElementActive() { ResumeTimer(PauseSource::Background); }
+
+void GameViewController::Update() {
+    ViewElementController::Update();
+    // Keys 1 to 4 tap the options while the screen takes input.
+    if (!IsCurrentAndInteractable()) return;
+    for (int i = 0; i < OptionCount; ++i)
+        if (Engine::Input::GetKeyDown(OptionKeys[i]))
+            if (auto* option = optionButtons[i].Get(); option && option->Enable()) {
+                option->OnClick();
+                return;
+            }
+}
+
+void GameViewController::OnClickPause() {
+    if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Pause, false, "");
+}
+
+void GameViewController::ShowGuide(GuideType type) {
+    // The guide view shows the step; it is marked shown either way.
+    if (auto* strategy = SystemManager::Strategy()) strategy->Guide().GuideComplete(type);
+    if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Guide, false, "");
+}
+
+Engine::Routine GameViewController::ShowGuideAfter(GuideType type, float delay) {
+    DisableInteractable(DisableInteractableSource::Guide);
+    co_await Engine::WaitSeconds(delay);
+    EnableInteractable(DisableInteractableSource::Guide);
+    ShowGuide(type);
+    // Without a guide view over it the question starts at once.
+    if (auto* system = ViewElementSystem(); !system || system->CurrentViewType() != ViewType::Guide)
+        ResumeTimer(PauseSource::Other);
+}
+
+void GameViewController::OnClickAddTime() { UseItemClick(Item::AddTime); }
+void GameViewController::OnClickHint() { UseItemClick(Item::Hint); }
+void GameViewController::OnClickHintAnswer() { UseItemClick(Item::HintAnswer); }
+
+void GameViewController::UseItemClick(Item item) {
+    Orvane::Game::GameManager* game = Manager();
+    auto* player = SystemManager::Player();
+    if (!game || !player || !game->IsPlaying()) return;
+    switch (item) {
+        case Item::AddTime: game->AddTimeClick(); break;
+        case Item::Hint: game->HintClick(); break;
+        case Item::HintAnswer: game->HintAnswerClick(); break;
+    }
+    const GuideType guide = item == Item::AddTime ? GuideType::AddTimeItem
+                            : item == Item::Hint  ? GuideType::HintItem
+                                                  : GuideType::HintAnswerItem;
+    if (auto* strategy = SystemManager::Strategy(); strategy && !strategy->Guide().IsGuideComplete(guide)) {
+        ShowGuide(guide);
+        return;
+    }
+    const int held = item == Item::AddTime ? player->AddTimeItemCount()
+                     : item == Item::Hint  ? player->HintItemCount()
+                                           : player->HintAnswerItemCount();
+    const int price = item == Item::AddTime ? AddTimePrice : item == Item::Hint ? HintPrice : HintAnswerPrice;
+    if (held > 0) {
+        if (item == Item::AddTime) player->SetAddTimeItemCount(held - 1);
+        else if (item == Item::Hint) player->SetHintItemCount(held - 1);
+        else player->SetHintAnswerItemCount(held - 1);
+    } else if (player->GemBalance() >= price) {
+        player->SetGemBalance(player->GemBalance() - price);
+    } else {
+        return;
+    }
+    switch (item) {
+        case Item::AddTime: UseAddTime(); break;
+        case Item::Hint: UseHint(); break;
+        case Item::HintAnswer: HintOptionClick(); break;
+    }
+    if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::ItemHint);
+    game->UseItem();
+}
+
+void GameViewController::UseAddTime() {
+    UI::Game::Timer* t = timer.Get();
+    if (!t) return;
+    t->Clear();
+    t->SetTotalTime(t->Time() + AddTimeSeconds);
+    t->SetValue(1);
+    t->ForceUpdate();
+}
+
+void GameViewController::UseHint() {
+    std::vector<UI::Game::OptionButton*> wrong;
+    int enabled = 0;
+    for (auto& button : optionButtons) {
+        if (!button || !button->Enable()) continue;
+        ++enabled;
+        if (button->GetOption() && !button->GetOption()->IsAnswer()) wrong.push_back(button.Get());
+    }
+    if (wrong.empty()) return;
+    wrong[Engine::Random::Range(0, static_cast<int>(wrong.size()))]->SetState(OptionState::Disabled);
+    Orvane::Game::GameManager* game = Manager();
+    const int least = game && game->CurrentGameMode() == GameMode::DailyChallenge ? 2 : 1;
+    if (enabled - 1 - 1 < least && hint && hint->ButtonController()) hint->ButtonController()->SetInteractable(false);
+}
+
+void GameViewController::HintOptionClick() {
+    for (auto& button : optionButtons)
+        if (button && button->GetOption() && button->GetOption()->IsAnswer()) {
+            button->OnClick();
+            return;
+        }
+}
+
+void GameViewController::OnVideoFinish() {
+    // Five gems of ten fly to the counter.
+    if (auto* player = SystemManager::Player()) player->SetGemBalance(player->GemBalance() + VideoReward);
+}
+
+void GameViewController::DisableClickButton() {
+    if (enableWait) StopCoroutine(enableWait);
+    enableWait = {};
+    DisableInteractable(DisableInteractableSource::Video);
+}
+
+void GameViewController::StartWaitEnableClickButton() {
+    if (enableWait) StopCoroutine(enableWait);
+    enableWait = StartCoroutine(WaitEnableClickButton());
+}
+
+Engine::Routine GameViewController::WaitEnableClickButton() {
+    co_await Engine::WaitSeconds(0.5f);
+    enableWait = {};
+    EnableInteractable(DisableInteractableSource::Video);
+}
+
+void GameViewController::TimeNumberChangedHandler(int number) {
+    Orvane::Game::GameManager* game = Manager();
+    auto* player = SystemManager::Player();
+    UI::Game::BibleSourceButton* source = sourceButton.Get();
+    if (game && player && source && !source->IsShow() && game->CurrentBibleSource() &&
+        player->IsShowBibleSource(game->CurrentGameMode(), game->CurrentQuestionIndex(), number)) {
+        auto* strategy = SystemManager::Strategy();
+        const bool guidePending = strategy && !strategy->Guide().IsGuideComplete(GuideType::BibleTip);
+        if (guidePending) game->SetBibleSourceFreeIndex(game->CurrentQuestionIndex());
+        source->SetIsFree(game->BibleSourceFreeIndex() == game->CurrentQuestionIndex() && game->IsNewLevel());
+        source->UpdateUI(false);
+        // Paid passages need a rewarded video, which the ads stand-in does not load yet.
+        source->SetIsEnable(source->IsFree());
+        source->UpdateState(false);
+        if (guidePending && source->IsShow()) ShowGuide(GuideType::BibleTip);
+    }
+    if (number <= 5 && number > 0)
+        if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::Countdown);
+    // Only numbers reached by a running countdown are seconds played.
+    if (game && game->IsPlaying() && timer && timer->IsStart()) game->AddTotalTime();
+}
+
+void GameViewController::QuestionStopHandler(bool isAnswer) {
+    if (auto* t = timer.Get()) t->Pause(true);
+    DisableInteractable(DisableInteractableSource::NextQuestion);
+    if (auto* area = questionArea.Get()) {
+        area->SetCurrentState(isAnswer ? AreaState::Valid : AreaState::Invalid);
+        area->UpdateUI(false);
+        // The verdict in large type, green or red.
+        if (auto* text = area->textContent.Get()) {
+            text->SetColor(isAnswer ? RightColor : WrongColor);
+            text->SetBestFit(true, text->BestFitMinSize(), 96);
+            text->SetFontSize(96);
+        }
+    }
+    UpdateSourceButton(false);
+}
+
+void GameViewController::TimeoutHandler() {
+    if (auto* t = timer.Get()) t->Pause(true);
+    DisableInteractable(DisableInteractableSource::NextQuestion);
+}
+
+void GameViewController::PlayParticles() {
+    if (auto* p = particles.Get()) p->Play();
+}
+
+void GameViewController::NextQuestionHandler(bool isAnswer) {
+    if (isAnswer) PlayParticles();
+    StartCoroutine(NextQuestion());
+}
+
+Engine::Routine GameViewController::NextQuestion() {
+    co_await Engine::WaitSeconds(1.0f);
+    if (auto* area = questionArea.Get()) area->SetCurrentState(AreaState::Normal);
+    Engine::UI::RectTransform* timerRect = timer ? Engine::UI::RectTransform::Of(timer->Owner()) : nullptr;
+    if (timerRect) {
+        KillTween(timerScale);
+        timerScale = Engine::UI::TweenScale(timerRect, 0.0f, 0.25f).SetEase(Ease::InOutSine);
+        Engine::Tween::TweenHandle shrink = timerScale;
+        Engine::WaitUntil shrunk([shrink] { return !shrink.IsActive(); });
+        co_await shrunk;
+    }
+    for (auto& button : optionButtons)
+        if (button) button->SetState(OptionState::Normal, true);
+    if (hint && hint->ButtonController()) hint->ButtonController()->SetInteractable(true);
+    if (auto* t = timer.Get()) {
+        t->Clear();
+        t->SetTotalTime(QuestionTime);
+        t->ResetTimer();
+        t->Restart();
+        t->ForceUpdate();
+    }
+    PauseTimer(PauseSource::Other);
+    UpdateTitleAndButtons();
+    // The option texts change while the buttons are turned edge-on.
+    co_await Engine::WaitSeconds(0.1f);
+    SetOptions();
+    Orvane::Game::GameManager* game = Manager();
+    if (UI::Game::BibleSourceButton* source = sourceButton.Get(); source && game) {
+        source->SetQuestion(game->CurrentQuestion());
+        source->SetBibleSource(game->CurrentBibleSource());
+        source->SetIsFree(false);
+        source->SetIsEnable(false);
+        source->UpdateUI(true);
+    }
+    if (auto* area = questionArea.Get()) {
+        if (auto* text = area->textContent.Get()) {
+            text->SetColor(questionColor);
+            text->SetBestFit(true, text->BestFitMinSize(), questionFontSize);
+            text->SetFontSize(questionFontSize);
+        }
+        area->UpdateUI(false);
+    }
+    UpdateSourceButton(true);
+    if (timerRect) {
+        KillTween(timerScale);
+        timerScale = Engine::UI::TweenScale(timerRect, 1.0f, 0.25f).SetEase(Ease::InOutSine);
+        Engine::Tween::TweenHandle grow = timerScale;
+        Engine::WaitUntil grown([grow] { return !grow.IsActive(); });
+        co_await grown;
+    }
+    EnableInteractable(DisableInteractableSource::NextQuestion);
+    ResumeTimer(PauseSource::Other);
+}
+
+void GameViewController::GameStopHandler(bool isWin) {
+    if (isWin) {
+        PlayParticles();
+        StartCoroutine(WinRoutine());
+    } else {
+        StartCoroutine(FailedRoutine());
+    }
+}
+
+Engine::Routine GameViewController::WinRoutine() {
+    Orvane::Game::GameManager* game = Manager();
+    const GameMode mode = game ? game->CurrentGameMode() : GameMode::Normal;
+    co_await Engine::WaitSeconds(1.0f);
+    if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Win, false, ResultStyle(mode));
+}
+
+Engine::Routine GameViewController::FailedRoutine() {
+    Orvane::Game::GameManager* game = Manager();
+    const GameMode mode = game ? game->CurrentGameMode() : GameMode::Normal;
+    // A loss after the first question may be continued from where it failed.
+    const bool recovery = game && game->CurrentQuestionIndex() != 0 && mode != GameMode::FavoriteChallenge;
+    co_await Engine::WaitSeconds(1.0f);
+    if (auto* system = ViewElementSystem()) {
+        if (recovery) system->EnterView(ViewType::Recovery, false, "");
+        // Without a recovery screen the play ends on the failed screen.
+        if (!recovery || system->CurrentViewType() != ViewType::Recovery)
+            system->EnterView(ViewType::Failed, false, ResultStyle(mode));
+    }
+}
+
+void PauseViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
+    PopupViewController::BindTemplate(binding);
+    binding.Handler("OnClickHome", [this] { OnClickHome(); });
+}
+
+void PauseViewController::OnClickHome() {
+    if (auto* system = ViewElementSystem()) {
+        system->TryQuitView(false);
+        system->ChangeView(ViewType::Home, false, "");
+    }
+}
+
+}  // namespace Orvane::UI::View

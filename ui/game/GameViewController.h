@@ -1,0 +1,148 @@
+#pragma once
+
+#include <array>
+#include <set>
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "strategy/guide/GuideData.h"
+#include "ui/game/BibleSourceButton.h"
+#include "ui/game/ItemButton.h"
+#include "ui/game/OptionButton.h"
+#include "ui/game/Timer.h"
+#include "ui/view/PopupViewController.h"
+#include "ui/view/ViewElementController.h"
+
+namespace Orvane::UI::View {
+
+// The game screen: a level, a daily challenge or a favourites question. Wires the timer to
+// the game manager, shows each question and its options, sells and uses the three items,
+// shows the Bible source button when its time has come, and after the last answer opens the
+// win, recovery or failed view. Keys 1 to 4 pick the options.
+class GameViewController : public ViewElementController {
+public:
+    static constexpr float QuestionTime = 25;
+    static constexpr int OptionCount = 4;
+    static constexpr int AddTimePrice = 100;
+    static constexpr int HintPrice = 120;
+    static constexpr int HintAnswerPrice = 200;
+    static constexpr int VideoReward = 50;
+    static constexpr float AddTimeSeconds = 20;
+
+    enum class DisableInteractableSource : int { Init = 0, Guide = 1, NextQuestion = 2, Video = 3 };
+    enum class PauseSource : int { Background = 0, Other = 1, BibleSourceButton = 2 };
+
+    GameViewController() = default;
+    GameViewController(const GameViewController& other) : ViewElementController(other) {}
+
+    // Nodes: "TextLevel", "Timer", "QuestionArea", "Option0".."Option3", "AddTime", "Hint",
+    // "HintAnswer" (item buttons); optional "ImageTitle", "Video", "Particles", "SourceButton",
+    // "InteractableArea" (a canvas group; the root's otherwise). Handlers "OnClickPause",
+    // "OnClickAddTime", "OnClickHint", "OnClickHintAnswer", "OnClickBibleSource".
+    void BindTemplate(Engine::UI::TemplateBinding& binding) override;
+
+    void PauseTimer(PauseSource source);
+    void ResumeTimer(PauseSource source);
+    void DisableInteractable(DisableInteractableSource source);
+    void EnableInteractable(DisableInteractableSource source);
+    bool IsInteractable() const { return disableInteractableFlag.empty(); }
+    // The current view, fully shown, with no source holding its touches.
+    bool IsCurrentAndInteractable() const { return IsInteractable() && ViewElementController::IsCurrentAndInteractable(); }
+
+    void OnClickPause();
+    void OnClickAddTime();
+    void OnClickHint();
+    void OnClickHintAnswer();
+    void OnVideoFinish();
+    void DisableClickButton();
+    void StartWaitEnableClickButton();
+    void BibleSourcePause() { PauseTimer(PauseSource::BibleSourceButton); }
+    void BibleSourceResume() { ResumeTimer(PauseSource::BibleSourceButton); }
+    // Taps the option that holds the answer.
+    void HintOptionClick();
+
+    bool IgnoreShownCheck() const { return ignoreShownCheck; }
+    void SetIgnoreShownCheck(bool value) { ignoreShownCheck = value; }
+
+    UI::Game::Timer* GetTimer() const { return timer.Get(); }
+    UI::Game::OptionButton* GetOptionButton(int index) const;
+    UI::Game::BibleSourceButton* SourceButton() const { return sourceButton.Get(); }
+    UI::Game::ItemButton* AddTimeButton() const { return addTime.Get(); }
+    UI::Game::ItemButton* HintButton() const { return hint.Get(); }
+    UI::Game::ItemButton* HintAnswerButton() const { return hintAnswer.Get(); }
+
+protected:
+    void OnInitialize() override;
+    void OnVisibleShown() override;
+    void OnVisibleHiding() override;
+    void OnViewElementActive() override;
+    void OnViewElementBackground() override;
+    void OnEscapeKeyDown() override { OnClickPause(); }
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    enum class Item { AddTime, Hint, HintAnswer };
+
+    void UpdateTitleAndButtons();
+    void SetOptions();
+    void UpdateSourceButton(bool canShow);
+    void UpdateItemCounts();
+    void UseItemClick(Item item);
+    void UseAddTime();
+    void UseHint();
+    void TimeNumberChangedHandler(int number);
+    void QuestionStopHandler(bool isAnswer);
+    void TimeoutHandler();
+    void NextQuestionHandler(bool isAnswer);
+    void GameStopHandler(bool isWin);
+    void ShowGuide(Strategy::Guide::GuideType type);
+    void PlayParticles();
+    Engine::Routine ShowGuideAfter(Strategy::Guide::GuideType type, float delay);
+    Engine::Routine NextQuestion();
+    Engine::Routine WinRoutine();
+    Engine::Routine FailedRoutine();
+    Engine::Routine WaitEnableClickButton();
+
+    Engine::WeakRef<Engine::UI::Text> textLevel;
+    Engine::WeakRef<UI::Game::Timer> timer;
+    Engine::WeakRef<Engine::GameObject> imageTitle;
+    Engine::WeakRef<UI::Game::QuestionAreaBase> questionArea;
+    Engine::WeakRef<UI::Game::BibleSourceButton> sourceButton;
+    std::array<Engine::WeakRef<UI::Game::OptionButton>, OptionCount> optionButtons;
+    Engine::WeakRef<Engine::UI::CanvasGroup> interactableArea;
+    Engine::WeakRef<UI::Game::ItemButton> addTime, hint, hintAnswer, video;
+    Engine::WeakRef<Engine::UI::ParticleSystem> particles;
+
+    std::set<DisableInteractableSource> disableInteractableFlag;
+    std::set<PauseSource> pauseFlag;
+    bool ignoreShownCheck = false;
+    Engine::Color questionColor = Engine::Color::Black();
+    int questionFontSize = 60;
+    Engine::RoutineHandle enableWait;
+    Engine::Tween::TweenHandle timerScale;
+    std::vector<Engine::Event<>::Subscription> signalSubscriptions;
+    std::vector<Engine::Event<bool>::Subscription> boolSubscriptions;
+    std::vector<Engine::Event<int>::Subscription> countSubscriptions;
+    Engine::Event<float>::Subscription timeSubscription;
+};
+
+// The pause popup: resume (close) or go home; handler "OnClickHome".
+class PauseViewController : public PopupViewController {
+public:
+    PauseViewController() = default;
+    PauseViewController(const PauseViewController& other) : PopupViewController(other) {}
+
+    void BindTemplate(Engine::UI::TemplateBinding& binding) override;
+    void OnClickHome();
+
+protected:
+    const char* MainButtonName() const override { return "ButtonClose"; }
+};
+
+}  // namespace Orvane::UI::View

@@ -1,0 +1,159 @@
+#include "ui/game/OptionButton.h"
+
+#include <regex>
+#include <string>
+
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "app/audio/AudioController.h"
+#include "core/game/GameManager.h"
+#include "core/player/GemSpawner.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
+#include "framework/localization/Format.h"
+#include "ui/view/Localized.h"
+
+namespace Orvane::UI::Game {
+using Engine::Tween::Ease;
+
+namespace {
+Orvane::Game::GameManager* Manager() {
+    auto* game = SystemManager::GameSystem();
+    return game ? game->Game() : nullptr;
+}
+}  // namespace
+
+OptionButton::OptionButton(const OptionButton& other)
+    : GameFrameworkBehaviour(other),
+      background(other.background),
+      textLetter(other.textLetter),
+      textOption(other.textOption),
+      sprites(other.sprites),
+      backgroundColors(other.backgroundColors),
+      textColors(other.textColors) {}
+
+void OptionButton::OnCopied(const Engine::CloneMap& map) {
+    background = map.Map(background.Get());
+    textLetter = map.Map(textLetter.Get());
+    textOption = map.Map(textOption.Get());
+}
+
+void OptionButton::Awake() {
+    GameFrameworkBehaviour::Awake();
+    if (auto* button = GetComponent<Engine::UI::Button>()) click = button->OnClick().Subscribe([this] { OnClick(); });
+}
+
+void OptionButton::OnDestroy() {
+    KillTween(flip);
+    GameFrameworkBehaviour::OnDestroy();
+}
+
+void OptionButton::SetOption(int position, std::shared_ptr<Orvane::Game::Option> value) {
+    index = position;
+    option = std::move(value);
+}
+
+void OptionButton::UpdateContent() {
+    const auto state = static_cast<std::size_t>(currentState);
+    if (auto* image = background.Get()) {
+        if (!sprites[state].empty()) image->SetSpriteName(sprites[state]);
+        image->SetColor(backgroundColors[state]);
+    }
+    if (auto* button = GetComponent<Engine::UI::Button>()) button->SetInteractable(currentState != State::Disabled);
+    const Engine::Color color = textColors[currentState == State::Disabled ? 1 : 0];
+    if (auto* letter = textLetter.Get()) {
+        letter->SetText(std::string(1, static_cast<char>('A' + index)) + ":");
+        letter->SetColor(color);
+    }
+    if (auto* text = textOption.Get()) {
+        text->SetText(option ? option->Joined() : "");
+        text->SetColor(color);
+    }
+}
+
+void OptionButton::Flip(bool collapse) {
+    auto* rect = Engine::UI::RectTransform::Of(Owner());
+    KillTween(flip);
+    if (!rect) {
+        UpdateContent();
+        return;
+    }
+    auto squash = [](Engine::UI::RectTransform* r, float y) {
+        Engine::Vector3 scale = r->LocalScale();
+        return Engine::UI::TweenScale(r, Engine::Vector3(scale.x, y, scale.z), 0.1f).SetEase(Ease::InOutSine);
+    };
+    Engine::Tween::SequenceHandle sequence = Engine::Tween::Sequence();
+    sequence.Append(squash(rect, 0));
+    if (!collapse) {
+        Engine::WeakRef<OptionButton> self(this);
+        sequence.AppendCallback([self] {
+            if (self) self->UpdateContent();
+        });
+        sequence.Append(Engine::UI::TweenScale(rect, Engine::Vector3(1, 1, 1), 0.1f).SetEase(Ease::InOutSine));
+    }
+    flip = sequence;
+}
+
+void OptionButton::SetState(State state, bool force) {
+    if (state == currentState && !force) return;
+    currentState = state;
+    switch (state) {
+        case State::Normal: Flip(false); break;
+        case State::Valid:
+        case State::Invalid:
+            KillTween(flip);
+            if (auto* rect = Engine::UI::RectTransform::Of(Owner())) rect->SetLocalScale(1.0f);
+            UpdateContent();
+            break;
+        case State::Disabled:
+            UpdateContent();
+            Flip(true);
+            break;
+    }
+}
+
+void OptionButton::OnClick() {
+    if (!option || !Enable() || currentState != State::Normal) return;
+    const bool right = option->IsAnswer();
+    SetState(right ? State::Valid : State::Invalid);
+    if (auto* audio = AudioController::Instance()) audio->PlaySound(right ? SoundType::OptionRight : SoundType::OptionMistake);
+    if (right)
+        if (auto* spawner = Orvane::Player::GemSpawner::Instance())
+            if (auto* rect = Engine::UI::RectTransform::Of(Owner())) spawner->Spawn(rect->Position(), 1, 2);
+    if (auto* game = Manager()) game->SelectOption(right, index);
+}
+
+std::string QuestionAreaBase::Replace(const std::string& text) {
+    static const std::regex blank("\\{[0-9]+\\}");
+    return std::regex_replace(text, blank, "____");
+}
+
+void QuestionAreaBase::OnCopied(const Engine::CloneMap& map) {
+    textIndex = map.Map(textIndex.Get());
+    textContent = map.Map(textContent.Get());
+    textReference = map.Map(textReference.Get());
+    background = map.Map(background.Get());
+}
+
+void QuestionAreaBase::UpdateUI(bool) {
+    Orvane::Game::GameManager* game = Manager();
+    auto* content = textContent.Get();
+    if (auto* image = background.Get(); image && !sprites[static_cast<std::size_t>(currentState)].empty())
+        image->SetSpriteName(sprites[static_cast<std::size_t>(currentState)]);
+    if (currentState != State::Normal) {
+        if (content) content->SetText(Localized(currentState == State::Valid ? "Correct" : "Wrong"));
+        if (auto* reference = textReference.Get()) reference->SetText("");
+        return;
+    }
+    auto question = game ? game->CurrentQuestion() : nullptr;
+    if (!question) return;
+    if (content) content->SetText(Replace(question->Text()));
+    if (auto* reference = textReference.Get()) reference->SetText(question->Image());
+    if (auto* number = textIndex.Get()) {
+        const std::string values[] = {std::to_string(game->CurrentQuestionIndex() + 1), std::to_string(game->QuestionCount())};
+        number->SetText(GameFramework::Localization::Format("{0}/{1}", values));
+    }
+}
+
+}  // namespace Orvane::UI::Game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "framework/behaviour/GameFrameworkBehaviour.h"
+
+namespace Orvane::UI::View {
+
+// A switch of the settings and pause popups (music, sound or notifications): a tap flips the
+// player's setting; the "off" picture shows while it is off.
+class SettingsToggleButton : public GameFramework::GameFrameworkBehaviour {
+public:
+    enum class Setting { Music, Sound, Notification };
+
+    SettingsToggleButton() = default;
+    SettingsToggleButton(const SettingsToggleButton& other) : GameFrameworkBehaviour(other), setting(other.setting) {}
+
+    void SetSetting(Setting value) { setting = value; }
+    void SetImageDisable(Engine::GameObject* node) { imageDisable = Engine::WeakRef<Engine::GameObject>(node); }
+    bool IsOn() const;
+    void OnClick();
+    void UpdateUI();
+
+protected:
+    void Awake() override;
+    void Start() override { UpdateUI(); }
+
+private:
+    Setting setting = Setting::Music;
+    Engine::WeakRef<Engine::GameObject> imageDisable;
+    Engine::Event<>::Subscription click;
+};
+
+}  // namespace Orvane::UI::View

@@ -1,0 +1,136 @@
+#include "ui/loading/LoadingViewController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "app/audio/AudioController.h"
+#include "app/storage/StorageSystem.h"
+#include "core/collection/LevelCollectionManager.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/UITweens.h"
+#include "framework/localization/LocalizationData.h"
+#include "framework/localization/LocalizationSystem.h"
+#include "ui/view/Localized.h"
+#include "ui/view/ViewElementSystem.h"
+
+namespace Orvane::UI::View {
+namespace {
+using Engine::Tween::Ease;
+}
+
+void LoadingViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
+    ViewElementController::BindTemplate(binding);
+    logo = Engine::UI::RectTransform::Of(binding.Find("Logo"));
+    targetLogo = Engine::UI::RectTransform::Of(binding.Find("TargetLogo"));
+    progressBarElementController = binding.Require<GameFramework::UI::UIElementController>("ProgressBar");
+    progressBar = binding.Require<GameFramework::UI::ProgressBar>("ProgressBar");
+    textLoading = binding.Require<Engine::UI::Text>("TextLoading");
+}
+
+void LoadingViewController::LoadLocalization() {
+    auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
+    if (!localization) return;
+    for (const auto& info : localization->GetKnownLanguages()) {
+        Storage::StorageSystem::TextAsset text;
+        if (!Storage::StorageSystem::TryLoadLocalizationText(info.Language(), text)) continue;
+        GameFramework::Localization::LocalizationData data;
+        if (!GameFramework::Localization::LocalizationData::TryParse(text.text, data, text.name)) continue;
+        // The languages' sprite atlases are not packaged yet: the text table is used alone.
+        localization->UpdateLocalizationData(info.Language(), std::move(data));
+    }
+}
+
+void LoadingViewController::OnInitialize() {
+    ViewElementController::OnInitialize();
+    InitializeObject(progressBarElementController);
+    LoadLocalization();
+    std::vector<GameFramework::Localization::Language> languages;
+    if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
+        for (const auto& info : localization->GetKnownLanguages()) languages.push_back(info.Language());
+    Engine::WeakRef<LoadingViewController> self(this);
+    if (auto* game = SystemManager::GameSystem(); game && game->Level() && !languages.empty()) {
+        game->Level()->StartLoadLevelCollection(languages, [self] {
+            if (self) self->isLevelCollectionLoaded = true;
+        });
+    } else {
+        isLevelCollectionLoaded = true;
+    }
+    // The remote update configuration comes with its downloader; nothing to wait for yet.
+    isUpdateConfigLoaded = true;
+    StartCoroutine(StartAnimation());
+    StartCoroutine(LoadingText());
+}
+
+void LoadingViewController::OnDestroy() {
+    KillTween(tweenProgress);
+    KillTween(tweenLogo);
+    ViewElementController::OnDestroy();
+}
+
+void LoadingViewController::FillTo(float value, float duration) {
+    KillTween(tweenProgress);
+    auto* bar = progressBar.Get();
+    if (!bar || !bar->ImageMask()) return;
+    tweenProgress = Engine::UI::TweenFillAmount(bar->ImageMask(), value, duration).SetEase(Ease::Linear);
+}
+
+Engine::Routine LoadingViewController::StartAnimation() {
+    co_await Engine::WaitSeconds(0.5f);
+    Engine::UI::RectTransform* from = logo.Get();
+    Engine::UI::RectTransform* to = targetLogo.Get();
+    if (from && to) {
+        const float factor = to->LossyScale().x / (from->LossyScale().x == 0 ? 1 : from->LossyScale().x);
+        const Engine::Vector3 scale = from->LocalScale() * factor;
+        Engine::Tween::SequenceHandle sequence = Engine::Tween::Sequence();
+        sequence.Append(Engine::UI::TweenPosition(from, to->Position(), 0.5f).SetEase(Ease::InOutSine));
+        sequence.Join(Engine::UI::TweenScale(from, scale, 0.5f).SetEase(Ease::InOutSine));
+        Engine::WeakRef<LoadingViewController> self(this);
+        sequence.OnComplete([self] {
+            if (self) self->isMoveLogeComplete = true;
+        });
+        tweenLogo = sequence;
+    } else {
+        isMoveLogeComplete = true;
+    }
+    if (auto* bar = progressBar.Get()) bar->SetProgress(0);
+    FillTo(0.9f, 4.0f);
+    if (auto* element = progressBarElementController.Get(); element && element->VisibleElement())
+        element->VisibleElement()->Show(false);
+    StartCoroutine(OpenAdWait());
+    StartCoroutine(CompletionWait());
+}
+
+Engine::Routine LoadingViewController::OpenAdWait() {
+    // App-open adverts run from the second launch on.
+    float wait = 0;
+    if (auto* storage = SystemManager::Storage(); storage && storage->Application().Version().LaunchCount() > 1) wait = 4;
+    co_await Engine::WaitSeconds(wait);
+    isOpenAdLoaded = true;
+}
+
+Engine::Routine LoadingViewController::CompletionWait() {
+    Engine::WeakRef<LoadingViewController> self(this);
+    Engine::WaitUntil ready([self] { return !self || self->IsReady(); });
+    co_await ready;
+    auto* bar = progressBar.Get();
+    FillTo(1.0f, 0.25f);
+    Engine::Tween::TweenHandle fill = tweenProgress;
+    Engine::WaitUntil filled([fill] { return !fill.IsActive(); });
+    co_await filled;
+    if (bar) bar->SetProgress(1);
+    if (auto* system = ViewElementSystem()) system->ChangeView(ViewType::Home, true, "");
+    if (auto* audio = AudioController::Instance()) audio->PlayMusic();
+}
+
+Engine::Routine LoadingViewController::LoadingText() {
+    const std::string word = Localized("Loading");
+    for (int n = 0;; n = (n + 1) % 3) {
+        if (auto* text = textLoading.Get()) text->SetText(word + std::string(n + 1, '.'));
+        co_await Engine::WaitSeconds(1.0f);
+    }
+}
+
+}  // namespace Orvane::UI::View

@@ -1,0 +1,80 @@
+#include "ui/view/ViewScript.h"
+
+#include <string>
+
+#include "app/GameSystemManager.h"
+#include "app/SystemManager.h"
+#include "app/UISystemManager.h"
+#include "core/game/GameManager.h"
+#include "engine/Application.h"
+#include "engine/headless/Script.h"
+#include "engine/ui/UIScript.h"
+#include "ui/game/GameViewController.h"
+#include "ui/view/ViewElementSystem.h"
+
+namespace Orvane::UI::View {
+namespace {
+
+ViewElementSystem* System() {
+    auto* ui = SystemManager::UI();
+    return ui ? ui->View() : nullptr;
+}
+
+void ExpectView(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    ViewType expected;
+    if (!TryParseViewType(call.Arg(0), expected)) return call.Fail("expect-view: no view type '" + call.Arg(0) + "'");
+    ViewElementSystem* system = System();
+    if (!system || !system->HasCurrentView()) return call.Fail("expect-view: no view is current");
+    if (system->CurrentViewType() != expected)
+        call.Fail("expect-view: the current view is " + std::string(ToString(system->CurrentViewType())) + ", not " +
+                  call.Arg(0));
+}
+
+// Taps `node` as the tap command does.
+void TapNode(Engine::ScriptCall& call, const Engine::GameObject* node, const char* what) {
+    const Engine::ScriptHandler* tap = Engine::ScriptCommands::Find("tap");
+    if (!node || !tap) return call.Fail(std::string(what) + ": the node cannot be tapped");
+    Engine::ScriptLine line{call.LineNumber(), "tap", {Engine::UI::NodePath(node)}};
+    Engine::ScriptCall tapCall(line);
+    (*tap)(tapCall);
+    if (tapCall.Failed()) call.Fail(std::string(what) + ": " + tapCall.Message());
+}
+
+void Answer(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    const std::string& which = call.Arg(0);
+    if (which != "right" && which != "wrong") return call.Fail("answer: say right or wrong");
+    ViewElementSystem* system = System();
+    // A guide step over the game screen closes with its own button first.
+    for (int guard = 0; system && system->HasCurrentView() && system->CurrentViewType() == ViewType::Guide && guard < 8; ++guard) {
+        auto* guide = system->CurrentViewElementController();
+        Engine::GameObject* close = guide ? guide->Owner()->FindChild("ButtonClose") : nullptr;
+        if (!close) return call.Fail("answer: the guide step has no close button");
+        TapNode(call, close, "answer");
+        if (call.Failed()) return;
+        Engine::Application::RunFrames(Engine::Application::FramesFor(0.5));
+    }
+    auto* screen = system ? dynamic_cast<GameViewController*>(system->CurrentViewElementController()) : nullptr;
+    if (!screen) return call.Fail("answer: the game screen is not current");
+    // Between questions the screen takes no touches: the finger waits for the next one.
+    Engine::WeakRef<GameViewController> weak(screen);
+    for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && frame < Engine::Application::FramesFor(10); ++frame)
+        Engine::Application::RunFrame();
+    if (!weak || !weak->IsCurrentAndInteractable()) return call.Fail("answer: the game screen takes no touches");
+    for (int i = 0; i < GameViewController::OptionCount; ++i) {
+        UI::Game::OptionButton* option = screen->GetOptionButton(i);
+        if (option && option->Enable() && option->GetOption() && option->GetOption()->IsAnswer() == (which == "right"))
+            return TapNode(call, option->Owner(), "answer");
+    }
+    call.Fail("answer: no " + which + " option on screen");
+}
+
+}  // namespace
+
+void RegisterViewScriptCommands() {
+    Engine::ScriptCommands::Register("expect-view", ExpectView);
+    Engine::ScriptCommands::Register("answer", Answer);
+}
+
+}  // namespace Orvane::UI::View

@@ -1,0 +1,77 @@
+#include "ui/widget/ButtonDecorators.h"
+
+#include "app/audio/AudioController.h"
+#include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UITweens.h"
+
+namespace Orvane::UI {
+using GameFramework::UI::ButtonController;
+using State = ButtonController::ButtonState;
+using Engine::Tween::Ease;
+
+void ButtonDecorator::Awake() {
+    GameFrameworkBehaviour::Awake();
+    auto* controller = GetComponent<ButtonController>();
+    if (!controller) {
+        Engine::Log::Warning(TypeName() + " on " + Owner()->Name() + " needs a ButtonController");
+        return;
+    }
+    subscription = controller->OnStateChanged().Subscribe([this](ButtonController*, State state) { StateChanged(state); });
+}
+
+void ButtonDecorator::OnDestroy() {
+    subscription.Unsubscribe();
+    GameFrameworkBehaviour::OnDestroy();
+}
+
+void ButtonAnimationController::StateChanged(State state) {
+    Engine::UI::RectTransform* rect = targetTransform.Get();
+    if (!rect) return;
+    KillTween(tween);
+    tween = Engine::UI::TweenScale(rect, state == State::Pressed ? 0.9f : 1.0f, 0.1f).SetEase(Ease::InOutSine);
+}
+
+void ButtonAnimationController::OnDestroy() {
+    KillTween(tween);
+    ButtonDecorator::OnDestroy();
+}
+
+ButtonColorController::ButtonColorController(const ButtonColorController& other)
+    : ButtonDecorator(other),
+      normalColor(other.normalColor),
+      highlightedColor(other.highlightedColor),
+      pressedColor(other.pressedColor),
+      disabledColor(other.disabledColor),
+      images(other.images) {}
+
+void ButtonColorController::OnCopied(const Engine::CloneMap& map) {
+    for (auto& image : images) image = map.Map(image.Get());
+}
+
+void ButtonColorController::StateChanged(State state) {
+    const Engine::Color color = state == State::Highlighted ? highlightedColor
+                                : state == State::Pressed   ? pressedColor
+                                : state == State::Disabled  ? disabledColor
+                                                            : normalColor;
+    for (auto& tween : tweens) KillTween(tween);
+    tweens.clear();
+    for (auto& image : images)
+        if (Engine::UI::Graphic* graphic = image.Get())
+            tweens.push_back(Engine::UI::TweenColor(graphic, color, 0.1f).SetEase(Ease::InOutSine));
+}
+
+void ButtonColorController::OnDestroy() {
+    for (auto& tween : tweens) KillTween(tween);
+    ButtonDecorator::OnDestroy();
+}
+
+void ButtonSoundController::Awake() {
+    GameFrameworkBehaviour::Awake();
+    if (auto* button = GetComponent<Engine::UI::Button>())
+        subscription = button->OnClick().Subscribe([] {
+            if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::ButtonClick);
+        });
+}
+
+}  // namespace Orvane::UI
