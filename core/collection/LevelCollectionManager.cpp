@@ -32,6 +32,8 @@ bool TryGetCurrentLanguage(Language& language) {
 struct LevelCollectionManager::Waits {
     std::map<Language, bool> levelWaits;
     std::map<Language, bool> bibleWaits;
+    // Languages that ship no level file at all (a damaged file is not in here).
+    std::vector<Language> withoutLevels;
 
     bool AllEnded() const {
         for (const auto& [language, ended] : levelWaits)
@@ -63,7 +65,23 @@ void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language
         Start(LoadLevel(language, waits));
         Start(LoadBible(language, waits));
     }
-    Start(WaitAll(waits, std::move(action)));
+    Start(WaitAll(waits, [this, waits, action = std::move(action)] {
+        BorrowContent(waits->withoutLevels);
+        if (action) action();
+    }));
+}
+
+void LevelCollectionManager::BorrowContent(const std::vector<Language>& languages) {
+    const auto levels = levelCollections.find(contentLanguage);
+    const auto bible = bibleCollections.find(contentLanguage);
+    if (levels == levelCollections.end() || bible == bibleCollections.end()) return;
+    for (Language language : languages) {
+        if (language == contentLanguage) continue;
+        // The questions name their passages in the content language's Bible, so both go together.
+        levelCollections[language] = levels->second;
+        bibleCollections[language] = bible->second;
+        Engine::Log::Warning(NameOf(language) + " has no levels of its own; it plays the " + NameOf(contentLanguage) + " levels.");
+    }
 }
 
 void LevelCollectionManager::Start(Engine::Routine routine) {
@@ -91,6 +109,7 @@ Engine::Routine LevelCollectionManager::LoadLevel(Language language, std::shared
             if (parse.Result() && *parse.Result()) levelCollections[language].try_emplace(GameMode::Normal, *parse.Result());
         } else {
             Engine::Log::Error("Level file of " + NameOf(language) + " missing.");
+            waits->withoutLevels.push_back(language);
         }
     }
     waits->levelWaits[language] = true;

@@ -22,6 +22,8 @@ public:
     using Language = GameFramework::Localization::Language;
 
     static constexpr int chapterLevelCount = 4;
+    // The language whose levels and Bible a language without a level file plays.
+    static constexpr Language contentLanguage = Language::English;
 
     LevelCollectionManager() = default;
     LevelCollectionManager(const LevelCollectionManager&) = delete;
@@ -29,7 +31,8 @@ public:
     ~LevelCollectionManager();
 
     // Starts loading every listed language; `action` runs once when every load has ended,
-    // whether it found its data or not.
+    // whether it found its data or not. A language that ships no level file then plays the
+    // content language's levels and Bible; a damaged file is not replaced.
     void StartLoadLevelCollection(const std::vector<Language>& languages, std::function<void()> action);
 
     // Level slots of the language's Normal collection (4 per chapter); 0 and the log line
@@ -53,6 +56,7 @@ private:
     Engine::Routine LoadBible(Language language, std::shared_ptr<Waits> waits);
     static Engine::Routine WaitAll(std::shared_ptr<Waits> waits, std::function<void()> action);
     void Start(Engine::Routine routine);
+    void BorrowContent(const std::vector<Language>& languages);
 
     std::map<Language, std::map<GameMode, std::shared_ptr<const Collection>>> levelCollections;
     std::map<Language, std::shared_ptr<const Bible::BibleCollection>> bibleCollections;

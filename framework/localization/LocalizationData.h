@@ -7,11 +7,13 @@
 
 namespace GameFramework::Localization {
 
-// A picture from a language's atlas, by name, with its natural size in pixels.
+// A picture from a language's atlas, by name, with its natural size in pixels and the resource
+// name a UI image loads it by ("Path/Atlas.png#name").
 struct Sprite {
     std::string name;
     int width = 0;
     int height = 0;
+    std::string resource;
 };
 
 // The texts and pictures of one language.

@@ -5,12 +5,16 @@
 #include "engine/Component.h"
 #include "framework/localization/LocalizationSystem.h"
 
+namespace Engine::UI {
+class Image;
+}
+
 namespace GameFramework::Localization {
 
-// Shows the current language's sprite for its key at the sprite's natural size; refreshes when
-// enabled, when the key changes, and on every language change while enabled. Created without a
-// key, it takes the name of the sprite it shows. The shown sprite lives here until the UI
-// engine's image of the same object draws it.
+// Shows the current language's sprite for its key in the UI image of its object, at the
+// sprite's natural size; refreshes when enabled, when the key changes, and on every language
+// change while enabled. Created without a key, it takes the name of the sprite it shows. A
+// missing sprite keeps the picture shown before.
 class LocalizationImage : public Engine::Component {
 public:
     explicit LocalizationImage(std::string key = {}, Localization::Sprite sprite = {})
@@ -20,8 +24,10 @@ public:
     const std::string& Key() const { return key; }
     // A different key is stored and shown.
     void SetKey(std::string value);
-    // The sprite shown, with the size it is shown at.
+    // The localized sprite shown last (the one given at creation before any lookup).
     const Localization::Sprite& Sprite() const { return sprite; }
+    // The UI image of the same object (null when it has none).
+    Engine::UI::Image* Image() const;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
 #include "framework/localization/Format.h"
 #include "framework/localization/TextCase.h"
 
@@ -18,11 +19,19 @@ void LocalizationText::SetInsertValues(std::vector<std::string> values) {
     Refresh();
 }
 
+void LocalizationText::Set(std::string newKey, std::vector<std::string> values) {
+    key = std::move(newKey);
+    insertValues = std::move(values);
+    Refresh();
+}
+
 void LocalizationText::SetTextType(TextType value) {
     if (value == textType) return;
     textType = value;
     Refresh();
 }
+
+Engine::UI::Text* LocalizationText::Text() const { return Owner() ? Owner()->GetComponent<Engine::UI::Text>() : nullptr; }
 
 void LocalizationText::OnEnable() {
     if (auto* system = LocalizationSystem::Instance()) {
@@ -43,11 +52,13 @@ void LocalizationText::Refresh() {
         Engine::Log::Error("Localization text missing. (" + owner + ", key \"" + key + "\")");
         return;
     }
+    auto* shown = Text();
+    if (!shown) return;
     if (!insertValues.empty()) found = Format(found, insertValues);
     switch (textType) {
-        case TextType::Normal: text = std::move(found); break;
-        case TextType::ToUpper: text = ToUpper(found); break;
-        case TextType::ToLower: text = ToLower(found); break;
+        case TextType::Normal: shown->SetText(std::move(found)); break;
+        case TextType::ToUpper: shown->SetText(ToUpper(found)); break;
+        case TextType::ToLower: shown->SetText(ToLower(found)); break;
     }
 }
 

@@ -6,33 +6,36 @@
 #include "engine/Component.h"
 #include "framework/localization/LocalizationSystem.h"
 
+namespace Engine::UI {
+class Text;
+}
+
 namespace GameFramework::Localization {
 
 enum class TextType { Normal = 0, ToUpper = 1, ToLower = 2 };
 
-// Shows the current language's text for its key, filled with its insert values and cased by
-// its text type; refreshes when enabled, when key or values change, and on every language
-// change while enabled. A missing key keeps the text shown before. The shown text lives here
-// until the UI engine's text of the same object draws it.
+// Shows the current language's text for its key in the UI text of its object, filled with its
+// insert values and cased by its text type; refreshes when enabled, when key or values change,
+// and on every language change while enabled. A missing key keeps the text shown before.
 class LocalizationText : public Engine::Component {
 public:
     explicit LocalizationText(std::string key = {}, TextType textType = TextType::Normal)
         : textType(textType), key(std::move(key)) {}
     LocalizationText(const LocalizationText& other)
-        : Component(other), textType(other.textType), key(other.key), insertValues(other.insertValues), text(other.text) {}
+        : Component(other), textType(other.textType), key(other.key), insertValues(other.insertValues) {}
 
     const std::string& Key() const { return key; }
     // A different key is stored and shown.
     void SetKey(std::string value);
     const std::vector<std::string>& InsertValues() const { return insertValues; }
     void SetInsertValues(std::vector<std::string> values);
+    // Key and values at once, shown with one refresh.
+    void Set(std::string key, std::vector<std::string> values = {});
     TextType GetTextType() const { return textType; }
     void SetTextType(TextType value);
 
-    // The text shown.
-    const std::string& Text() const { return text; }
-    // What the object shows before a lookup succeeds (its template text).
-    void SetText(std::string value) { text = std::move(value); }
+    // The UI text of the same object (null when it has none).
+    Engine::UI::Text* Text() const;
 
 protected:
     void OnEnable() override;
@@ -44,7 +47,6 @@ private:
     TextType textType;
     std::string key;
     std::vector<std::string> insertValues;
-    std::string text;
     LocalizationSystem::LanguageChangedEvent::Subscription languageChanged;
 };
 

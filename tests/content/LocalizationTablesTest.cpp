@@ -175,4 +175,78 @@ TEST_F(LocalizationTables, FormattedKeysTakeTheirArguments) {
     }
 }
 
+// Every localizationText of every packaged screen template, with its file and insert values.
+struct TemplateKey {
+    std::string file;
+    std::string key;
+    size_t values = 0;
+};
+
+void CollectTemplateKeys(const json& node, const std::string& file, std::vector<TemplateKey>& keys) {
+    if (node.is_object()) {
+        if (node.value("type", "") == "localizationText" && node.contains("key") && node["key"].is_string())
+            keys.push_back({file, node["key"].get<std::string>(), node.contains("insertValues") ? node["insertValues"].size() : 0});
+        for (const auto& [name, value] : node.items()) CollectTemplateKeys(value, file, keys);
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectTemplateKeys(value, file, keys);
+    }
+}
+
+TEST_F(LocalizationTables, EveryKeyOfTheScreenTemplatesIsInTheTablesWithItsArguments) {
+    std::vector<TemplateKey> keys;
+    const fs::path prefabs = fs::path(ORVANE_SOURCE_DIR) / "resources" / "Orvane" / "Prefabs";
+    for (const auto& entry : fs::recursive_directory_iterator(prefabs)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        const json doc = json::parse(buffer.str(), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << entry.path().filename();
+        CollectTemplateKeys(doc, fs::relative(entry.path(), prefabs).string(), keys);
+    }
+    ASSERT_FALSE(keys.empty());
+    for (const auto& k : keys) {
+        auto english = English().find(k.key);
+        ASSERT_NE(english, English().end()) << k.file << ": no table has \"" << k.key << "\"";
+        auto used = Placeholders(english->second);
+        used.erase(std::unique(used.begin(), used.end()), used.end());
+        EXPECT_EQ(k.values, used.size()) << k.file << ": \"" << k.key << "\" takes " << used.size() << " values";
+    }
+}
+
+// Keys the game's code names as literals: Localized("…"), ShowLocalized(text, "…"),
+// TryGetText("…"), a toast's Show("…") and the two branches of Localized(c ? "…" : "…").
+TEST_F(LocalizationTables, EveryKeyTheCodeNamesIsInTheTables) {
+    const std::vector<std::regex> patterns = {
+        std::regex(R"re((?:\bLocalized|TryGetText)\(\s*"([^"]+)")re"),
+        std::regex(R"re(ShowLocalized\([^,;]+,\s*"([^"]+)")re"),
+        std::regex(R"re(toast->Show\(\s*"([^"]+)")re"),
+        std::regex(R"re(Localized\([^;"]*\?\s*"([^"]+)"\s*:\s*"([^"]+)")re"),
+    };
+    size_t found = 0;
+    for (const char* folder : {"app", "core", "services", "strategy", "ui", "game"}) {
+        const fs::path root = fs::path(ORVANE_SOURCE_DIR) / folder;
+        if (!fs::exists(root)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream buffer;
+            buffer << in.rdbuf();
+            const std::string source = buffer.str();
+            for (const auto& pattern : patterns) {
+                for (auto it = std::sregex_iterator(source.begin(), source.end(), pattern); it != std::sregex_iterator(); ++it) {
+                    for (size_t group = 1; group < it->size(); ++group) {
+                        if (!(*it)[group].matched) continue;
+                        ++found;
+                        EXPECT_TRUE(English().count((*it)[group].str()))
+                            << fs::relative(entry.path(), ORVANE_SOURCE_DIR).string() << ": no table has \"" << (*it)[group].str() << "\"";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(found, 5u);
+}
+
 }  // namespace

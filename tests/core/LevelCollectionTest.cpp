@@ -57,7 +57,17 @@ TEST_F(LevelCollectionTest, CompletesOnceAfterEveryLoadIncludingFailures) {
     const Orvane::Bible::BibleCollection* bible = nullptr;
     EXPECT_TRUE(levels->TryGetBibleCollection(Language::English, bible));
     EXPECT_FALSE(levels->TryGetBibleCollection(Language::French, bible));  // zero bytes
-    EXPECT_FALSE(levels->TryGetBibleCollection(Language::Korean, bible));
+
+    // Korean ships no level file: it plays the English levels with the English Bible.
+    const Orvane::Game::Collection* english = nullptr;
+    ASSERT_TRUE(levels->TryGetLevelCollection(Language::English, english));
+    EXPECT_TRUE(levels->TryGetLevelCollection(Language::Korean, collection));
+    EXPECT_EQ(collection, english);
+    const Orvane::Bible::BibleCollection* englishBible = nullptr;
+    ASSERT_TRUE(levels->TryGetBibleCollection(Language::English, englishBible));
+    EXPECT_TRUE(levels->TryGetBibleCollection(Language::Korean, bible));
+    EXPECT_EQ(bible, englishBible);
+    EXPECT_TRUE(Logged("Korean has no levels of its own; it plays the English levels."));
 
     // Loaded languages report at once; a missing one is tried again and still ends.
     EXPECT_EQ(LoadAndCount({Language::English, Language::Korean}), 1);

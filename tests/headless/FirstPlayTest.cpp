@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,25 +19,6 @@ protected:
         return Run("--seed 3 --script script.txt");
     }
 };
-
-TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
-    ASSERT_EQ(Play("wait 6\n"
-                  "expect-view Game\n"
-                  "screenshot game.png\n"
-                  "answer right\nwait 1\n"
-                  "answer right\nwait 1\n"
-                  "answer right\nwait 2\n"
-                  "expect-view Win\n"
-                  "tap Canvas/GameLayer/ViewLayer/Win/ButtonHome\nwait 1\n"
-                  "expect-view Home\n"
-                  "quit\n"),
-              0)
-        << output;
-    EXPECT_GT(fs::file_size(dir / "game.png"), 10000u);
-    const nlohmann::json player = Stored("Orvane_User_Player");
-    ASSERT_TRUE(player.is_object()) << output;
-    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockLevel"], 1);
-}
 
 TEST_F(FirstPlay, AWrongAnswerEndsOnTheFailedScreenAndPauseHoldsTheClock) {
     ASSERT_EQ(Play("wait 6\n"
@@ -89,6 +71,145 @@ TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOpti
     EXPECT_EQ(player["hintItemCount"], 0);
     EXPECT_EQ(player["gemBalance"], 180) << "the fourth tap finds no wrong option left";
     EXPECT_EQ(player["addTimeItemCount"], 1);
+}
+
+
+// A picture with real content: a PNG far larger than a flat fill of the screen would be.
+bool IsRealPicture(const fs::path& png) {
+    std::error_code error;
+    if (!fs::exists(png, error) || fs::file_size(png, error) < 20000) return false;
+    std::ifstream file(png, std::ios::binary);
+    char magic[4] = {};
+    file.read(magic, 4);
+    return std::string(magic + 1, 3) == "PNG";
+}
+
+TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
+    WriteScript(
+        "wait 6\n"
+        "expect-view Game\n"
+        "screenshot game.png\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\n"
+        "wait 1\n"
+        "expect-view Pause\n"
+        "screenshot pause.png\n"
+        "key back\n"
+        "wait 1\n"
+        "expect-view Game\n"
+        "answer right\n"
+        "wait 3\n"
+        "answer right\n"
+        "wait 3\n"
+        "answer right\n"
+        "wait 3\n"
+        "expect-view Win\n"
+        "tap Canvas/GameLayer/ViewLayer/Win/ButtonHome\n"
+        "wait 1\n"
+        "expect-view Home\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt --seed 7"), 0) << output;
+    const nlohmann::json player = Stored("Orvane_User_Player");
+    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockLevel"], 1) << player.dump();
+    EXPECT_TRUE(IsRealPicture(dir / "game.png"));
+    EXPECT_TRUE(IsRealPicture(dir / "pause.png"));
+}
+
+// The countdown number on the game screen, from a dump of the UI tree.
+int ShownNumber(const std::string& tree) {
+    const std::string mark = "Game/Timer/Number[";
+    int number = -1;
+    for (std::size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, at + 1)) {
+        const std::size_t line = tree.find('\n', at);
+        const std::size_t quote = tree.find("Text \"", at);
+        if (quote < line) number = std::stoi(tree.substr(quote + 6));
+    }
+    return number;
+}
+
+TEST_F(FirstPlay, PauseHoldsTheCountdownAndClosingItContinuesFromTheSameSecond) {
+    WriteScript(
+        "wait 6\n"
+        "expect-view Game\n"
+        "dump-tree before.txt\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\n"
+        "wait 8\n"
+        "expect-view Pause\n"
+        "dump-tree paused.txt\n"
+        "key back\n"
+        "wait 0.5\n"
+        "expect-view Game\n"
+        "dump-tree after.txt\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    auto read = [this](const char* name) {
+        std::ifstream file(dir / name);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const int before = ShownNumber(read("before.txt"));
+    ASSERT_GT(before, 10);
+    EXPECT_GE(ShownNumber(read("paused.txt")), before - 1) << "eight paused seconds cost no time";
+    EXPECT_GE(ShownNumber(read("after.txt")), before - 2);
+}
+
+TEST_F(FirstPlay, AnItemTappedBeforeItsGuideShowsTheGuideAndTheNextTapUsesIt) {
+    WriteScript(
+        "wait 6\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
+        "wait 0.5\n"
+        "expect-view Game\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
+        "wait 3\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    const nlohmann::json player = Stored("Orvane_User_Player");
+    EXPECT_EQ(player["hintAnswerItemCount"], 1) << "the first tap only showed the guide";
+    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockQuestion"], 1) << "the revealed answer counts as right";
+    const nlohmann::json guide = Stored("Orvane_User_Guide");
+    ASSERT_TRUE(guide.is_object());
+    EXPECT_NE(guide["guideCompleted"].dump().find("6"), std::string::npos) << guide.dump();
+}
+
+TEST_F(FirstPlay, ATimeoutOnALaterQuestionEndsOnTheFailedScreenAfterASecond) {
+    WriteScript(
+        "wait 6\n"
+        "answer right\n"
+        "wait 2\n"
+        "wait 25.5\n"
+        "expect-view Game\n"
+        "wait 1.5\n"
+        "expect-view Failed\n"
+        "key return\n"
+        "wait 1.5\n"
+        "expect-view Game\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+}
+
+TEST_F(FirstPlay, WithNoItemsAndOneHundredTenGemsAddTimeTakesOneHundredAndRevealAnswerNothing) {
+    // A player past the item guides, holding no items and 110 gems.
+    fs::create_directories(dir / "data");
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Player",
+                         R"({"levelDatas":{},"gemBalance":110,"gemCache":0,"addTimeItemCount":0,"hintItemCount":0,"hintAnswerItemCount":0})");
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,4,6]})");
+        store->Save();
+    }
+    WriteScript(
+        "wait 6\n"
+        "expect-view Home\n"
+        "key return\n"
+        "wait 2\n"
+        "expect-view Game\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
+        "wait 0.5\n"
+        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\n"
+        "wait 0.5\n"
+        "quit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    const nlohmann::json player = Stored("Orvane_User_Player");
+    EXPECT_EQ(player["gemBalance"], 10) << player.dump();
+    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockQuestion"], 0) << "no answer was revealed";
 }
 
 }  // namespace

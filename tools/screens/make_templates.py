@@ -1,6 +1,6 @@
 # Writes the screen templates of both themes under resources/Orvane/Prefabs from the layouts
 # below and the sprite manifest. Run from anywhere: python3 tools/screens/make_templates.py
-import json, os, sys
+import json, os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
@@ -76,7 +76,37 @@ def cover(vt, escape, float_=None, bg="Game"):
 def popup_settings(vt):
     return {"viewElementType": "Float", "viewType": vt, "viewLayer": "PopupLayer", "enableEscapeKeyDown": True}
 
+KEYS = json.load(open(os.path.join(ROOT, "resources", "Orvane", "Localizations", "Texts", "English.json")))["localization"]
+# Texts a controller fills in on its own (no key).
+CONTROLLER_TEXTS = {"Congratulations!\nYou have completed every level."}
+
+def text_key(text):
+    """The localizationText settings for a template text, None for one without words."""
+    level = re.fullmatch(r"Level (\d+)", text)
+    if level: return {"key": "Level {index}", "insertValues": [level.group(1)]}
+    if text in KEYS: return {"key": text}
+    if text in CONTROLLER_TEXTS or not re.search(r"[A-Za-z]{2}", text): return None
+    raise SystemExit(f"make_templates: no localization key for the text {text!r}; add it to every table")
+
+def localize(n):
+    """Puts a localizationText after every text with words that has none."""
+    comps = n.get("components", [])
+    if not any(c["type"] == "localizationText" for c in comps):
+        for i, c in enumerate(comps):
+            if c["type"] == "text":
+                k = text_key(c.get("text", ""))
+                if k:
+                    comps.insert(i + 1, dict(type="localizationText", **k))
+                    # Translations run longer than English: shrink rather than overflow.
+                    if "bestFit" not in c:
+                        size = c.get("fontSize", 40)
+                        c.update(bestFit=True, bestFitMinSize=max(20, size // 2), bestFitMaxSize=size)
+                break
+    for child in n.get("children", []): localize(child)
+
 def write(path, data):
+    # The loading screen shows before the tables are loaded: it keeps its own texts.
+    if "root" in data and data.get("controller") != "LoadingViewController": localize(data["root"])
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(data, f, indent=1)

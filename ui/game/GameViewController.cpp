@@ -156,13 +156,9 @@ void GameViewController::UpdateTitleAndButtons() {
     Orvane::Game::GameManager* game = Manager();
     if (auto* text = textLevel.Get(); text && game) {
         switch (game->CurrentGameMode()) {
-            case GameMode::FavoriteChallenge: text->SetText(Localized("Random Challenge2")); break;
-            case GameMode::DailyChallenge: text->SetText(Localized("Challenge")); break;
-            case GameMode::Normal: {
-                const std::string values[] = {std::to_string(game->CurrentLevelIndex() + 1)};
-                text->SetText(GameFramework::Localization::Format(Localized("Level {index}"), values));
-                break;
-            }
+            case GameMode::FavoriteChallenge: ShowLocalized(text, "Random Challenge2"); break;
+            case GameMode::DailyChallenge: ShowLocalized(text, "Challenge"); break;
+            case GameMode::Normal: ShowLevel(text, game->CurrentLevelIndex() + 1); break;
         }
     }
     if (addTime) addTime->SetPrice(AddTimePrice);

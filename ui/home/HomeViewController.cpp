@@ -36,7 +36,7 @@ void HomeViewController::UpdateLevelText() {
     auto* text = textLevel.Get();
     if (!player || !text) return;
     const int level = player->GetLevelData(::Orvane::Game::GameMode::Normal).currentLevel + 1;
-    text->SetText(LocalizedLevel(level));
+    ShowLevel(text, level);
 }
 
 void HomeViewController::OnClickLevel() {

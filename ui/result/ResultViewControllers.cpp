@@ -25,11 +25,6 @@ Orvane::Game::GameManager* Manager() {
     return game ? game->Game() : nullptr;
 }
 
-std::string LevelText(int levelIndex) {
-    const std::string values[] = {std::to_string(levelIndex + 1)};
-    return GameFramework::Localization::Format(Localized("Level {index}"), values);
-}
-
 }  // namespace
 
 void ResultViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
@@ -47,9 +42,9 @@ void ResultViewController::OnInitialize() {
     ViewElementController::OnInitialize();
     if (auto* game = Manager(); game && textLevel) {
         switch (game->CurrentGameMode()) {
-            case GameMode::Normal: textLevel->SetText(LevelText(game->CurrentLevelIndex())); break;
-            case GameMode::DailyChallenge: textLevel->SetText(Localized("Challenge")); break;
-            case GameMode::FavoriteChallenge: textLevel->SetText(Localized("Random Challenge2")); break;
+            case GameMode::Normal: ShowLevel(textLevel.Get(), game->CurrentLevelIndex() + 1); break;
+            case GameMode::DailyChallenge: ShowLocalized(textLevel.Get(), "Challenge"); break;
+            case GameMode::FavoriteChallenge: ShowLocalized(textLevel.Get(), "Random Challenge2"); break;
         }
     }
     for (auto& star : stars)
@@ -108,9 +103,12 @@ void WinViewController::OnInitialize() {
     if (auto* label = textLevelButton.Get(); label && game && game->CurrentGameMode() == GameMode::Normal) {
         auto* player = SystemManager::Player();
         // After the win the player's current level is the next one.
-        label->SetText(IsAllComplete() ? Localized("Complete")
-                       : player ? LevelText(player->GetCurrentLevel(GameMode::Normal))
-                                : Localized("Next"));
+        if (IsAllComplete())
+            ShowLocalized(label, "Complete");
+        else if (player)
+            ShowLevel(label, player->GetCurrentLevel(GameMode::Normal) + 1);
+        else
+            ShowLocalized(label, "Next");
     }
     if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelComplete);
 }

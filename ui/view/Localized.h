@@ -1,9 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "framework/localization/Format.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "framework/localization/LocalizationSystem.h"
+#include "framework/localization/LocalizationText.h"
 
 namespace Orvane::UI {
 
@@ -15,14 +18,18 @@ inline std::string Localized(const std::string& key) {
     return key;
 }
 
-// "Level n" in the current language (n counts from 1): the text of "Level {index}", which
-// holds the number as {0}.
-inline std::string LocalizedLevel(int number) {
-    std::string text;
-    auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
-    if (!localization || !localization->TryGetText("Level {index}", text)) text = "Level {0}";
-    const std::string values[] = {std::to_string(number)};
-    return GameFramework::Localization::Format(text, values);
+// Shows `key` filled with `values` in `text` and keeps it in the current language through the
+// localized text of its object (added when the template has none).
+inline void ShowLocalized(Engine::UI::Text* text, std::string key, std::vector<std::string> values = {}) {
+    if (!text || !text->Owner()) return;
+    using GameFramework::Localization::LocalizationText;
+    if (auto* localized = text->Owner()->GetComponent<LocalizationText>())
+        localized->Set(std::move(key), std::move(values));
+    else
+        text->Owner()->AddComponent<LocalizationText>(std::move(key))->SetInsertValues(std::move(values));
 }
+
+// "Level n" (n counts from 1) in `text`: the key "Level {index}" holds the number as {0}.
+inline void ShowLevel(Engine::UI::Text* text, int number) { ShowLocalized(text, "Level {index}", {std::to_string(number)}); }
 
 }  // namespace Orvane::UI
