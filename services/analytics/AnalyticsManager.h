@@ -21,6 +21,10 @@ public:
     void Log(std::string_view eventName, std::string_view paramKey = {}, std::string_view paramValue = {});
     void Log(std::string_view eventName, const ParamMap& params);
 
+    // Whether the device reports internet access, and whether a web page answered (loading screen).
+    void LogNetworkConnect(bool on) { Log("NetworkConnect", "state", on ? "on" : "off"); }
+    void LogNetworkUseable(bool on) { Log("NetworkUseable", "state", on ? "on" : "off"); }
+
     // Labels of the request sources in events.
     static std::string GetInterSource(Ads::InterRequestSource source);
     static std::string GetRewardSource(Ads::RewardRequestSource source);

@@ -79,6 +79,7 @@ public:
 
     // Marks the record dirty: the caller may change it in place.
     std::map<GameFramework::Localization::Language, LanguageData>& LanguageDatas() { return GetPropertyDirty(languageDatas); }
+    const std::map<GameFramework::Localization::Language, LanguageData>& LanguageDatasView() const { return languageDatas; }
     void SetLanguageDatas(std::map<GameFramework::Localization::Language, LanguageData> value) { SetPropertyDirty(languageDatas, std::move(value)); }
     int ChallengeStopCount() const { return challengeStopCount; }
     void SetChallengeStopCount(int value) { SetProperty(challengeStopCount, value); }

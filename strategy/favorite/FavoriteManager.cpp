@@ -1,10 +1,15 @@
 #include "strategy/favorite/FavoriteManager.h"
 
+#include <string>
+#include <utility>
+
 #include "app/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
+#include "core/content/Collection.h"
+#include "engine/Log.h"
 
 namespace Orvane::Strategy::Favorite {
 using GameFramework::Localization::Language;
@@ -12,6 +17,30 @@ using GameFramework::Localization::Language;
 FavoriteData& FavoriteManager::GetFavoriteData(FavoriteType type) {
     auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
     return SystemManager::Storage()->UserData().Favorite().LanguageDatas()[language].favoriteDatas[type];
+}
+
+void FavoriteManager::CheckLanguageDatas() {
+    auto* levels = SystemManager::GameSystem()->Level();
+    auto& record = SystemManager::Storage()->UserData().Favorite();
+    // Read without marking dirty; the record is marked only when something goes.
+    auto languageDatas = std::as_const(record).LanguageDatasView();
+    bool changed = false;
+    for (auto& [language, data] : languageDatas) {
+        const Game::Collection* collection = nullptr;
+        if (!levels->TryGetLevelCollection(language, collection) || !collection) {
+            Engine::Log::Warning(std::string("Favorites: no level collection for ") +
+                                 std::string(GameFramework::Localization::ToString(language)) + "; its books stay as they are.");
+            continue;
+        }
+        auto hasQuestion = [&](int index) {
+            const Game::Level* level = nullptr;
+            return index >= 0 && levels->TryGetLevel(language, Game::GameMode::Normal, index / 3, level) && level &&
+                   index % 3 < static_cast<int>(level->Questions().size());
+        };
+        for (auto& [type, book] : data.favoriteDatas)
+            changed |= std::erase_if(book.questions, [&](const auto& entry) { return !hasQuestion(entry.first); }) > 0;
+    }
+    if (changed) record.SetLanguageDatas(std::move(languageDatas));
 }
 
 std::optional<FavoriteData::QuestionData> FavoriteManager::GetChallengeQuestion(FavoriteType type) {

@@ -15,6 +15,10 @@ public:
     // The favourites feature fills this.
     void Initialize() {}
 
+    // Drops from every language's books the questions its level collection no longer has
+    // (a level file that shrank); a language whose collection is not loaded keeps its books.
+    void CheckLanguageDatas();
+
     // The book, made on first use.
     FavoriteData& GetFavoriteData(FavoriteType type);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,6 +47,10 @@ protected:
         overrides.locale = "C";
         overrides.networkCountry = "";
         overrides.internet = false;
+        // No game server and no connection check address: nothing leaves the machine.
+        ::unsetenv("ORVANE_GAME_SERVER");
+        ::setenv("ORVANE_CONNECTION_CHECK_URL", "", 1);
+        ::unsetenv("ORVANE_OPEN_AD");
         Orvane::Consent::ConsentInformation::Reset();
         Orvane::Consent::ConsentInformation::SetOutcome(Orvane::Consent::ConsentInformation::Outcome::Obtained);
         WriteConfig(Language::English, {Language::English, Language::French, Language::Korean});
@@ -54,6 +60,9 @@ protected:
         Engine::Application::Reset();
         Orvane::Consent::ConsentInformation::Reset();
         GameFramework::Platform::DesktopUtility::CurrentOverrides() = {};
+        ::unsetenv("ORVANE_GAME_SERVER");
+        ::unsetenv("ORVANE_CONNECTION_CHECK_URL");
+        ::unsetenv("ORVANE_OPEN_AD");
         Engine::PreferenceStore::SetCurrent(nullptr);
         Engine::Resources::ClearRoots();
         std::filesystem::remove_all(root);

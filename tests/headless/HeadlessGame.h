@@ -31,8 +31,10 @@ protected:
 
     // Runs `orvane --headless --data-dir data ARGS` in the folder.
     int Run(const std::string& args) {
-        // The machine's locale and network country stay out of the run.
-        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_NETWORK_COUNTRY= '" +
+        // The machine's locale and network country stay out of the run, and nothing goes out
+        // to the network.
+        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER= "
+                              "ORVANE_CONNECTION_CHECK_URL= '" +
                               std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " + args + " 2>&1";
         output.clear();
         FILE* pipe = ::popen(command.c_str(), "r");

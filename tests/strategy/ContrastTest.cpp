@@ -45,12 +45,15 @@ protected:
     static Orvane::Storage::StorageDatas::UserDatas::ContrastData& Data() {
         return SystemManager::Storage()->UserData().Contrast();
     }
-    // "Name {json}" of every analytics event sent since the last call.
+    // "Name {json}" of every analytics event sent since the last call, but the loading screen's
+    // network reports, which every launch sends.
     std::vector<std::string> TakeEvents() {
         std::vector<std::string> events;
         const std::string prefix = "Analytics event ";
         for (const auto& line : lines)
-            if (line.rfind(prefix, 0) == 0) events.push_back(line.substr(prefix.size()));
+            if (line.rfind(prefix, 0) == 0 && line.find(" NetworkConnect ") == std::string::npos &&
+                line.find(" NetworkUseable ") == std::string::npos)
+                events.push_back(line.substr(prefix.size()));
         lines.clear();
         return events;
     }

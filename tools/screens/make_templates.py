@@ -132,6 +132,7 @@ for theme, t in THEMES.items():
              [node("Fill", STRETCH, [dict(spr("ProgressFill"), imageType="Filled", fillMethod="Horizontal", fillOrigin="Left",
                                           fillAmount=0)])]),
         node("TextLoading", at(0, -600, 800, 80), [txt("Loading", 48, t["light"])]),
+        node("ConfigDownloader", None, [{"type": "configDownloader"}]),
     ], "Loading"))
     # All complete
     write(f"{d}/AllComplete.json", view("AllCompleteViewController", cover("AllComplete", False), [

@@ -9,10 +9,18 @@
 #include "app/audio/AudioController.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
+#include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
 #include "framework/localization/LocalizationData.h"
 #include "framework/localization/LocalizationSystem.h"
+#include "framework/platform/PlatformUtility.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "strategy/StrategyManager.h"
+#include "strategy/update/UpdateConfig.h"
+#include "ui/layer/BookUILayerController.h"
+#include "ui/loading/WebConnectionChecker.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
 
@@ -28,6 +36,7 @@ void LoadingViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     progressBarElementController = binding.Require<GameFramework::UI::UIElementController>("ProgressBar");
     progressBar = binding.Require<GameFramework::UI::ProgressBar>("ProgressBar");
     textLoading = binding.Require<Engine::UI::Text>("TextLoading");
+    configDownloader = binding.Require<Strategy::Update::ConfigDownloader>("ConfigDownloader");
 }
 
 void LoadingViewController::LoadLocalization() {
@@ -46,7 +55,32 @@ void LoadingViewController::LoadLocalization() {
 void LoadingViewController::OnInitialize() {
     ViewElementController::OnInitialize();
     InitializeObject(progressBarElementController);
+    Engine::WeakRef<LoadingViewController> self(this);
+    if (auto* downloader = configDownloader.Get())
+        configSubscription = downloader->OnConfigDownloaded().Subscribe([self](const std::string& data) {
+            if (self) self->UpdateConfigLoadedHandler(data);
+        });
     LoadLocalization();
+    if (auto* strategy = SystemManager::Strategy()) {
+        strategy->Leaderboard().LoadFakeScoreLanguageDatas();
+        strategy->Leaderboard().RefreshFakeScore();
+    }
+    LoadLevelCollections();
+    if (auto* downloader = configDownloader.Get())
+        downloader->StartDownload();
+    else
+        UpdateConfigLoadedHandler({});
+    CheckConnection();
+    StartCoroutine(StartAnimation());
+    StartCoroutine(LoadingText());
+    if (auto* ads = SystemManager::Ads())
+        openAdSubscription = ads->OnOpenAdLoaded().Subscribe([self] {
+            if (self) self->OpenAdLoadedHandler();
+        });
+    if (auto* book = BookUILayerController::Instance()) book->SetBookRawImageShow(true, 0.25f, true);
+}
+
+void LoadingViewController::LoadLevelCollections() {
     std::vector<GameFramework::Localization::Language> languages;
     if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
         for (const auto& info : localization->GetKnownLanguages()) languages.push_back(info.Language());
@@ -58,13 +92,35 @@ void LoadingViewController::OnInitialize() {
     } else {
         isLevelCollectionLoaded = true;
     }
-    // The remote update configuration comes with its downloader; nothing to wait for yet.
+}
+
+void LoadingViewController::CheckConnection() {
+    if (auto* analytics = SystemManager::Analytics())
+        analytics->LogNetworkConnect(GameFramework::Platform::PlatformUtility::IsInternetAvailable());
+    WebConnectionChecker::Check(WebConnectionChecker::DefaultUrl(), connectionCheckTimeout, [](bool useable) {
+        if (auto* analytics = SystemManager::Analytics()) analytics->LogNetworkUseable(useable);
+    });
+}
+
+void LoadingViewController::UpdateConfigLoadedHandler(const std::string& data) {
     isUpdateConfigLoaded = true;
-    StartCoroutine(StartAnimation());
-    StartCoroutine(LoadingText());
+    auto* storage = SystemManager::Storage();
+    if (!storage) return;
+    auto& version = storage->Application().Version();
+    // Only a document that reads replaces the cache: a bad answer falls back to the last good one.
+    Strategy::Update::UpdateConfig config;
+    if (!data.empty() && Strategy::Update::UpdateConfig::TryParse(data, config)) {
+        version.SetUpdateConfigCache(data);
+    } else if (version.UpdateConfigCache().empty() ||
+               !Strategy::Update::UpdateConfig::TryParse(version.UpdateConfigCache(), config)) {
+        return;
+    }
+    if (auto* strategy = SystemManager::Strategy()) strategy->Update().SetConfig(std::move(config));
 }
 
 void LoadingViewController::OnDestroy() {
+    openAdSubscription.Unsubscribe();
+    configSubscription.Unsubscribe();
     KillTween(tweenProgress);
     KillTween(tweenLogo);
     ViewElementController::OnDestroy();
@@ -104,9 +160,8 @@ Engine::Routine LoadingViewController::StartAnimation() {
 }
 
 Engine::Routine LoadingViewController::OpenAdWait() {
-    // App-open adverts run from the second launch on.
     float wait = 0;
-    if (auto* storage = SystemManager::Storage(); storage && storage->Application().Version().LaunchCount() > 1) wait = 4;
+    if (auto* strategy = SystemManager::Strategy(); strategy && strategy->Ads().IsEnableShowOpenAd()) wait = 4;
     co_await Engine::WaitSeconds(wait);
     isOpenAdLoaded = true;
 }
@@ -115,6 +170,7 @@ Engine::Routine LoadingViewController::CompletionWait() {
     Engine::WeakRef<LoadingViewController> self(this);
     Engine::WaitUntil ready([self] { return !self || self->IsReady(); });
     co_await ready;
+    if (auto* strategy = SystemManager::Strategy()) strategy->Favorite().CheckLanguageDatas();
     auto* bar = progressBar.Get();
     FillTo(1.0f, 0.25f);
     Engine::Tween::TweenHandle fill = tweenProgress;

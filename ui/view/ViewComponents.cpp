@@ -22,6 +22,7 @@
 #include "ui/home/SettingsToggleButton.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LoadingViewController.h"
+#include "strategy/update/ConfigDownloader.h"
 #include "ui/result/ResultViewControllers.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/widget/AlphaVisibleController.h"
@@ -60,6 +61,9 @@ void RegisterViewComponents() {
         auto* visible = node.AddComponent<AlphaScaleVisibleController>();
         visible->SetIsOutBack(s.Bool("isOutBack", false));
         Reference(s, "targetObject", node, build, [visible](GameObject& target) { visible->SetTargetObject(&target); });
+    });
+    ScreenTemplates::RegisterComponent("configDownloader", [](Settings&, GameObject& node, TemplateBuild&) {
+        node.AddComponent<Strategy::Update::ConfigDownloader>();
     });
     ScreenTemplates::RegisterComponent("uiElement", [](Settings& s, GameObject& node, TemplateBuild& build) {
         auto* element = node.AddComponent<GameFramework::UI::UIElementController>();

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace OrvaneTest {
+
+// A one-thread HTTP server on 127.0.0.1 (a free port) for tests: answers every GET with the
+// status and body it is given, or, when hanging, reads the request and never answers.
+class LocalHttpServer {
+public:
+    LocalHttpServer(int status, std::string body, bool hang = false) : status(status), body(std::move(body)), hang(hang) {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        int yes = 1;
+        ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(listener, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~LocalHttpServer() {
+        stop = true;
+        thread.join();
+        for (int client : held) ::close(client);
+        ::close(listener);
+    }
+
+    std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+    // Request lines ("GET /path HTTP/1.1") received so far.
+    std::vector<std::string> Requests() {
+        std::lock_guard lock(mutex);
+        return requests;
+    }
+
+private:
+    void Serve() {
+        while (!stop) {
+            pollfd wait{listener, POLLIN, 0};
+            if (::poll(&wait, 1, 20) <= 0) continue;
+            const int client = ::accept(listener, nullptr, nullptr);
+            if (client < 0) continue;
+            std::string request;
+            char buffer[2048];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+                if (n <= 0) break;
+                request.append(buffer, static_cast<std::size_t>(n));
+            }
+            {
+                std::lock_guard lock(mutex);
+                requests.push_back(request.substr(0, request.find("\r\n")));
+            }
+            if (hang) {
+                held.push_back(client);
+                continue;
+            }
+            const std::string response = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " +
+                                         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+            ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
+            ::close(client);
+        }
+    }
+
+    int status;
+    std::string body;
+    bool hang;
+    int listener = -1;
+    int port = 0;
+    std::atomic<bool> stop{false};
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::string> requests;
+    std::vector<int> held;
+};
+
+}  // namespace OrvaneTest
