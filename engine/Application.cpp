@@ -114,6 +114,8 @@ void Application::Shutdown() {
     s.quitRequested = true;
     Scene::NotifyQuit();
     Scene::Clear();
+    // No job may still run while the process exits and its statics go away.
+    WorkerPool::Shutdown();
     if (!PreferenceStore::Current().Save()) Log::Error("The preferences could not be saved at quit.");
 }
 

@@ -37,8 +37,8 @@ public:
 
     static void Quit();
     static bool IsQuitRequested();
-    // Once: OnApplicationQuit to every live component, then the scene is destroyed and the
-    // preference store saved.
+    // Once: OnApplicationQuit to every live component, then the scene is destroyed, the worker
+    // jobs finish and the pool stops, and the preference store is saved.
     static void Shutdown();
 
     static Event<>& Hook(FramePhase phase);

@@ -49,44 +49,31 @@ void VisibleElement::HideCompleted() {
 }
 
 void VisibleElement::Show(bool immediate) {
-    // The animations are held here for the call: a listener may drop this element.
-    std::shared_ptr<IAnimation> show = showElementAnimation;
-    std::shared_ptr<IAnimation> hide = hideElementAnimation;
-    std::weak_ptr<VisibleElement*> cell = self;
-    auto gone = [&cell] {
-        auto alive = cell.lock();
-        return !alive || !*alive;
-    };
-    if (hide) hide->Stop();
-    if (gone()) return;
-    if (show) show->Play();
-    if (gone()) return;
-    SetState(VisibleElementState::Showing);
-    if (gone()) return;
-    if (!show)
-        ShowCompleted();
-    else if (immediate)
-        show->Complete();
+    Transition(hideElementAnimation, showElementAnimation, VisibleElementState::Showing, &VisibleElement::ShowCompleted, immediate);
 }
 
 void VisibleElement::Hide(bool immediate) {
-    std::shared_ptr<IAnimation> show = showElementAnimation;
-    std::shared_ptr<IAnimation> hide = hideElementAnimation;
+    Transition(showElementAnimation, hideElementAnimation, VisibleElementState::Hiding, &VisibleElement::HideCompleted, immediate);
+}
+
+void VisibleElement::Transition(std::shared_ptr<IAnimation> stop, std::shared_ptr<IAnimation> play, VisibleElementState state,
+                                void (VisibleElement::*completed)(), bool immediate) {
+    // The animations are held here for the call: a listener may drop this element.
     std::weak_ptr<VisibleElement*> cell = self;
     auto gone = [&cell] {
         auto alive = cell.lock();
         return !alive || !*alive;
     };
-    if (show) show->Stop();
+    if (stop) stop->Stop();
     if (gone()) return;
-    if (hide) hide->Play();
+    if (play) play->Play();
     if (gone()) return;
-    SetState(VisibleElementState::Hiding);
+    SetState(state);
     if (gone()) return;
-    if (!hide)
-        HideCompleted();
+    if (!play)
+        (this->*completed)();
     else if (immediate)
-        hide->Complete();
+        play->Complete();
 }
 
 void VisibleElement::Destroy(bool immediate) {

@@ -44,6 +44,10 @@ private:
     void SetState(VisibleElementState state);
     void ShowCompleted();
     void HideCompleted();
+    // Stops one animation, plays the other and enters `state`; without an animation to play
+    // the transition completes at once.
+    void Transition(std::shared_ptr<IAnimation> stop, std::shared_ptr<IAnimation> play, VisibleElementState state,
+                    void (VisibleElement::*completed)(), bool immediate);
 
     VisibleElementState visibleState = VisibleElementState::Hid;
     std::shared_ptr<IAnimation> showElementAnimation;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -22,7 +24,7 @@ protected:
     void SetUp() override {
         StorageFixture::SetUp();
         root = fs::temp_directory_path() /
-               ("orvane-config-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("orvane-config-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Orvane" / "Configs");
         Engine::Resources::ClearRoots();

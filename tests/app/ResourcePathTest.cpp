@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -46,7 +48,7 @@ protected:
     void SetUp() override {
         StorageFixture::SetUp();
         root = fs::temp_directory_path() /
-               ("orvane-contrast-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("orvane-contrast-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         Engine::Resources::ClearRoots();
         Engine::Resources::AddRoot(root.string());

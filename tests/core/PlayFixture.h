@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -52,7 +54,7 @@ protected:
             if (level >= Engine::LogLevel::Warning) logged.emplace_back(text);
         });
         root = fs::temp_directory_path() /
-               ("orvane-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("orvane-play-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         WriteResources();
         Engine::Resources::ClearRoots();

@@ -91,13 +91,16 @@ TEST_F(Routines_, ConditionsNestedRoutinesAndYieldInstructions) {
         log.push_back("child done");
     };
     owner->StartCoroutine([](bool& flag, Gate gate, std::vector<std::string>& log, auto child) -> Routine {
-        co_await WaitUntil([&] { return flag; });
+        WaitUntil raised([&] { return flag; });
+        co_await raised;
         log.push_back("flag");
-        co_await child(log);
+        Routine inner = child(log);
+        co_await inner;
         log.push_back("after child");
         co_await gate;
         log.push_back("gate");
-        co_await WaitWhile([] { return false; });  // already over: no frame lost
+        WaitWhile over([] { return false; });
+        co_await over;  // already over: no frame lost
         log.push_back("end");
     }(flag, Gate{&polls, &gateOpen}, log, child));
 

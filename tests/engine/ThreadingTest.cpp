@@ -108,4 +108,17 @@ TEST_F(Threading, ManyTasksRunInParallelOnThePool) {
     EXPECT_GE(peak.load(), 2);
 }
 
+TEST_F(Threading, ShutdownLetsNoWorkerJobOutliveTheApplication) {
+    std::atomic<bool> started{false}, finished{false};
+    WorkerPool::Submit([&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        finished = true;
+    });
+    while (!started) std::this_thread::yield();
+    Application::Shutdown();
+    EXPECT_TRUE(finished) << "the process may exit once Shutdown returns";
+    WorkerPool::WaitIdle();
+}
+
 }  // namespace

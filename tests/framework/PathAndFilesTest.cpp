@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -19,7 +21,7 @@ using namespace GameFramework::Storage;
 
 struct TempDir {
     fs::path path = fs::temp_directory_path() /
-                    ("orvane-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("orvane-storage-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempDir() {
         fs::remove_all(path);
         fs::create_directories(path);

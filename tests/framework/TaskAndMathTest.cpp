@@ -53,7 +53,8 @@ TEST_F(TaskOperation, ARoutineWaitsForActionsAndFunctions) {
     auto* waiter = Engine::GameObject::Create("w")->AddComponent<Waiter>();
     waiter->StartCoroutine([](Waiter* w) -> Engine::Routine {
         bool ran = false;
-        co_await TaskAsyncOperation<>::RunAction([&ran] { ran = true; });
+        auto action = TaskAsyncOperation<>::RunAction([&ran] { ran = true; });
+        co_await action;
         w->log.push_back(ran ? "action" : "no action");
         auto op = TaskAsyncOperation<int>::RunFunction([] { return 9; });
         co_await op;

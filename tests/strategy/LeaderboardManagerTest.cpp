@@ -2,6 +2,8 @@
 // the rank reward, the absence refresh and the weekly reset.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +44,7 @@ protected:
     void SetUp() override {
         PlayFixture::SetUp();
         boardFile = std::filesystem::temp_directory_path() /
-                    ("orvane-board-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+                    ("orvane-board-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
         std::filesystem::remove(boardFile);
         sink = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
         manager = std::make_unique<LeaderboardManager>(std::make_unique<LocalBoardService>(boardFile.string()));

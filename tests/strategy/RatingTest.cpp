@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -102,7 +104,7 @@ protected:
     void SetUp() override {
         PlayFixture::SetUp();
         views = std::filesystem::temp_directory_path() /
-                ("orvane-rate-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("orvane-rate-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(views / "Orvane" / "Prefabs" / "View" / "Normal");
         std::ofstream(views / "Orvane" / "Prefabs" / "View" / "Normal" / "Rate.json")
             << R"({"controller":"PopupViewController","view":{"viewElementType":"Float","viewType":"Rate",)"

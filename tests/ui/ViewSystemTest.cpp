@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,7 +58,7 @@ protected:
         });
         StorageFixture::SetUp();
         root = std::filesystem::temp_directory_path() /
-               ("orvane-views-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("orvane-views-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         Engine::Resources::ClearRoots();
         Engine::Resources::AddRoot(root.string());
