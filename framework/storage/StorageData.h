@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Event.h"
+#include "framework/storage/DirtyFlag.h"
 
 namespace GameFramework::Storage {
 
@@ -13,22 +13,12 @@ namespace GameFramework::Storage {
 // and changes them only through its properties, which keep the dirty flag right:
 // scalar setters use SetProperty, collection and object setters SetPropertyDirty, and
 // collection and object getters GetPropertyDirty (the caller may change them in place).
-class StorageData {
+class StorageData : public DirtyFlag {
 public:
     StorageData() = default;
     StorageData(const StorageData&) = delete;
     StorageData& operator=(const StorageData&) = delete;
     virtual ~StorageData() = default;
-
-    bool IsDirty() const { return isDirty; }
-    // Raises OnDirty only on a change to true.
-    void SetIsDirty(bool value) {
-        if (isDirty == value) return;
-        isDirty = value;
-        if (value) onDirty.Raise();
-    }
-    // Raised when the record becomes dirty.
-    Engine::Event<>& OnDirty() { return onDirty; }
 
 protected:
     // Stores and marks dirty unless the value is already there.
@@ -61,9 +51,6 @@ private:
             return false;
         }
     }
-
-    bool isDirty = false;
-    Engine::Event<> onDirty;
 };
 
 }  // namespace GameFramework::Storage

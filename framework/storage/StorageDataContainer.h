@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Log.h"
-#include "engine/Event.h"
+#include "framework/storage/DirtyFlag.h"
 #include "framework/storage/Path.h"
 #include "framework/storage/StorageSystem.h"
 
@@ -15,41 +15,25 @@ class StorageDataContainer;
 // A node of the container tree. A change below marks the node dirty once and passes the
 // signal to its parent; SaveData on a dirty node saves what changed below it.
 template <>
-class StorageDataContainer<void> {
+class StorageDataContainer<void> : public DirtyFlag {
 public:
     explicit StorageDataContainer(StorageDataContainer<void>* parent) {
-        if (parent != nullptr) onDirty.Add([parent] { parent->DirtyHandler(); });
+        if (parent != nullptr) OnDirty().Add([parent] { parent->DirtyHandler(); });
     }
     StorageDataContainer(const StorageDataContainer&) = delete;
     StorageDataContainer& operator=(const StorageDataContainer&) = delete;
     virtual ~StorageDataContainer() = default;
 
-    bool IsDirty() const { return isDirty; }
-    void SetIsDirty(bool value) {
-        if (isDirty == value) return;
-        isDirty = value;
-        if (value) onDirty.Raise();
-    }
-    Engine::Event<>& OnDirty() { return onDirty; }
-
     void SaveData() {
-        if (!isDirty) return;
+        if (!IsDirty()) return;
         OnSaveData();
-        isDirty = false;
+        SetIsDirty(false);
     }
 
 protected:
-    void DirtyHandler() {
-        if (isDirty) return;
-        isDirty = true;
-        onDirty.Raise();
-    }
+    void DirtyHandler() { SetIsDirty(true); }
 
     virtual void OnSaveData() = 0;
-
-private:
-    bool isDirty = false;
-    Engine::Event<> onDirty;
 };
 
 // A leaf that owns one record, loaded on first access of Data().
