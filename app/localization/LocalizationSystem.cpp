@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/GameSystemManager.h"
-#include "app/MainController.h"
+#include "core/GameSystemManager.h"
+#include "game/MainController.h"
 #include "app/SystemManager.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/notification/NotificationController.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"

@@ -43,3 +43,10 @@ void AdsController::OpenAdFetched(bool loaded) {
 }
 
 }  // namespace Orvane::Ads
+
+namespace Orvane {
+
+// The system manager's accessor lives with the controller: app/ sits below services/.
+Ads::AdsController* SystemManager::Ads() { return ::Orvane::Ads::AdsController::Instance(); }
+
+}  // namespace Orvane

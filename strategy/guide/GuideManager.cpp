@@ -1,6 +1,6 @@
 #include "strategy/guide/GuideManager.h"
 
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "core/player/PlayerManager.h"
 #include "strategy/StrategyManager.h"
 

@@ -1,7 +1,7 @@
 #include "strategy/rating/RateManager.h"
 
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/storage/StorageSystem.h"
 #include "core/player/PlayerManager.h"
 #include "ui/view/ViewElementSystem.h"

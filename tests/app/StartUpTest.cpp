@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameFixture.h"
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "app/event/EventController.h"
 #include "app/localization/LocalizationSystem.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/notification/NotificationController.h"
 #include "app/storage/SafetyUtils.h"
 #include "app/storage/StorageSystem.h"

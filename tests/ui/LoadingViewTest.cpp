@@ -9,7 +9,7 @@
 #include "../app/GameFixture.h"
 #include "../framework/ClockScope.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/DeviceClock.h"
 #include "engine/LocalHttpServer.h"

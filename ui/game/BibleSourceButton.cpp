@@ -1,8 +1,8 @@
 #include "ui/game/BibleSourceButton.h"
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "core/game/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/GemSpawner.h"

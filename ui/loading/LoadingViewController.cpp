@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
 #include "app/storage/StorageSystem.h"

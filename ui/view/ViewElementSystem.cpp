@@ -1,8 +1,8 @@
 #include "ui/view/ViewElementSystem.h"
 
-#include "app/MainController.h"
+#include "game/MainController.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/Log.h"

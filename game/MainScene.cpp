@@ -1,6 +1,6 @@
-#include "app/MainScene.h"
+#include "game/MainScene.h"
 
-#include "app/MainController.h"
+#include "game/MainController.h"
 #include "app/audio/AudioController.h"
 #include "app/event/EventController.h"
 #include "app/notification/NotificationController.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/BackgroundManager.h"
+#include "ui/BackgroundManager.h"
 #include "engine/Event.h"
 #include "ui/view/ViewElementSystem.h"
 

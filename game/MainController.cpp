@@ -1,4 +1,4 @@
-#include "app/MainController.h"
+#include "game/MainController.h"
 
 #include "app/storage/StorageSystem.h"
 #include "engine/Input.h"

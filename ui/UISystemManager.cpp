@@ -1,6 +1,6 @@
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 
-#include "app/MainController.h"
+#include "game/MainController.h"
 #include "engine/Log.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
