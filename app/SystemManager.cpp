@@ -2,7 +2,6 @@
 
 #include "app/audio/AudioController.h"
 #include "app/event/EventController.h"
-#include "app/notification/NotificationController.h"
 #include "framework/behaviour/ApplicationController.h"
 
 // The accessors only; the composition root (game/SystemManager.cpp) builds the managers.
@@ -24,6 +23,8 @@ Localization::LocalizationSystem* SystemManager::Localization() {
 
 UISystemManager* SystemManager::UI() { return current ? current->uiSystemManager.get() : nullptr; }
 
+Screens* SystemManager::Screens() { return current ? current->screens : nullptr; }
+
 GameSystemManager* SystemManager::GameSystem() { return current ? current->gameSystemManager.get() : nullptr; }
 
 Player::PlayerManager* SystemManager::Player() { return current ? current->playerManager.get() : nullptr; }
@@ -37,8 +38,6 @@ Analytics::AnalyticsManager* SystemManager::Analytics() {
 EventController* SystemManager::Event() { return EventController::Instance(); }
 
 AudioController* SystemManager::Audio() { return AudioController::Instance(); }
-
-NotificationController* SystemManager::Notification() { return NotificationController::Instance(); }
 
 GameFramework::ApplicationController* SystemManager::Application() {
     return GameFramework::ApplicationController::Instance();

@@ -16,6 +16,11 @@ namespace Orvane {
     return main ? main->systemManager.get() : nullptr;
 }
 
+void MainController::Awake() {
+    SingletonBehaviour::Awake();
+    SetSource([]() -> AppEvents* { return Instance(); });
+}
+
 void MainController::OnInitialize() {
     SingletonBehaviour::OnInitialize();
     systemManager = std::make_unique<::Orvane::SystemManager>();

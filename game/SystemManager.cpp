@@ -5,13 +5,14 @@
 #include "app/configure/ConfigureManager.h"
 #include "app/event/EventController.h"
 #include "app/localization/LocalizationSystem.h"
-#include "app/notification/NotificationController.h"
+#include "core/notification/NotificationController.h"
 #include "app/storage/StorageSystem.h"
 #include "core/GameSystemManager.h"
+#include "core/collection/LevelCollectionManager.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Log.h"
 #include "framework/behaviour/ApplicationController.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "strategy/StrategyManager.h"
 #include "ui/UISystemManager.h"
@@ -31,7 +32,13 @@ SystemManager::SystemManager() {
     configureManager = std::make_unique<::Orvane::Configure::ConfigureManager>(std::move(*gameConfigure));
     storageSystem = std::make_unique<::Orvane::Storage::StorageSystem>();
     localizationSystem = ::Orvane::Localization::LocalizationSystem::Create(configureManager->Config().Localization());
+    localizationSystem->SetLevelCounter([](GameFramework::Localization::Language language) -> std::optional<int> {
+        auto* gameSystem = SystemManager::GameSystem();
+        if (!gameSystem) return std::nullopt;
+        return gameSystem->Level()->GetLevelCount(language);
+    });
     uiSystemManager = std::make_unique<UISystemManager>();
+    screens = uiSystemManager.get();
     gameSystemManager = std::make_unique<GameSystemManager>();
     playerManager = std::make_unique<::Orvane::Player::PlayerManager>();
     strategyManager = std::make_unique<::Orvane::Strategy::StrategyManager>();

@@ -13,7 +13,7 @@
 #include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "ui/UISystemManager.h"
-#include "app/notification/NotificationController.h"
+#include "core/notification/NotificationController.h"
 #include "app/storage/SafetyUtils.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"

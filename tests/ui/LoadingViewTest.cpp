@@ -18,7 +18,7 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/ProgressBar.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/view/ViewElementSystem.h"

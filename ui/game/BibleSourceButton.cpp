@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"

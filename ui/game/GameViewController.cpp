@@ -16,7 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
 #include "framework/localization/Format.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/view/Localized.h"

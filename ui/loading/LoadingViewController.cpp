@@ -15,7 +15,7 @@
 #include "framework/localization/LocalizationData.h"
 #include "framework/localization/LocalizationSystem.h"
 #include "framework/platform/PlatformUtility.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/update/UpdateConfig.h"

@@ -8,7 +8,7 @@
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
 #include "engine/GameObject.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"

@@ -1,6 +1,6 @@
 #include "ui/view/ViewElementSystem.h"
 
-#include "game/MainController.h"
+#include "app/AppEvents.h"
 #include "app/SystemManager.h"
 #include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
@@ -22,8 +22,8 @@ ViewElementSystem::ViewElementSystem() {
 void ViewElementSystem::Initialize() {
     if (isInitialize) return;
     isInitialize = true;
-    if (MainController* main = MainController::Instance())
-        escapeSubscription = main->OnGetKeyEscapeDown().Subscribe([this] { OnEscapeKeyDown(); });
+    if (AppEvents* app = AppEvents::Current())
+        escapeSubscription = app->OnGetKeyEscapeDown().Subscribe([this] { OnEscapeKeyDown(); });
 }
 
 ViewElementController* ViewElementSystem::CurrentViewElementController() const {
