@@ -11,6 +11,7 @@
 #include "core/game/GameManager.h"
 #include "core/player/GemSpawner.h"
 #include "core/player/PlayerManager.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/tween/Tween.h"
@@ -303,6 +304,14 @@ void GameViewController::OnViewElementActive() {
     }
 }
 
+void GameViewController::OnApplicationPause(bool) { FollowApplication(); }
+void GameViewController::OnApplicationFocus(bool) { FollowApplication(); }
+
+void GameViewController::FollowApplication() {
+    if (Engine::Application::IsPaused() || !Engine::Application::IsFocused()) PauseTimer(PauseSource::Application);
+    else if (pauseFlag.count(PauseSource::Application)) ResumeTimer(PauseSource::Application);
+}
+
 void GameViewController::Update() {
     ViewElementController::Update();
     // Keys 1 to 4 tap the options while the screen takes input.
@@ -316,6 +325,9 @@ void GameViewController::Update() {
 }
 
 void GameViewController::OnClickPause() {
+    // Once the play has stopped, the result view is on its way: nothing may open over it.
+    Orvane::Game::GameManager* game = Manager();
+    if (!game || !game->IsPlaying()) return;
     if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Pause, false, "");
 }
 
@@ -662,10 +674,7 @@ void PauseViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
 }
 
 void PauseViewController::OnClickHome() {
-    if (auto* system = ViewElementSystem()) {
-        system->TryQuitView(false);
-        system->ChangeView(ViewType::Home, false, "");
-    }
+    if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
 }
 
 }  // namespace Orvane::UI::View

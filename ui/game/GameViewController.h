@@ -37,7 +37,8 @@ public:
     static constexpr float AddTimeSeconds = 20;
 
     enum class DisableInteractableSource : int { Init = 0, Guide = 1, NextQuestion = 2, Video = 3 };
-    enum class PauseSource : int { Background = 0, Other = 1, BibleSourceButton = 2 };
+    // `Application`: the app is in the background or has lost focus.
+    enum class PauseSource : int { Background = 0, Other = 1, BibleSourceButton = 2, Application = 3 };
 
     GameViewController() = default;
     GameViewController(const GameViewController& other) : ViewElementController(other) {}
@@ -93,12 +94,16 @@ protected:
     void OnViewElementActive() override;
     void OnViewElementBackground() override;
     void OnEscapeKeyDown() override { OnClickPause(); }
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     enum class Item { AddTime, Hint, HintAnswer };
 
+    // Holds the countdown while the app is away, lets it go on when it is back.
+    void FollowApplication();
     void UpdateTitleAndButtons();
     void SetOptions();
     void UpdateSourceButton(bool canShow);
