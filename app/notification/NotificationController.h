@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/game/GameMode.h"
+#include "records/GameMode.h"
 #include "framework/behaviour/SingletonBehaviour.h"
 
 namespace Orvane {
