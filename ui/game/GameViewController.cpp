@@ -543,13 +543,7 @@ Engine::Routine GameViewController::NextQuestion() {
     for (auto& button : optionButtons)
         if (button) button->SetState(OptionState::Normal, true);
     if (hint && hint->ButtonController()) hint->ButtonController()->SetInteractable(true);
-    if (auto* t = timer.Get()) {
-        t->Clear();
-        t->SetTotalTime(QuestionTime);
-        t->ResetTimer();
-        t->Restart();
-        t->ForceUpdate();
-    }
+    if (auto* t = timer.Get()) t->StartOver(QuestionTime);
     PauseTimer(PauseSource::Other);
     UpdateTitleAndButtons();
     // The option texts change while the buttons are turned edge-on.
