@@ -19,6 +19,11 @@
 #include "ui/game/Timer.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/view/ViewElementController.h"
+#include "ui/view/ViewType.h"
+
+namespace Orvane::Game {
+class GameManager;
+}  // namespace Orvane::Game
 
 namespace Orvane::UI::View {
 
@@ -102,12 +107,19 @@ protected:
 private:
     enum class Item { AddTime, Hint, HintAnswer };
 
+    static Orvane::Game::GameManager* Manager();
+    static bool IsCurrentView(ViewType type);
+
     // Holds the countdown while the app is away, lets it go on when it is back.
     void FollowApplication();
     void UpdateTitleAndButtons();
     void SetOptions();
+    // The source button's rules (GameViewSourceButton.cpp): whether it may show at all, and
+    // whether the countdown's number `number` brings it up.
     void UpdateSourceButton(bool canShow);
+    void ShowSourceButtonWhenDue(int number);
     void UpdateItemCounts();
+    // Item use (GameViewItems.cpp).
     void UseItemClick(Item item);
     void UseAddTime();
     void UseHint();
@@ -115,6 +127,7 @@ private:
     void QuestionStopHandler(bool isAnswer);
     void TimeoutHandler();
     void NextQuestionHandler(bool isAnswer);
+    // The end of a play (GameViewResultRoutines.cpp).
     void GameStopHandler(bool isWin);
     void ShowGuide(Strategy::Guide::GuideType type);
     // The due guide step after its delay, or the countdown when none is due.
