@@ -12,6 +12,7 @@
 namespace Orvane::Player {
 using Game::GameMode;
 using GameFramework::Localization::Language;
+using Localization::CurrentLanguage;
 
 void PlayerManager::Initialize() {
     auto& data = Data();
@@ -156,12 +157,6 @@ bool PlayerManager::IsAllLevelComplete(GameMode mode) {
 int PlayerManager::GetCurrentLevel(GameMode mode) { return GetLevelData(mode).currentLevel; }
 
 std::string PlayerManager::GetCurrentLevelName(GameMode mode) { return std::to_string(GetCurrentLevel(mode) + 1); }
-
-Language PlayerManager::CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    if (localization == nullptr) return Language::English;
-    return localization->CurrentLanguage().value_or(Language::English);
-}
 
 int PlayerManager::LevelCount() {
     auto* localization = SystemManager::Localization();
