@@ -21,13 +21,9 @@ namespace Orvane::Game {
 using GameFramework::Localization::Language;
 using UI::View::ViewType;
 
-namespace {
+using Localization::CurrentLanguage;
 
-Language CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    if (localization == nullptr) return Language::English;
-    return localization->CurrentLanguage().value_or(Language::English);
-}
+namespace {
 
 int LevelCount() {
     auto* localization = SystemManager::Localization();
