@@ -304,6 +304,8 @@ void GameManager::StoreChallengeInfo() {
     if (saved) *saved = challengeInfo;
 }
 
-void GameManager::EnterGameView() { SystemManager::UI()->View()->ChangeRootView(ViewType::Game, false, ""); }
+void GameManager::EnterGameView() {
+    if (auto* screens = SystemManager::Screens()) screens->ChangeRootView(ViewType::Game);
+}
 
 }  // namespace Orvane::Game
