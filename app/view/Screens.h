@@ -14,7 +14,7 @@ public:
     virtual void EnterView(UI::View::ViewType type) = 0;
     // Replaces the current view with the view of `type`.
     virtual void ChangeView(UI::View::ViewType type) = 0;
-    // Closes every open view and enters the view of `type` as the only one.
+    // Replaces every view of the current route with the view of `type`.
     virtual void ChangeRootView(UI::View::ViewType type) = 0;
     // Shows the localized text of `key` in the toast, when there is one.
     virtual void ShowToast(const std::string& key) = 0;

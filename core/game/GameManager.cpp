@@ -304,8 +304,6 @@ void GameManager::StoreChallengeInfo() {
     if (saved) *saved = challengeInfo;
 }
 
-void GameManager::EnterGameView() {
-    if (auto* screens = SystemManager::Screens()) screens->ChangeRootView(ViewType::Game);
-}
+void GameManager::EnterGameView() { SystemManager::Screens()->ChangeRootView(ViewType::Game); }
 
 }  // namespace Orvane::Game
