@@ -21,6 +21,12 @@ protected:
 
     MetaGameFixture() { clock.SetLocal(Micros(Local(2026, 6, 10, 10, 0, 0))); }
 
+    // The launch announcement of the clock, on 10 June 2026 at 10:00.
+    void SetUp() override {
+        PlayFixture::SetUp();
+        MoveTo(Local(2026, 6, 10, 10));
+    }
+
     int FileLevelCount() const override { return levelCount; }
     std::string BibleJson() const override {
         std::string verses;
