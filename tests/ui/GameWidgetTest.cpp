@@ -108,6 +108,21 @@ TEST_F(TimerTest, AStopHoldsUntilReset) {
     EXPECT_TRUE(timer->IsStart());
 }
 
+TEST_F(TimerTest, AStoppedTimerStartsOverWithANewLengthAndOneNumber) {
+    timer->Restart();
+    Run(3.2f);
+    timer->Pause(true);
+    Run(1);
+    timer->StartOver(10);
+    EXPECT_TRUE(timer->IsStart());
+    EXPECT_FLOAT_EQ(timer->Time(), 10);
+    EXPECT_EQ(timer->TimeNumber(), 10);
+    Engine::Scene::ProcessDestroyQueue();
+    EXPECT_EQ(Shown(), 1) << "the old numbers are gone";
+    Run(10.2f);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TimerTest, AddedTimeIsCappedAtTheTotal) {
     const struct {
         float left, added, expected;

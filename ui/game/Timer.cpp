@@ -117,6 +117,14 @@ void Timer::Clear() {
     currentNumber.Reset();
 }
 
+void Timer::StartOver(float seconds) {
+    Clear();
+    SetTotalTime(seconds);
+    ResetTimer();
+    Restart();
+    ForceUpdate();
+}
+
 void Timer::AddTime(float seconds) {
     Clear();
     SetValue(std::min(1.0f, timeValue + seconds / totalTime));

@@ -57,6 +57,9 @@ public:
     void ForceUpdate();
     // Removes every number shown.
     void Clear();
+    // A new countdown of `seconds`: clears the numbers, fills the timer again, starts it and
+    // redraws it.
+    void StartOver(float seconds);
     // More time, capped at TotalTime.
     void AddTime(float seconds);
 

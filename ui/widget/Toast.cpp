@@ -61,6 +61,10 @@ const std::string& Toast::MessageText() const {
     return message ? message->GetText() : none;
 }
 
+void Toast::ShowNothingToPlay() {
+    if (Toast* toast = Instance()) toast->Show("No questions yet.");
+}
+
 void Toast::Show(const std::string& key, const std::vector<std::string>& insert) {
     std::string text = key;
     if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())

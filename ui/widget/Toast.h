@@ -31,6 +31,8 @@ public:
     // filling its "{0}", "{1}", ...
     void Show(const std::string& key, const std::vector<std::string>& insert = {});
     const std::string& MessageText() const;
+    // Tells the player that the play they asked for has no question to ask.
+    static void ShowNothingToPlay();
 
     // Follows the theme: background colour 0 for Normal, 1 for New.
     void ThemeChangedHandler(Strategy::Theme::ThemeType theme);
