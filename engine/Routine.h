@@ -167,6 +167,8 @@ inline WaitFrames NextFrame() { return WaitFrames{1}; }
 
 // Waits for scaled game time (Time::DeltaTime), so a time scale of 0 holds it.
 struct WaitSeconds {
+    // A constructor, not an aggregate: clang 14 takes no parenthesised aggregate initialisation.
+    constexpr WaitSeconds(double value = 0) : seconds(value) {}
     double seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::WaitScaledIn(detail::CurrentRoutineRecord(), h, seconds); }
