@@ -4,10 +4,10 @@
 #include <string>
 #include <tuple>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
-#include "app/notification/NotificationController.h"
+#include "app/view/Screens.h"
+#include "core/notification/NotificationController.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
@@ -16,19 +16,14 @@
 #include "engine/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "strategy/StrategyManager.h"
-#include "ui/view/ViewElementSystem.h"
 
 namespace Orvane::Game {
 using GameFramework::Localization::Language;
 using UI::View::ViewType;
 
-namespace {
+using Localization::CurrentLanguage;
 
-Language CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    if (localization == nullptr) return Language::English;
-    return localization->CurrentLanguage().value_or(Language::English);
-}
+namespace {
 
 int LevelCount() {
     auto* localization = SystemManager::Localization();
@@ -41,7 +36,7 @@ Player::PlayerManager& PlayerProgress() { return *SystemManager::Player(); }
 
 Strategy::StrategyManager& Strategies() { return *SystemManager::Strategy(); }
 
-void ChangeView(ViewType type) { SystemManager::UI()->View()->ChangeView(type, false, ""); }
+void ChangeView(ViewType type) { SystemManager::Screens()->ChangeView(type); }
 
 }  // namespace
 

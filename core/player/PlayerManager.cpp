@@ -13,6 +13,7 @@
 namespace Orvane::Player {
 using Game::GameMode;
 using GameFramework::Localization::Language;
+using Localization::CurrentLanguage;
 
 void PlayerManager::Initialize() {
     auto& data = Data();
@@ -170,12 +171,6 @@ int PlayerManager::GetCurrentLevel(GameMode mode) {
 }
 
 std::string PlayerManager::GetCurrentLevelName(GameMode mode) { return std::to_string(GetCurrentLevel(mode) + 1); }
-
-Language PlayerManager::CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    if (localization == nullptr) return Language::English;
-    return localization->CurrentLanguage().value_or(Language::English);
-}
 
 int PlayerManager::LevelCount() {
     auto* localization = SystemManager::Localization();

@@ -71,7 +71,6 @@ public:
     CountEvent& OnHintAnswerItemCountChanged() { return onHintAnswerItemCountChanged; }
 
 private:
-    static GameFramework::Localization::Language CurrentLanguage();
     static int LevelCount();
 
     bool isInitialize = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../framework/ui/UiTestSupport.h"
+#include "support/TreeFromText.h"
 #include "core/content/Question.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -34,14 +35,9 @@ class TimerTest : public ::UiTest::UiTest {
 protected:
     void SetUp() override {
         ::UiTest::UiTest::SetUp();
-        Engine::GameObject* object = Engine::GameObject::Create("Timer");
-        object->AddComponent<Engine::UI::RectTransform>();
-        Engine::GameObject* number = Engine::GameObject::Create("Number", object);
-        number->AddComponent<Engine::UI::RectTransform>();
-        number->AddComponent<Engine::UI::Text>();
-        number->SetActive(false);
-        timer = object->AddComponent<Timer>();
-        timer->SetPreTextNumber(number);
+        timer = TestSupport::TreeFromText(R"({"name": "Timer", "components": [{"type": "timer", "number": "Number"}],
+            "children": [{"name": "Number", "active": false, "components": [{"type": "text"}]}]})")
+                    ->GetComponent<Timer>();
         shown = timer->OnTimeNumberChanged().Subscribe([this](int n) { numbers.push_back(n); });
         done = timer->OnComplete().Subscribe([this] { ++completions; });
         timer->Initialize();

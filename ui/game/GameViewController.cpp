@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
@@ -13,6 +13,8 @@
 #include "engine/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
+#include "framework/localization/Format.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/view/Localized.h"

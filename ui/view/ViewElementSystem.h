@@ -10,7 +10,7 @@
 #include "framework/ui/view/ViewElementSystem.h"
 #include "records/ThemeType.h"
 #include "ui/view/ViewElementSettings.h"
-#include "ui/view/ViewType.h"
+#include "app/view/ViewType.h"
 
 namespace Orvane::UI::View {
 

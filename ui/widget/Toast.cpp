@@ -85,4 +85,19 @@ void Toast::OnDestroy() {
     SingletonBehaviour::OnDestroy();
 }
 
+using Engine::GameObject;
+
+void Toast::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* toast = node.AddComponent<Toast>();
+    toast->colors = {s.Colour("normalColor", Engine::Color(0, 0, 0, 0.8f)), s.Colour("newColor", Engine::Color(0, 0, 0, 0.8f))};
+    toast->canvasGroup = node.GetComponent<Engine::UI::CanvasGroup>();
+    if (!toast->canvasGroup) build.Fail("toast: the node needs a canvasGroup before the toast");
+    build.Reference(s, "background", node, [toast](GameObject& target) {
+        toast->imageBackground = target.GetComponent<Engine::UI::Image>();
+    });
+    build.Reference(s, "message", node, [toast](GameObject& target) {
+        toast->message = target.GetComponent<Engine::UI::Text>();
+    });
+}
+
 }  // namespace Orvane::UI

@@ -1,4 +1,4 @@
-#include "app/notification/NotificationController.h"
+#include "core/notification/NotificationController.h"
 
 #include "app/SystemManager.h"
 #include "core/player/PlayerManager.h"
@@ -15,5 +15,8 @@ std::string NotificationController::GetHintWord(Game::GameMode mode) {
 }
 
 void NotificationController::ClearHintWord(Game::GameMode mode) { SetHintWord({}, mode); }
+
+// The system manager's accessor lives with the controller: app/ sits below core/.
+NotificationController* SystemManager::Notification() { return NotificationController::Instance(); }
 
 }  // namespace Orvane
