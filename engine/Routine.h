@@ -167,6 +167,8 @@ inline WaitFrames NextFrame() { return WaitFrames{1}; }
 
 // Waits for scaled game time (Time::DeltaTime), so a time scale of 0 holds it.
 struct WaitSeconds {
+    // A constructor rather than an aggregate: clang 14 has no parenthesised aggregate init.
+    constexpr explicit WaitSeconds(double seconds = 0) : seconds(seconds) {}
     double seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::WaitScaledIn(detail::CurrentRoutineRecord(), h, seconds); }
