@@ -36,7 +36,8 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("guideCompleted", guideCompleted);
+        v("guideCompleted", guideCompleted,
+          GameFramework::Storage::Within(Orvane::Strategy::Guide::GuideType::AddTimeItem, Orvane::Strategy::Guide::GuideType::BibleTip));
     }
 
 private:
