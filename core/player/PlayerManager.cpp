@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "strategy/StrategyManager.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::Player {
 using Game::GameMode;
@@ -20,7 +21,7 @@ void PlayerManager::Initialize() {
     hintItemCount = data.HintItemCount();
     hintAnswerItemCount = data.HintAnswerItemCount();
     // Gems that were still flying when the app stopped.
-    SetGemBalance(gemBalance + GemCache());
+    SetGemBalance(GameFramework::MathUtility::SaturatingAdd(gemBalance, GemCache()));
     SetGemCache(0);
     isInitialize = true;
 }
@@ -74,7 +75,8 @@ bool PlayerManager::IsShowBibleSource(GameMode mode, int questionIndex, int numb
     const auto& failCounts = GetLevelData(mode).unlockQuestionFailCount;
     auto found = failCounts.find(questionIndex);
     int failCount = found == failCounts.end() ? 0 : found->second;
-    int threshold = std::min(std::max(bibleTipNumberInit + bibleTipNumberIncrement * failCount, bibleTipNumberInit), bibleTipNumberLimit);
+    int step = GameFramework::MathUtility::SaturatingMultiply(bibleTipNumberIncrement, failCount);
+    int threshold = std::min(std::max(GameFramework::MathUtility::SaturatingAdd(bibleTipNumberInit, step), bibleTipNumberInit), bibleTipNumberLimit);
     return threshold >= number;
 }
 
@@ -86,8 +88,9 @@ bool PlayerManager::IsShowSkip(GameMode mode) {
 void PlayerManager::LevelFailed(GameMode mode, int questionIndex) {
     if (mode != GameMode::Normal) return;
     auto& levelData = GetLevelData(mode);
-    levelData.unlockLevelFailCount++;
-    levelData.unlockQuestionFailCount[questionIndex]++;
+    levelData.unlockLevelFailCount = GameFramework::MathUtility::SaturatingAdd(levelData.unlockLevelFailCount, 1);
+    auto& questionFails = levelData.unlockQuestionFailCount[questionIndex];
+    questionFails = GameFramework::MathUtility::SaturatingAdd(questionFails, 1);
 }
 
 void PlayerManager::UnlockNewQuestion(GameMode mode, int questionIndex, bool isNewLevel) {
@@ -131,7 +134,7 @@ void PlayerManager::UnlockNewLevel(GameMode mode, bool isNewLevel, bool ignoreAd
         onLevelUnlock.Raise(GameMode::Normal);
     }
     // Replays move on too; the last level stays current.
-    int next = std::min(std::max(GetLevelData(mode).currentLevel + 1, 0), levelCount - 1);
+    int next = std::min(std::max(GameFramework::MathUtility::SaturatingAdd(GetLevelData(mode).currentLevel, 1), 0), levelCount - 1);
     SetCurrentLevel(GameMode::Normal, next);
 }
 

@@ -14,6 +14,7 @@
 #include "services/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/widget/Toast.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::Strategy::Favorite {
 using GameFramework::Localization::Language;
@@ -75,7 +76,7 @@ void FavoriteManager::CompleteChallengeQuestion(FavoriteType type) {
 
 void FavoriteManager::ChallengeStop(bool isWin) {
     auto& record = SystemManager::Storage()->UserData().Favorite();
-    record.SetChallengeStopCount(record.ChallengeStopCount() + 1);
+    record.SetChallengeStopCount(GameFramework::MathUtility::SaturatingAdd(record.ChallengeStopCount(), 1));
     if (record.ChallengeStopCount() % 3 != 0) return;
     if (auto* ads = SystemManager::Ads())
         ads->CheckInterstitialEnableToShow(isWin ? ::Orvane::Ads::InterRequestSource::FavoriteChallengeWin : ::Orvane::Ads::InterRequestSource::FavoriteChallengeFailed);

@@ -191,6 +191,23 @@ TEST_F(GemSpawnerTest, GemsInFlightWhenTheAppStopsAreCreditedAtTheNextStart) {
     EXPECT_EQ(Player().GemCache(), 0);
 }
 
+// Stored counts can hold anything an edited save gives them; sums stop at the largest int.
+TEST_F(GemSpawnerTest, GemSumsNearTheLargestIntStopThere) {
+    Player().SetGemBalance(2147483000);
+    Player().SetGemCache(1000);
+    Relaunch();
+    EXPECT_EQ(Player().GemBalance(), 2147483647);
+    EXPECT_EQ(Player().GemCache(), 0);
+
+    AddSpawner();
+    Player().SetGemBalance(2147483640);
+    spawner->Spawn({0, 0}, 1000000000, 3);
+    EXPECT_EQ(Player().GemCache(), 2147483647);
+    Engine::Application::RunFrames(Engine::Application::FramesFor(1.0));
+    EXPECT_EQ(Player().GemBalance(), 2147483647);
+    EXPECT_GE(Player().GemCache(), 0);
+}
+
 TEST_F(GemSpawnerTest, NoGemsMeansNoSpawnAction) {
     spawner->Spawn({0, 0}, 10, 0);
     EXPECT_EQ(spawner->SpawnActionCount(), 0);

@@ -22,6 +22,7 @@
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::UI::View {
 namespace {
@@ -442,7 +443,7 @@ void GameViewController::OnVideoFinish() {
     // Five gems of ten fly to the counter.
     auto* rect = video ? Engine::UI::RectTransform::Of(video->Owner()) : nullptr;
     if (auto* spawner = Orvane::Player::GemSpawner::Instance(); spawner && rect) spawner->Spawn(rect->Position(), 10, 5);
-    else if (auto* player = SystemManager::Player()) player->SetGemBalance(player->GemBalance() + VideoReward);
+    else if (auto* player = SystemManager::Player()) player->SetGemBalance(GameFramework::MathUtility::SaturatingAdd(player->GemBalance(), VideoReward));
 }
 
 void GameViewController::DisableClickButton() {
