@@ -32,6 +32,8 @@ public:
 
     // Marks the record dirty: the caller may change it in place.
     std::vector<Orvane::Strategy::Guide::GuideType>& GuideComplted() { return GetPropertyDirty(guideCompleted); }
+    // For reading only: leaves the record clean.
+    const std::vector<Orvane::Strategy::Guide::GuideType>& GuideCompltedView() const { return guideCompleted; }
     void SetGuideComplted(std::vector<Orvane::Strategy::Guide::GuideType> value) { SetPropertyDirty(guideCompleted, std::move(value)); }
 
     template <class V>

@@ -40,6 +40,8 @@ public:
 
     // Marks the record dirty: the caller may change it in place.
     std::map<GameFramework::Localization::Language, std::map<Orvane::Game::GameMode, LevelData>>& LevelDatas() { return GetPropertyDirty(levelDatas); }
+    // For reading only: leaves the record clean.
+    const std::map<GameFramework::Localization::Language, std::map<Orvane::Game::GameMode, LevelData>>& LevelDatasView() const { return levelDatas; }
     void SetLevelDatas(std::map<GameFramework::Localization::Language, std::map<Orvane::Game::GameMode, LevelData>> value) { SetPropertyDirty(levelDatas, std::move(value)); }
     int GemBalance() const { return gemBalance; }
     void SetGemBalance(int value) { SetProperty(gemBalance, value); }

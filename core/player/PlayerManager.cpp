@@ -35,6 +35,16 @@ PlayerManager::LevelData& PlayerManager::GetLevelData(Language language, GameMod
     return Data().LevelDatas()[language][mode];
 }
 
+const PlayerManager::LevelData& PlayerManager::ViewLevelData(GameMode mode) {
+    static const LevelData fresh;
+    if (mode != GameMode::Normal) Engine::Log::Error("Can not get special mode data.");
+    const auto& languages = Data().LevelDatasView();
+    auto language = languages.find(CurrentLanguage());
+    if (language == languages.end()) return fresh;
+    auto found = language->second.find(mode);
+    return found == language->second.end() ? fresh : found->second;
+}
+
 void PlayerManager::SetGemBalance(int value) {
     if (value == gemBalance) return;
     int previous = gemBalance;
@@ -72,7 +82,7 @@ void PlayerManager::SetGemCache(int value) { Data().SetGemCache(value); }
 
 bool PlayerManager::IsShowBibleSource(GameMode mode, int questionIndex, int number) {
     if (mode != GameMode::Normal) return false;
-    const auto& failCounts = GetLevelData(mode).unlockQuestionFailCount;
+    const auto& failCounts = ViewLevelData(mode).unlockQuestionFailCount;
     auto found = failCounts.find(questionIndex);
     int failCount = found == failCounts.end() ? 0 : found->second;
     int step = GameFramework::MathUtility::SaturatingMultiply(bibleTipNumberIncrement, failCount);
@@ -82,7 +92,7 @@ bool PlayerManager::IsShowBibleSource(GameMode mode, int questionIndex, int numb
 
 bool PlayerManager::IsShowSkip(GameMode mode) {
     if (mode != GameMode::Normal) return false;
-    return GetLevelData(mode).unlockLevelFailCount > 2;
+    return ViewLevelData(mode).unlockLevelFailCount > 2;
 }
 
 void PlayerManager::LevelFailed(GameMode mode, int questionIndex) {
@@ -140,23 +150,22 @@ void PlayerManager::UnlockNewLevel(GameMode mode, bool isNewLevel, bool ignoreAd
 
 void PlayerManager::SetCurrentLevel(GameMode mode, int level) {
     if (mode != GameMode::Normal) return;
-    auto& levelData = GetLevelData(mode);
-    if (level == levelData.currentLevel || level < 0 || level >= LevelCount()) return;
-    levelData.currentLevel = level;
+    if (level == ViewLevelData(mode).currentLevel || level < 0 || level >= LevelCount()) return;
+    GetLevelData(mode).currentLevel = level;
     onCurrentLevelChanged.Raise(GameMode::Normal);
 }
 
 void PlayerManager::UpdateCurrentLevel(GameMode mode) {
     if (mode != GameMode::Normal || IsAllLevelComplete(mode)) return;
-    SetCurrentLevel(GameMode::Normal, GetLevelData(mode).unlockLevel);
+    SetCurrentLevel(GameMode::Normal, ViewLevelData(mode).unlockLevel);
 }
 
 bool PlayerManager::IsAllLevelComplete(GameMode mode) {
     if (mode != GameMode::Normal) return false;
-    return GetLevelData(mode).unlockLevel >= LevelCount();
+    return ViewLevelData(mode).unlockLevel >= LevelCount();
 }
 
-int PlayerManager::GetCurrentLevel(GameMode mode) { return GetLevelData(mode).currentLevel; }
+int PlayerManager::GetCurrentLevel(GameMode mode) { return ViewLevelData(mode).currentLevel; }
 
 std::string PlayerManager::GetCurrentLevelName(GameMode mode) { return std::to_string(GetCurrentLevel(mode) + 1); }
 

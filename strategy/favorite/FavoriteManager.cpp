@@ -64,7 +64,13 @@ void FavoriteManager::RemoveQuestion(FavoriteType type, int levelIndex, int ques
 }
 
 bool FavoriteManager::IsFavorited(FavoriteType type, int levelIndex, int questionIndex) {
-    return GetFavoriteData(type).questions.count(levelIndex * 3 + questionIndex) > 0;
+    // Read through the view so that asking leaves the record clean.
+    auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
+    const auto& languages = SystemManager::Storage()->UserData().Favorite().LanguageDatasView();
+    auto books = languages.find(language);
+    if (books == languages.end()) return false;
+    auto book = books->second.favoriteDatas.find(type);
+    return book != books->second.favoriteDatas.end() && book->second.questions.count(levelIndex * 3 + questionIndex) > 0;
 }
 
 void FavoriteManager::CompleteChallengeQuestion(FavoriteType type) {

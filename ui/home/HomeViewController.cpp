@@ -35,7 +35,7 @@ void HomeViewController::UpdateLevelText() {
     auto* player = SystemManager::Player();
     auto* text = textLevel.Get();
     if (!player || !text) return;
-    const int level = player->GetLevelData(::Orvane::Game::GameMode::Normal).currentLevel + 1;
+    const int level = player->ViewLevelData(::Orvane::Game::GameMode::Normal).currentLevel + 1;
     ShowLevel(text, level);
 }
 
@@ -43,7 +43,7 @@ void HomeViewController::OnClickLevel() {
     auto* player = SystemManager::Player();
     auto* game = SystemManager::GameSystem();
     if (!player || !game || !game->Game()) return;
-    game->Game()->StartGame(::Orvane::Game::GameMode::Normal, player->GetLevelData(::Orvane::Game::GameMode::Normal).currentLevel, 0,
+    game->Game()->StartGame(::Orvane::Game::GameMode::Normal, player->ViewLevelData(::Orvane::Game::GameMode::Normal).currentLevel, 0,
                             true);
 }
 
