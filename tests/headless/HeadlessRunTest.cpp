@@ -38,13 +38,21 @@ TEST_F(HeadlessRun, AFreshLaunchSentToTheBackgroundSavesTheNewPlayer) {
     EXPECT_EQ(player["hintAnswerItemCount"], 2);
 }
 
+TEST_F(HeadlessRun, AScriptThatIsAFolderOrMissingResourcesEndWithStatusTwo) {
+    std::filesystem::create_directories(dir / "folder");
+    EXPECT_EQ(Run("--script folder"), 2) << output;
+    EXPECT_NE(output.find("is a folder"), std::string::npos) << output;
+    EXPECT_EQ(Run("--resources nowhere"), 2) << output;
+    EXPECT_NE(output.find("'nowhere' is not one"), std::string::npos) << output;
+}
+
 TEST_F(HeadlessRun, ABadScriptEndsNonZeroNamingTheLine) {
     WriteScript("frames 2\n\nfoo 1\n");
     EXPECT_NE(Run("--script script.txt"), 0);
     EXPECT_NE(output.find("script.txt:3: unknown command 'foo'"), std::string::npos) << output;
 
-    EXPECT_NE(Run("--script missing.txt"), 0);
-    EXPECT_NE(output.find("missing.txt: cannot read the script"), std::string::npos) << output;
+    EXPECT_EQ(Run("--script missing.txt"), 2);
+    EXPECT_NE(output.find("'missing.txt' does not exist"), std::string::npos) << output;
 
     EXPECT_EQ(Run("--frames soon"), 2);
     EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos) << output;
