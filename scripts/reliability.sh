@@ -41,7 +41,7 @@ play="$work/play.txt"
 } >"$play"
 
 data="$work/data"
-lost=0 corrupt=0 unreadable=0 killed=0 finished=0
+lost=0 corrupt=0 unreadable=0 killed=0 finished=0 players=1
 check_launch "$data" "$work/first.log"
 base_launch=$(launches "$data")
 base_level=$(unlocked "$data")
@@ -52,8 +52,10 @@ for trial in $(seq 1 "$trials"); do
     # A random moment from 0 to 1.5 s into the run.
     sleep "$(printf '0.%03d' $((RANDOM % 1000)))"
     ((RANDOM % 2)) && sleep "0.$((RANDOM % 5))"
-    if kill -9 "$pid" 2>/dev/null; then ((killed++)); else ((finished++)); fi
+    kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    # A run that ended before the kill has already left its status (the kill hit a zombie).
+    if (($? == 137)); then ((killed++)); was_killed=1; else ((finished++)); was_killed=0; fi
     integrity=$(sqlite3 "$data/prefs.sqlite3" "PRAGMA integrity_check" 2>&1)
     if [[ "$integrity" != ok ]]; then
         ((corrupt++))
@@ -72,10 +74,18 @@ for trial in $(seq 1 "$trials"); do
     fi
     base_launch=$(launches "$data")
     base_level=$(unlocked "$data")
+    # A play that ran to its end has nothing left to play: the next trial starts a new player.
+    if ! ((was_killed)); then
+        rm -rf "$data"
+        check_launch "$data" "$work/first.log"
+        base_launch=$(launches "$data")
+        base_level=$(unlocked "$data")
+        ((players++))
+    fi
 done
 echo "kill trials: $trials ($killed killed mid-run, $finished ended first) in $((SECONDS - start)) s;" \
     "lost saves: $lost; corrupted stores: $corrupt; records that did not read: $unreadable;" \
-    "launches counted: $base_launch; level reached: $base_level"
+    "players: $players; last player's launches: $base_launch, level: $base_level"
 
 # Damaged records: each key, three kinds of damage.
 keys=(Orvane_User_Player Orvane_User_Settings Orvane_User_Strategy Orvane_User_DailyReward Orvane_User_Rate
