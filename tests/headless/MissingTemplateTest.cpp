@@ -15,7 +15,7 @@ class MissingTemplate : public OrvaneTest::HeadlessGame {
 protected:
     int RunWithout(const std::set<std::string>& views, const std::string& args) {
         const fs::path resources = dir / "resources";
-        for (const fs::path root : {fs::path(ORVANE_TEST_BINARY_DIR) / "resources", fs::path(ORVANE_SOURCE_DIR) / "resources"}) {
+        for (const fs::path& root : {fs::path(ORVANE_TEST_BINARY_DIR) / "resources", fs::path(ORVANE_SOURCE_DIR) / "resources"}) {
             if (!fs::is_directory(root)) continue;
             for (const auto& entry : fs::recursive_directory_iterator(root)) {
                 if (!entry.is_regular_file()) continue;
