@@ -304,6 +304,6 @@ void GameManager::StoreChallengeInfo() {
     if (saved) *saved = challengeInfo;
 }
 
-void GameManager::EnterGameView() { SystemManager::UI()->View()->ChangeRootView(ViewType::Game, false, ""); }
+void GameManager::EnterGameView() { SystemManager::Screens()->ChangeRootView(ViewType::Game); }
 
 }  // namespace Orvane::Game

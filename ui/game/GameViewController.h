@@ -19,7 +19,7 @@
 #include "ui/game/Timer.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/view/ViewElementController.h"
-#include "ui/view/ViewType.h"
+#include "app/view/ViewType.h"
 
 namespace Orvane::Game {
 class GameManager;

@@ -5,7 +5,7 @@
 
 #include "app/SystemManager.h"
 #include "core/game/GameManager.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/view/ViewElementSystem.h"
 

@@ -4,7 +4,7 @@
 #include "app/SystemManager.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 
 namespace Orvane::UI::View {
