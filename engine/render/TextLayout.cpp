@@ -289,7 +289,7 @@ TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text, const Te
     }
     TextLayout layout = BuildFitted(fonts, laidOut, settings, box);
     const Vector2 uncut = layout.Size();
-    const bool tooLarge = layout.CutToArea(fonts);
+    const bool tooLarge = layout.CutToArea(fonts, settings, box);
     if (characters > MaxCharacters || tooLarge) {
         layout.cut = true;
         layout.fits = false;
@@ -305,12 +305,11 @@ TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text, const Te
     return layout;
 }
 
-bool TextLayout::CutToArea(FontLibrary& fonts) {
+bool TextLayout::CutToArea(FontLibrary& fonts, const TextSettings& settings, Vector2 box) {
     if (lines.empty()) return false;
-    const float left = extent.x, top = lines.front().top;
+    const float top = lines.front().top;
     const float width = std::min(extent.width, static_cast<float>(MaxSide));
     const float maxHeight = std::min(static_cast<float>(MaxSide), static_cast<float>(MaxArea) / std::max(width, 1.0f));
-    const float right = left + static_cast<float>(MaxSide);
     bool changed = false;
     std::size_t keep = 0;
     while (keep < lines.size() && (keep == 0 || lines[keep].top + lines[keep].height - top <= maxHeight)) ++keep;
@@ -319,47 +318,73 @@ bool TextLayout::CutToArea(FontLibrary& fonts) {
         std::erase_if(runs, [&](const GlyphRun& run) { return run.line >= static_cast<int>(keep); });
         changed = true;
     }
+    // Each line keeps what starts within MaxSide of its left edge.
+    std::vector<float> lineWidths(lines.size(), 0);
     for (auto run = runs.begin(); run != runs.end();) {
-        if (run->x + run->width <= right) {
-            ++run;
-            continue;
-        }
-        changed = true;
-        TTF_Font* font = fonts.Font(run->face, run->size);
-        const std::u32string codePoints = Utf8::Decode(run->text);
-        // The longest prefix that ends inside the bound.
-        std::size_t good = 0, bad = codePoints.size() + 1;
-        std::string prefix;
-        int goodWidth = 0;
-        while (font && bad - good > 1) {
-            std::size_t mid = good + (bad - good) / 2;
-            prefix.clear();
-            for (std::size_t k = 0; k < mid; ++k) Utf8::Append(prefix, codePoints[k]);
-            int w = 0, h = 0;
-            if (TTF_SizeUTF8(font, prefix.c_str(), &w, &h) == 0 && run->x + static_cast<float>(w) <= right) {
-                good = mid;
-                goodWidth = w;
-            } else {
-                bad = mid;
+        const float right = lines[run->line].x + static_cast<float>(MaxSide);
+        if (run->x + run->width > right) {
+            changed = true;
+            TTF_Font* font = fonts.Font(run->face, run->size);
+            const std::u32string codePoints = Utf8::Decode(run->text);
+            // The longest prefix that ends inside the bound.
+            std::size_t good = 0, bad = codePoints.size() + 1;
+            std::string prefix;
+            int goodWidth = 0;
+            while (font && bad - good > 1) {
+                std::size_t mid = good + (bad - good) / 2;
+                prefix.clear();
+                for (std::size_t k = 0; k < mid; ++k) Utf8::Append(prefix, codePoints[k]);
+                int w = 0, h = 0;
+                if (TTF_SizeUTF8(font, prefix.c_str(), &w, &h) == 0 && run->x + static_cast<float>(w) <= right) {
+                    good = mid;
+                    goodWidth = w;
+                } else {
+                    bad = mid;
+                }
             }
+            if (good == 0) {
+                run = runs.erase(run);
+                continue;
+            }
+            run->text.clear();
+            for (std::size_t k = 0; k < good; ++k) Utf8::Append(run->text, codePoints[k]);
+            run->width = static_cast<float>(goodWidth);
         }
-        if (good == 0) {
-            run = runs.erase(run);
-            continue;
-        }
-        run->text.clear();
-        for (std::size_t k = 0; k < good; ++k) Utf8::Append(run->text, codePoints[k]);
-        run->width = static_cast<float>(goodWidth);
+        lineWidths[run->line] = std::max(lineWidths[run->line], run->x + run->width - lines[run->line].x);
         ++run;
     }
     if (!changed) return false;
-    float lineRight = left;
-    for (TextLine& line : lines) {
-        line.width = std::min(line.width, right - line.x);
-        lineRight = std::max(lineRight, line.x + line.width);
+
+    // What is left is aligned in the box again, as a text of its own size would be.
+    float widest = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        lines[n].width = std::min(lines[n].width, lineWidths[n]);
+        widest = std::max(widest, lines[n].width);
     }
-    size = {std::min(size.x, static_cast<float>(MaxSide)), lines.back().top + lines.back().height - top};
-    extent = Rect::FromEdges(left, top, std::min(extent.x + extent.width, lineRight), top + size.y);
+    const float height = lines.back().top + lines.back().height - top;
+    const float boxW = box.x > 0 ? box.x : widest;
+    const float boxH = box.y > 0 ? box.y : height;
+    const float vk = settings.vertical == VerticalAlign::Top ? 0 : (settings.vertical == VerticalAlign::Middle ? 0.5f : 1);
+    const float hk = settings.horizontal == HorizontalAlign::Left ? 0 : (settings.horizontal == HorizontalAlign::Center ? 0.5f : 1);
+    const float dy = std::round((boxH - height) * vk) - top;
+    float left = INFINITY, right = -INFINITY;
+    std::vector<float> dx(lines.size(), 0);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        TextLine& line = lines[n];
+        const float x = std::round((boxW - line.width) * hk);
+        dx[n] = x - line.x;
+        line.x = x;
+        line.top += dy;
+        line.baseline += dy;
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.width);
+    }
+    for (GlyphRun& run : runs) {
+        run.x += dx[run.line];
+        run.y += dy;
+    }
+    size = {widest, height};
+    extent = Rect::FromEdges(left, lines.front().top, right, lines.front().top + height);
     return true;
 }
 

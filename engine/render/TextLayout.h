@@ -75,8 +75,9 @@ public:
 private:
     static TextLayout BuildAtSize(FontLibrary& fonts, std::string_view text, const TextSettings& settings, Vector2 box, int baseSize);
     static TextLayout BuildFitted(FontLibrary& fonts, std::string_view text, const TextSettings& settings, Vector2 box);
-    // Drops the lines and cuts the runs that lie beyond the pixel bounds; true when it did.
-    bool CutToArea(FontLibrary& fonts);
+    // Drops the lines and cuts the runs that lie beyond the pixel bounds and aligns what is left
+    // in the box again; true when it cut anything.
+    bool CutToArea(FontLibrary& fonts, const TextSettings& settings, Vector2 box);
 
     int fontSize = 0;
     std::vector<TextLine> lines;

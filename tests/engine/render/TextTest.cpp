@@ -311,11 +311,13 @@ TEST_F(TextDrawTest, AHugeTextIsCutToItsBoundsBeforeItIsDrawnAndLoggedOnce) {
         bool wrap;
         int fontSize;
         Vector2 box;
+        bool centred = false;
     };
     const Case cases[] = {
         {"one line, not wrapped", false, 60, {1000, 120}},
+        {"one line, centred", false, 60, {1000, 120}, true},
         {"wrapped in a narrow box", true, 40, {900, 0}},
-        {"best fit in a title box", true, 40, {1000, 120}},
+        {"best fit in a title box, centred", true, 40, {400, 120}, true},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -325,6 +327,10 @@ TEST_F(TextDrawTest, AHugeTextIsCutToItsBoundsBeforeItIsDrawnAndLoggedOnce) {
         s.bestFit = c.box.y > 0 && c.wrap;
         s.outlineWidth = 3;
         s.shadow = true;
+        if (c.centred) {
+            s.horizontal = HorizontalAlign::Center;
+            s.vertical = VerticalAlign::Middle;
+        }
         TextLayout layout = TextLayout::Build(Fonts(), text, s, c.box);
         EXPECT_TRUE(layout.Cut()) << c.what;
         EXPECT_FALSE(layout.Fits()) << c.what;
@@ -334,6 +340,11 @@ TEST_F(TextDrawTest, AHugeTextIsCutToItsBoundsBeforeItIsDrawnAndLoggedOnce) {
         EXPECT_LE(layout.Size().x, TextLayout::MaxSide) << c.what;
         EXPECT_LE(layout.Size().x * layout.Size().y, TextLayout::MaxArea) << c.what;
         for (const auto& run : layout.Runs()) EXPECT_LE(run.x + run.width, layout.Extent().x + TextLayout::MaxSide) << c.what;
+        // What is left is aligned in the box as a text of its size would be, so the box shows it.
+        const Rect e = layout.Extent();
+        EXPECT_TRUE(e.x < c.box.x && e.x + e.width > 0) << c.what << ": x " << e.x << " width " << e.width;
+        if (c.box.y > 0) EXPECT_TRUE(e.y < c.box.y && e.y + e.height > 0) << c.what << ": y " << e.y << " height " << e.height;
+        if (c.centred && c.box.y > 0) EXPECT_NEAR(e.y + e.height / 2, c.box.y / 2, 1) << c.what;
 
         const CachedText& drawn = cache.Get(text, s, c.box);
         ASSERT_NE(drawn.image.texture, nullptr) << c.what << ": a cut text still draws";
