@@ -2,7 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/tween/TweenHandle.h"
-#include "strategy/theme-quotes-tips/ThemeType.h"
+#include "records/ThemeType.h"
 
 namespace Engine {
 class GameObject;

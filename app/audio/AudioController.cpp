@@ -1,7 +1,7 @@
 #include "app/audio/AudioController.h"
 
 #include "app/SystemManager.h"
-#include "app/records/SettingsData.h"
+#include "records/SettingsData.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/audio/AudioMixer.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/SystemManager.h"
-#include "app/records/SettingsData.h"
+#include "records/SettingsData.h"
 #include "app/storage/StorageSystem.h"
 #include "core/player/PlayerManager.h"
 #include "engine/BuildInfo.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/game/GameMode.h"
 #include "engine/Event.h"
+#include "records/GameMode.h"
 #include "framework/behaviour/SingletonBehaviour.h"
 
 namespace Orvane {

@@ -1,7 +1,7 @@
 #include "ui/home/SettingsToggleButton.h"
 
 #include "app/SystemManager.h"
-#include "app/records/SettingsData.h"
+#include "records/SettingsData.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"

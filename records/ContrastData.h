@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "app/storage/StorageDataPath.h"
+#include "records/StorageDataPath.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"
-#include "strategy/clock-and-contrast/ContrastTypes.h"
+#include "records/ContrastTypes.h"
 
 namespace Orvane::Storage::StorageDatas::UserDatas {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "app/storage/StorageDataPath.h"
-#include "core/game/GameMode.h"
+#include "records/StorageDataPath.h"
+#include "records/GameMode.h"
 #include "framework/localization/Language.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"

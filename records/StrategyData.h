@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/storage/StorageDataPath.h"
+#include "records/StorageDataPath.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"
 #include "framework/tools/DateTime.h"

@@ -1,4 +1,4 @@
-#include "app/records/SettingsData.h"
+#include "records/SettingsData.h"
 
 #include "app/SystemManager.h"
 #include "app/configure/ConfigureManager.h"

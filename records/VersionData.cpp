@@ -1,6 +1,6 @@
-#include "app/records/VersionData.h"
+#include "records/VersionData.h"
 
-#include "app/records/NetworkCountry.h"
+#include "records/NetworkCountry.h"
 
 namespace Orvane::Storage::StorageDatas::ApplicationDatas {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/storage/StorageDataPath.h"
+#include "records/StorageDataPath.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"
 

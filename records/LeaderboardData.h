@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "app/storage/StorageDataPath.h"
+#include "records/StorageDataPath.h"
 #include "framework/localization/Language.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"

@@ -1,4 +1,4 @@
-#include "app/records/NetworkCountry.h"
+#include "records/NetworkCountry.h"
 
 #include "framework/platform/PlatformUtility.h"
 

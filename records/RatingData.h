@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/storage/StorageDataPath.h"
+#include "records/StorageDataPath.h"
 #include "framework/localization/Language.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "app/storage/StorageDataPath.h"
+#include "records/StorageDataPath.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"
-#include "strategy/theme-quotes-tips/ThemeType.h"
+#include "records/ThemeType.h"
 
 namespace Orvane::Storage::StorageDatas::UserDatas {
 

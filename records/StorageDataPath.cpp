@@ -1,4 +1,4 @@
-#include "app/storage/StorageDataPath.h"
+#include "records/StorageDataPath.h"
 
 namespace Orvane::Storage {
 using GameFramework::Storage::Path;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/storage/StorageDataPath.h"
+#include "records/StorageDataPath.h"
 #include "framework/localization/Language.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"

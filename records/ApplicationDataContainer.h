@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/records/VersionData.h"
+#include "records/VersionData.h"
 #include "framework/storage/StorageDataContainer.h"
 
 namespace Orvane::Storage {
