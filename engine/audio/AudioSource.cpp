@@ -40,6 +40,13 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot) {
     Start(PickVoice(), *oneShot, false);
 }
 
+int AudioSource::PlayingVoices() const {
+    if (!AudioMixer::IsOpen()) return 0;
+    int count = 0;
+    for (int v = 0; v < voiceCount; ++v) count += Mix_Playing(firstVoice + v) != 0;
+    return count;
+}
+
 int AudioSource::PickVoice() const {
     // Voice 0 belongs to Play when the source loops.
     const int from = loop && voiceCount > 1 ? 1 : 0;

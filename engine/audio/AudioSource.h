@@ -32,6 +32,8 @@ public:
     // A looping source plays from Play until Stop; otherwise while its first voice sounds.
     bool IsPlaying() const;
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot);
+    // Voices of this source that sound now (0 without an open mixer).
+    int PlayingVoices() const;
 
 private:
     int PickVoice() const;

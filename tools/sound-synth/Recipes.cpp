@@ -75,6 +75,13 @@ Samples Normalised(Samples samples, double peak) {
     return samples;
 }
 
+// An effect's last touch: a short fade to rest (no click where a tone is cut) and its level.
+Samples Finished(Samples samples, double peak) {
+    const int fade = std::min<int>(Frames(0.012), static_cast<int>(samples.size()));
+    for (int i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / fade;
+    return Normalised(std::move(samples), peak);
+}
+
 Samples Silence(double seconds) { return Samples(Frames(seconds), 0.0f); }
 
 // Effects peak well below full scale: they sit over the music without startling.
@@ -84,7 +91,7 @@ Samples ButtonClick() {
     Samples out = Silence(0.07);
     AddBell(out, 0, Note(84), 0.07, 1.0, 0.018, false, 0.1);  // C6, a soft tap
     AddBell(out, 0, Note(96), 0.03, 0.25, 0.008, false, 0.0);
-    return Normalised(out, EffectPeak * 0.8);
+    return Finished(out, EffectPeak * 0.8);
 }
 
 Samples OptionRight() {
@@ -92,14 +99,14 @@ Samples OptionRight() {
     AddBell(out, 0.0, Note(79), 0.6, 1.0, 0.18);   // G5
     AddBell(out, 0.09, Note(84), 0.5, 1.0, 0.22);  // C6
     AddBell(out, 0.09, Note(88), 0.5, 0.45, 0.2);  // E6 over it
-    return Normalised(out, EffectPeak);
+    return Finished(out, EffectPeak);
 }
 
 Samples OptionMistake() {
     Samples out = Silence(0.55);
     AddBell(out, 0.0, Note(64), 0.55, 1.0, 0.16, false, 0.4);   // E4
     AddBell(out, 0.14, Note(60), 0.41, 1.0, 0.16, false, 0.4);  // C4, down a third
-    return Normalised(out, EffectPeak * 0.85);
+    return Finished(out, EffectPeak * 0.85);
 }
 
 Samples LevelComplete() {
@@ -107,56 +114,56 @@ Samples LevelComplete() {
     const int notes[] = {72, 76, 79, 84};  // C major, up to C6
     for (int i = 0; i < 4; ++i) AddBell(out, i * 0.11, Note(notes[i]), 1.5 - i * 0.11, 1.0, 0.35);
     AddBell(out, 0.44, Note(88), 1.0, 0.5, 0.4);  // E6 shimmer on top
-    return Normalised(out, EffectPeak);
+    return Finished(out, EffectPeak);
 }
 
 Samples ItemHint() {
     Samples out = Silence(0.45);
     AddGlide(out, 0, 0.2, Note(79), Note(91), 0.6);
     const int sparkle[] = {91, 95, 98};
-    for (int i = 0; i < 3; ++i) AddBell(out, 0.12 + i * 0.06, Note(sparkle[i]), 0.3, 0.5, 0.08, false, 0.0);
-    return Normalised(out, EffectPeak * 0.85);
+    for (int i = 0; i < 3; ++i) AddBell(out, 0.12 + i * 0.06, Note(sparkle[i]), 0.45 - 0.12 - i * 0.06, 0.5, 0.08, false, 0.0);
+    return Finished(out, EffectPeak * 0.85);
 }
 
 Samples LevelProgress() {
     Samples out = Silence(0.5);
     AddBell(out, 0.0, Note(74), 0.5, 1.0, 0.15);   // D5
     AddBell(out, 0.08, Note(79), 0.42, 0.9, 0.18); // G5
-    return Normalised(out, EffectPeak * 0.85);
+    return Finished(out, EffectPeak * 0.85);
 }
 
 Samples LevelUp() {
     Samples out = Silence(1.1);
     const int run[] = {67, 71, 74, 79, 83};  // G major, rising
     for (int i = 0; i < 5; ++i) AddBell(out, i * 0.08, Note(run[i]), 1.1 - i * 0.08, 1.0, 0.25);
-    return Normalised(out, EffectPeak);
+    return Finished(out, EffectPeak);
 }
 
 Samples ViewEnter() {
     Samples out = Silence(0.2);
     AddGlide(out, 0, 0.2, Note(67), Note(79), 0.7);
     AddBreath(out, 0, 0.2, 0.5, 11);
-    return Normalised(out, EffectPeak * 0.55);
+    return Finished(out, EffectPeak * 0.55);
 }
 
 Samples ViewQuit() {
     Samples out = Silence(0.2);
     AddGlide(out, 0, 0.2, Note(79), Note(67), 0.7);
     AddBreath(out, 0, 0.2, 0.5, 23);
-    return Normalised(out, EffectPeak * 0.55);
+    return Finished(out, EffectPeak * 0.55);
 }
 
 Samples AddGem() {
     Samples out = Silence(0.3);
     AddBell(out, 0, Note(88), 0.3, 1.0, 0.07, false, 0.05);     // E6
     AddBell(out, 0.035, Note(95), 0.26, 0.7, 0.06, false, 0.0); // B6
-    return Normalised(out, EffectPeak * 0.7);
+    return Finished(out, EffectPeak * 0.7);
 }
 
 Samples Countdown() {
     Samples out = Silence(0.12);
     AddBell(out, 0, Note(81), 0.12, 1.0, 0.03, false, 0.5);  // A5, a wooden tick
-    return Normalised(out, EffectPeak * 0.75);
+    return Finished(out, EffectPeak * 0.75);
 }
 
 // Sixteen seconds of a slow C - Am - F - G progression: a soft pad holds each chord and a
