@@ -63,6 +63,10 @@ void AudioController::OnDestroy() {
     mixerOpen = false;
 }
 
+void AudioController::OnApplicationPause(bool paused) {
+    if (mixerOpen) Engine::AudioMixer::SetPaused(paused);
+}
+
 void AudioController::SetMusicEnable(bool enable) {
     if (MusicEnable() == enable) return;
     music.SetMute(!enable);

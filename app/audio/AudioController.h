@@ -63,6 +63,8 @@ public:
 protected:
     void OnInitialize() override;
     void OnDestroy() override;
+    // Silent while the app is in the background, as on a phone.
+    void OnApplicationPause(bool paused) override;
 
 private:
     const std::string* ClipPath(SoundType type) const;

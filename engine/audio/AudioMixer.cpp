@@ -69,6 +69,14 @@ std::string AudioMixer::DriverName() {
     return name ? name : "";
 }
 
+void AudioMixer::SetPaused(bool paused) {
+    if (!State().open) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 int AudioMixer::AllocateVoices(int count) {
     if (count <= 0) return -1;
     auto& voices = State().voices;

@@ -20,6 +20,9 @@ public:
     // The driver in use ("pulseaudio", "dummy", "disk", ...), empty when closed.
     static std::string DriverName();
 
+    // Holds every sounding voice where it is (the app left the foreground), or lets them go on.
+    static void SetPaused(bool paused);
+
     // Voices [first, first + count) for one source, or -1 when `count` is not positive.
     static int AllocateVoices(int count);
     static void ReleaseVoices(int first, int count);

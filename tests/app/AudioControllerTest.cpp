@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL_mixer.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/GameFixture.h"
@@ -42,6 +44,11 @@ TEST_F(AudioControllerTest, EveryTypeHasItsClipAndTheMusicWaitsForItsCall) {
     audio->PlaySound(SoundType::ButtonClick);
     audio->PlaySound(static_cast<SoundType>(42));  // no clip: nothing
     EXPECT_TRUE(logged.empty()) << logged.front();
+    // The background holds the sound; coming back lets it go on.
+    Engine::Application::SetPaused(true);
+    EXPECT_GE(Mix_Paused(-1), 2);
+    Engine::Application::SetPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
 // Both switches: the setter mutes at once, stores the setting and raises its event once; the
