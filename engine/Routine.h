@@ -157,7 +157,11 @@ struct ChildAwaiter {
 }  // namespace detail
 
 // What a routine can wait on.
+// Each wait has a constructor so that WaitSeconds(0.5f) builds with compilers that lack
+// parenthesised aggregate initialisation (clang 14).
 struct WaitFrames {
+    WaitFrames() = default;
+    WaitFrames(int frames) : frames(frames) {}
     int frames = 1;
     bool await_ready() const noexcept { return frames <= 0; }
     void await_suspend(std::coroutine_handle<> h) const { detail::WaitFramesIn(detail::CurrentRoutineRecord(), h, frames); }
@@ -167,6 +171,8 @@ inline WaitFrames NextFrame() { return WaitFrames{1}; }
 
 // Waits for scaled game time (Time::DeltaTime), so a time scale of 0 holds it.
 struct WaitSeconds {
+    WaitSeconds() = default;
+    WaitSeconds(double seconds) : seconds(seconds) {}
     double seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::WaitScaledIn(detail::CurrentRoutineRecord(), h, seconds); }
@@ -175,6 +181,8 @@ struct WaitSeconds {
 
 // Waits for real time, whatever the time scale.
 struct WaitRealSeconds {
+    WaitRealSeconds() = default;
+    WaitRealSeconds(double seconds) : seconds(seconds) {}
     double seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::WaitRealIn(detail::CurrentRoutineRecord(), h, seconds); }

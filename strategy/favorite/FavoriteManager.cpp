@@ -94,7 +94,7 @@ void FavoriteManager::CheckLanguageDatas() {
                                  std::string(GameFramework::Localization::ToString(language)) + "; its books stay as they are.");
             continue;
         }
-        auto hasQuestion = [&](int index) {
+        auto hasQuestion = [&, language = language](int index) {  // clang 14 captures no structured binding
             const ::Orvane::Game::Level* level = nullptr;
             return index >= 0 && levels->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, index / 3, level) && level &&
                    index % 3 < static_cast<int>(level->Questions().size());
