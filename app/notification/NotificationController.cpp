@@ -3,15 +3,13 @@
 #include <cstdint>
 
 #include "app/SystemManager.h"
-#include "records/SettingsData.h"
 #include "app/storage/StorageSystem.h"
 #include "core/player/PlayerManager.h"
 #include "engine/BuildInfo.h"
 #include "framework/localization/Format.h"
 #include "framework/localization/LocalizationSystem.h"
 #include "framework/platform/PlatformUtility.h"
-#include "framework/tools/DateTime.h"
-#include "strategy/StrategyManager.h"
+#include "records/SettingsData.h"
 
 namespace Orvane {
 namespace {
@@ -81,8 +79,7 @@ void NotificationController::InitNotification() {
     if (!NotificationEnable()) return;
     const std::string title = Engine::BuildInfo::ProductName;
     const DateTime now = DateTime::Now();
-    auto* strategy = SystemManager::Strategy();
-    const TimeSpan rewardDelay = UntilSameTimeOfDay(strategy ? strategy->StrategyTime() : now, now);
+    const TimeSpan rewardDelay = UntilSameTimeOfDay(sources.strategyTime ? sources.strategyTime() : now, now);
     PlatformUtility::SendNotification(RewardId, rewardDelay, title, LocalizedText("Message Reward"));
 
     if (const std::string word = GetHintWord(Game::GameMode::Normal); !word.empty()) {
@@ -92,9 +89,9 @@ void NotificationController::InitNotification() {
         PlatformUtility::SendNotification(HintId, rewardDelay + TimeSpan::FromDays(1), title, message);
     }
 
-    if (!strategy) return;
+    if (!sources.leaderboardNotifications) return;
     int id = FirstLeaderboardId;
-    for (const auto& [delay, text] : strategy->Leaderboard().GetNotification())
+    for (const auto& [delay, text] : sources.leaderboardNotifications())
         PlatformUtility::SendNotification(id++, delay, title, text);
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Event.h"
-#include "records/GameMode.h"
 #include "framework/behaviour/SingletonBehaviour.h"
+#include "framework/tools/DateTime.h"
+#include "framework/tools/TimeSpan.h"
+#include "records/GameMode.h"
 
 namespace Orvane {
 
@@ -20,6 +25,14 @@ public:
     static constexpr int RewardId = 1;
     static constexpr int HintId = 2;
     static constexpr int FirstLeaderboardId = 3;
+
+    // What the reminders read from the features above this layer; the system manager fills
+    // them at start-up. Without them the reward counts from now and there is no leaderboard news.
+    struct Sources {
+        std::function<System::DateTime()> strategyTime;
+        std::function<std::vector<std::pair<System::TimeSpan, std::string>>()> leaderboardNotifications;
+    };
+    void SetSources(Sources value) { sources = std::move(value); }
 
     EnableChanged& OnNotificationEnableChanged() { return GetOrCreateEvent(onNotificationEnableChanged); }
 
@@ -44,6 +57,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    Sources sources;
     std::unique_ptr<EnableChanged> onNotificationEnableChanged;
 };
 
