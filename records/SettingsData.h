@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "records/StorageDataPath.h"
 #include "framework/localization/Language.h"
@@ -16,6 +17,11 @@ public:
     class Container;
 
     SettingsData();
+
+    // Where a new record's default language comes from: the storage system hands over the
+    // configuration's default (empty while there is no configuration: English, with a warning).
+    using DefaultLanguageSource = std::optional<GameFramework::Localization::Language> (*)();
+    static void SetDefaultLanguageSource(DefaultLanguageSource value) { defaultLanguageSource = value; }
 
     GameFramework::Localization::Language Language() const { return language; }
     void SetLanguage(GameFramework::Localization::Language value) { SetProperty(language, value); }
@@ -35,6 +41,8 @@ public:
     }
 
 private:
+    static inline DefaultLanguageSource defaultLanguageSource = nullptr;
+
     GameFramework::Localization::Language language;
     bool musicEnable = true;
     bool soundEnable = true;

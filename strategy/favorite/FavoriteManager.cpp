@@ -4,22 +4,22 @@
 #include <string>
 #include <utility>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
+#include "app/view/Screens.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
 #include "core/content/Collection.h"
 #include "engine/Log.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
-#include "ui/widget/Toast.h"
 
 namespace Orvane::Strategy::Favorite {
 using GameFramework::Localization::Language;
 
 FavoriteData& FavoriteManager::GetFavoriteData(FavoriteType type) {
-    auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
+    auto language = Localization::CurrentLanguage();
     auto& books = SystemManager::Storage()->UserData().Favorite().LanguageDatas()[language].favoriteDatas;
     auto found = books.find(type);
     if (found == books.end())
@@ -53,8 +53,8 @@ bool FavoriteManager::AddFavoviteQuestion(int levelIndex, int questionIndex, con
     book.questions.erase(data.index);
     const bool added = static_cast<int>(book.questions.size()) < book.capacity;
     if (added) book.questions[data.index] = data;
-    if (auto* toast = UI::Toast::Instance())
-        toast->Show(added ? "Collection success" : "The capacity in the Favorites is full, please increase capacity");
+    if (auto* screens = SystemManager::Screens())
+        screens->ShowToast(added ? "Collection success" : "The capacity in the Favorites is full, please increase capacity");
     return added;
 }
 
@@ -121,7 +121,7 @@ std::tuple<int, int, std::shared_ptr<::Orvane::Game::CommonQuestion>> FavoriteMa
     int questionIndex = data.index % 3;
     std::shared_ptr<::Orvane::Game::CommonQuestion> question;
     const ::Orvane::Game::Level* level = nullptr;
-    auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
+    auto language = Localization::CurrentLanguage();
     if (SystemManager::GameSystem()->Level()->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, levelIndex, level) && level != nullptr &&
         questionIndex < static_cast<int>(level->Questions().size())) {
         question = std::dynamic_pointer_cast<::Orvane::Game::CommonQuestion>(level->Questions()[static_cast<std::size_t>(questionIndex)]);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
@@ -13,15 +13,11 @@
 
 namespace Orvane::Strategy::WinningStreak {
 using GameFramework::Localization::Language;
+using Localization::CurrentLanguage;
 
 namespace {
 
 Storage::StorageDatas::UserDatas::WinningStreakData& Data() { return SystemManager::Storage()->UserData().WinningStreak(); }
-
-Language CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    return localization == nullptr ? Language::English : localization->CurrentLanguage().value_or(Language::English);
-}
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "app/GameFixture.h"
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
-#include "app/notification/NotificationController.h"
+#include "core/notification/NotificationController.h"
 #include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
 #include "engine/ui/Button.h"

@@ -1,13 +1,14 @@
 #include "ui/game/BibleSourceButton.h"
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "engine/ui/ScreenTemplate.h"
+#include "ui/UISystemManager.h"
 #include "core/game/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
@@ -110,5 +111,22 @@ template class Animated<Game::VideoBibleSourceButton>;
 template class Animated<Game::InterBibleSourceButton>;
 
 }  // namespace New
+
+using Engine::GameObject;
+
+// "variant": "video" (default) or "inter"; "animated": fades in and out (the new theme).
+void BibleSourceButtonBase::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    const std::string variant = s.String("variant", "video");
+    const bool animated = s.Bool("animated", false);
+    if (variant == "video") {
+        if (animated) node.AddComponent<New::VideoBibleSourceButton>();
+        else node.AddComponent<VideoBibleSourceButton>();
+    } else if (variant == "inter") {
+        if (animated) node.AddComponent<New::InterBibleSourceButton>();
+        else node.AddComponent<InterBibleSourceButton>();
+    } else {
+        build.Fail("bibleSourceButton: no variant '" + variant + "'");
+    }
+}
 
 }  // namespace Orvane::UI::Game

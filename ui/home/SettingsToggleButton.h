@@ -1,9 +1,10 @@
 #pragma once
 
 #include "app/audio/AudioController.h"
-#include "app/notification/NotificationController.h"
+#include "core/notification/NotificationController.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
 namespace Orvane::UI::View {
@@ -13,6 +14,8 @@ namespace Orvane::UI::View {
 // notification controller); the "off" picture follows the controller's change events.
 class SettingsToggleButton : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "settingsToggle" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class Setting { Music, Sound, Notification };
 
     SettingsToggleButton() = default;

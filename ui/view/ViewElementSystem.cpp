@@ -1,8 +1,8 @@
 #include "ui/view/ViewElementSystem.h"
 
-#include "app/MainController.h"
+#include "app/AppEvents.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/Log.h"
@@ -22,8 +22,8 @@ ViewElementSystem::ViewElementSystem() {
 void ViewElementSystem::Initialize() {
     if (isInitialize) return;
     isInitialize = true;
-    if (MainController* main = MainController::Instance())
-        escapeSubscription = main->OnGetKeyEscapeDown().Subscribe([this] { OnEscapeKeyDown(); });
+    if (AppEvents* app = AppEvents::Current())
+        escapeSubscription = app->OnGetKeyEscapeDown().Subscribe([this] { OnEscapeKeyDown(); });
 }
 
 ViewElementController* ViewElementSystem::CurrentViewElementController() const {
@@ -109,6 +109,35 @@ void ViewElementSystem::ChangeView(ViewType type, bool immediate, const std::str
     if (!TryInstantiateView(type, style, controller)) return;
     Base::ChangeView(controller->SharedViewElement(), immediate);
     PlaySound(SoundType::ViewEnter);
+}
+
+void ViewElementSystem::ChangeRootView(ViewType type, bool immediate, const std::string& style) {
+    ViewElementController* controller = nullptr;
+    if (!TryInstantiateView(type, style, controller)) return;
+    while (TryQuitView(immediate)) {
+    }
+    Base::EnterView(controller->SharedViewElement(), immediate);
+    PlaySound(SoundType::ViewEnter);
+}
+
+namespace {
+const ViewElementSettings* SettingsOf(const GameFramework::UI::View::IViewElement* view) {
+    return view ? dynamic_cast<const ViewElementSettings*>(view->Settings()) : nullptr;
+}
+}  // namespace
+
+ViewElementController* ViewElementSystem::TopmostViewElementController(ViewType type) const {
+    for (std::size_t index = Count(); index-- > 0;)
+        if (const ViewElementSettings* settings = SettingsOf(ViewAt(index)); settings && settings->viewType == type)
+            return settings->ViewElementController();
+    return nullptr;
+}
+
+int ViewElementSystem::ViewCount(ViewType type) const {
+    int count = 0;
+    for (std::size_t index = 0; index < Count(); ++index)
+        if (const ViewElementSettings* settings = SettingsOf(ViewAt(index)); settings && settings->viewType == type) ++count;
+    return count;
 }
 
 void ViewElementSystem::ViewChangedHandler(const ViewChangedArgs& e) {

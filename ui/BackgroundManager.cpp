@@ -1,4 +1,4 @@
-#include "app/BackgroundManager.h"
+#include "ui/BackgroundManager.h"
 
 #include "app/storage/StorageSystem.h"
 #include "engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 
 #include "app/SystemManager.h"
 #include "engine/Log.h"
@@ -43,3 +43,10 @@ void AdsController::OpenAdFetched(bool loaded) {
 }
 
 }  // namespace Orvane::Ads
+
+namespace Orvane {
+
+// The system manager's accessor lives with the controller: app/ sits below strategy/.
+Ads::AdsController* SystemManager::Ads() { return ::Orvane::Ads::AdsController::Instance(); }
+
+}  // namespace Orvane

@@ -1,4 +1,4 @@
-#include "app/notification/NotificationController.h"
+#include "core/notification/NotificationController.h"
 
 #include <cstdint>
 
@@ -94,5 +94,8 @@ void NotificationController::InitNotification() {
     for (const auto& [delay, text] : sources.leaderboardNotifications())
         PlatformUtility::SendNotification(id++, delay, title, text);
 }
+
+// The system manager's accessor lives with the controller: app/ sits below core/.
+NotificationController* SystemManager::Notification() { return NotificationController::Instance(); }
 
 }  // namespace Orvane

@@ -1,9 +1,10 @@
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 
-#include "app/MainController.h"
+#include "app/AppEvents.h"
 #include "engine/Log.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/widget/Toast.h"
 
 namespace Orvane {
 
@@ -16,8 +17,8 @@ void UISystemManager::Initialize() {
     GameFramework::GameFrameworkBehaviour::InitializeObject(Book());
     viewElementSystem->Initialize();
     backgroundManager->Initialize();
-    if (MainController* main = MainController::Instance()) {
-        initializedSubscription = main->OnInitialized().Subscribe([this] { ShowLoadingView(); });
+    if (AppEvents* app = AppEvents::Current()) {
+        initializedSubscription = app->OnInitialized().Subscribe([this] { ShowLoadingView(); });
     } else {
         Engine::Log::Error("No main controller: the loading view is not entered");
     }
@@ -28,5 +29,15 @@ UI::FloatUILayerController* UISystemManager::FloatUI() { return UI::FloatUILayer
 UI::BookUILayerController* UISystemManager::Book() { return UI::BookUILayerController::Instance(); }
 
 void UISystemManager::ShowLoadingView() { viewElementSystem->EnterView(UI::View::ViewType::Loading, true, ""); }
+
+void UISystemManager::EnterView(UI::View::ViewType type) { viewElementSystem->EnterView(type, false, ""); }
+
+void UISystemManager::ChangeView(UI::View::ViewType type) { viewElementSystem->ChangeView(type, false, ""); }
+
+void UISystemManager::ChangeRootView(UI::View::ViewType type) { viewElementSystem->ChangeRootView(type, false, ""); }
+
+void UISystemManager::ShowToast(const std::string& key) {
+    if (auto* toast = UI::Toast::Instance()) toast->Show(key);
+}
 
 }  // namespace Orvane

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "app/BackgroundManager.h"
+#include "ui/BackgroundManager.h"
+#include "app/view/Screens.h"
 #include "engine/Event.h"
 #include "ui/view/ViewElementSystem.h"
 
@@ -14,7 +15,7 @@ class BookUILayerController;
 }  // namespace UI
 
 // The view stack, the background and the overlay layers.
-class UISystemManager {
+class UISystemManager : public Screens {
 public:
     // Makes the view system, then the background manager.
     UISystemManager();
@@ -29,6 +30,11 @@ public:
     static UI::BookUILayerController* Book();
 
     void ShowLoadingView();
+
+    void EnterView(UI::View::ViewType type) override;
+    void ChangeView(UI::View::ViewType type) override;
+    void ChangeRootView(UI::View::ViewType type) override;
+    void ShowToast(const std::string& key) override;
 
 private:
     std::unique_ptr<UI::View::ViewElementSystem> viewElementSystem;

@@ -1,4 +1,4 @@
-#include "app/MainController.h"
+#include "game/MainController.h"
 
 #include "app/storage/StorageSystem.h"
 #include "engine/Input.h"
@@ -14,6 +14,11 @@ namespace Orvane {
 ::Orvane::SystemManager* MainController::SystemManager() {
     MainController* main = Instance();
     return main ? main->systemManager.get() : nullptr;
+}
+
+void MainController::Awake() {
+    SingletonBehaviour::Awake();
+    SetSource([]() -> AppEvents* { return Instance(); });
 }
 
 void MainController::OnInitialize() {
