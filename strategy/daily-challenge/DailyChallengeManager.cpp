@@ -44,7 +44,7 @@ int LevelOf(int index) { return index / 3; }
 // The highest unlocked normal level index of the current language.
 int UnlockLevel() {
     auto* player = SystemManager::Player();
-    return player ? player->GetLevelData(::Orvane::Game::GameMode::Normal).unlockLevel : 0;
+    return player ? player->ViewLevelData(::Orvane::Game::GameMode::Normal).unlockLevel : 0;
 }
 
 }  // namespace

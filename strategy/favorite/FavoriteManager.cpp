@@ -15,6 +15,7 @@
 #include "core/player/PlayerManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "framework/utility/MathUtility.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/ads/AdsController.h"
 
@@ -50,6 +51,14 @@ int FavoriteManager::GetCapacityIncrement(FavoriteType type) {
         case FavoriteType::Wrong: return wrongCapacityIncrement;
     }
     return 0;
+}
+
+const FavoriteData* FavoriteManager::FindFavoriteData(Language language, FavoriteType type) {
+    const auto& languages = std::as_const(Record()).LanguageDatasView();
+    auto books = languages.find(language);
+    if (books == languages.end()) return nullptr;
+    auto book = books->second.favoriteDatas.find(type);
+    return book == books->second.favoriteDatas.end() ? nullptr : &book->second;
 }
 
 FavoriteData& FavoriteManager::GetFavoriteData(FavoriteType type) { return GetFavoriteData(Localization::CurrentLanguage(), type); }
@@ -137,7 +146,13 @@ void FavoriteManager::RemoveQuestion(FavoriteType type, int levelIndex, int ques
 }
 
 bool FavoriteManager::IsFavorited(FavoriteType type, int levelIndex, int questionIndex) {
-    return GetFavoriteData(type).questions.count(IndexOf(levelIndex, questionIndex)) > 0;
+    const auto* book = FindFavoriteData(Localization::CurrentLanguage(), type);
+    return book && book->questions.count(IndexOf(levelIndex, questionIndex)) > 0;
+}
+
+int FavoriteManager::GetCapacity(FavoriteType type) {
+    const auto* book = FindFavoriteData(Localization::CurrentLanguage(), type);
+    return book ? book->capacity : GetInitCapacity(type);
 }
 
 void FavoriteManager::AddCapacity(FavoriteType type) {
@@ -151,7 +166,8 @@ void FavoriteManager::AddCapacity(FavoriteType type) {
 
 std::vector<FavoriteManager::QuestionData> FavoriteManager::GetQuestionDatas(FavoriteType type) {
     std::vector<QuestionData> list;
-    for (const auto& [index, data] : GetFavoriteData(type).questions) list.push_back(data);
+    if (const auto* book = FindFavoriteData(Localization::CurrentLanguage(), type))
+        for (const auto& [index, data] : book->questions) list.push_back(data);
     return list;
 }
 
@@ -175,8 +191,12 @@ std::tuple<int, int, std::shared_ptr<CommonQuestion>> FavoriteManager::GetQuesti
 int FavoriteManager::GetUnlockedQuestionCount(Language language) {
     auto* player = SystemManager::Player();
     if (!player) return 0;
-    const auto& level = player->GetLevelData(language, ::Orvane::Game::GameMode::Normal);
-    return level.unlockQuestion + level.unlockLevel * 3;
+    const auto& datas = std::as_const(player->Data()).LevelDatasView();
+    auto byLanguage = datas.find(language);
+    if (byLanguage == datas.end()) return 0;
+    auto normal = byLanguage->second.find(::Orvane::Game::GameMode::Normal);
+    if (normal == byLanguage->second.end()) return 0;
+    return normal->second.unlockQuestion + normal->second.unlockLevel * 3;
 }
 
 bool FavoriteManager::CanShowAnswer(const QuestionData& data) {
@@ -185,16 +205,17 @@ bool FavoriteManager::CanShowAnswer(const QuestionData& data) {
 
 bool FavoriteManager::CanChallenge(FavoriteType type) {
     const int unlocked = GetUnlockedQuestionCount(Localization::CurrentLanguage());
-    const auto& questions = GetFavoriteData(type).questions;
-    return std::any_of(questions.begin(), questions.end(), [&](const auto& entry) { return entry.first < unlocked; });
+    const auto* book = FindFavoriteData(Localization::CurrentLanguage(), type);
+    return book && std::any_of(book->questions.begin(), book->questions.end(), [&](const auto& entry) { return entry.first < unlocked; });
 }
 
 std::vector<int> FavoriteManager::Candidates(FavoriteType type) {
     const int unlocked = GetUnlockedQuestionCount(Localization::CurrentLanguage());
-    const auto& book = GetFavoriteData(type);
     std::vector<int> candidates;
-    for (const auto& [index, data] : book.questions)
-        if (index < unlocked && std::find(book.challenged.begin(), book.challenged.end(), index) == book.challenged.end())
+    const auto* book = FindFavoriteData(Localization::CurrentLanguage(), type);
+    if (!book) return candidates;
+    for (const auto& [index, data] : book->questions)
+        if (index < unlocked && std::find(book->challenged.begin(), book->challenged.end(), index) == book->challenged.end())
             candidates.push_back(index);
     return candidates;
 }
@@ -229,7 +250,8 @@ void FavoriteManager::CompleteChallengeQuestion(FavoriteType type) {
 }
 
 bool FavoriteManager::IsChallengeCompleted(FavoriteType type) {
-    return GetFavoriteData(type).current == -1 && Candidates(type).empty();
+    const auto* book = FindFavoriteData(Localization::CurrentLanguage(), type);
+    return (!book || book->current == -1) && Candidates(type).empty();
 }
 
 void FavoriteManager::ResetChallengeQuestions(FavoriteType type) {
@@ -239,7 +261,7 @@ void FavoriteManager::ResetChallengeQuestions(FavoriteType type) {
 
 void FavoriteManager::ChallengeStop(bool isWin) {
     auto& record = Record();
-    record.SetChallengeStopCount(record.ChallengeStopCount() + 1);
+    record.SetChallengeStopCount(GameFramework::MathUtility::SaturatingAdd(record.ChallengeStopCount(), 1));
     if (record.ChallengeStopCount() % 3 != 0) return;
     if (auto* ads = SystemManager::Ads())
         ads->CheckInterstitialEnableToShow(isWin ? ::Orvane::Ads::InterRequestSource::FavoriteChallengeWin

@@ -34,10 +34,11 @@ public:
     // (a level file that shrank); a language whose collection is not loaded keeps its books.
     void CheckLanguageDatas();
 
-    // The book of the current language (or of `language`), made on first use.
+    // The book of the current language (or of `language`), made on first use; the caller may
+    // change it (the record is marked dirty). Queries below read without marking it.
     FavoriteData& GetFavoriteData(FavoriteType type);
     FavoriteData& GetFavoriteData(Language language, FavoriteType type);
-    int GetCapacity(FavoriteType type) { return GetFavoriteData(type).capacity; }
+    int GetCapacity(FavoriteType type);
     static int GetInitCapacity(FavoriteType type);
     static int GetCapacityIncrement(FavoriteType type);
     static int GetFavoriteCapacityIncrement(FavoriteType type) { return GetCapacityIncrement(type); }
@@ -84,6 +85,8 @@ private:
     bool TryAddQuestion(Language language, FavoriteType type, int levelIndex, int questionIndex,
                         const ::Orvane::Game::CommonQuestion& question, int select);
     std::vector<int> Candidates(FavoriteType type);
+    // The book when it exists, read without marking the record dirty.
+    static const FavoriteData* FindFavoriteData(Language language, FavoriteType type);
     static void SetDirty();
 
     bool wrongFullEnableShow = true;
