@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFixture.h"
 #include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
+#include "engine/Application.h"
+#include "framework/platform/PlatformUtility.h"
 #include "app/StorageFixture.h"
 #include "app/storage/StorageSystem.h"
 #include "strategy/MetaGameFixture.h"
@@ -141,6 +145,42 @@ TEST_F(NoQuoteTest, WithoutVersesTheQuoteIsEmpty) {
     EXPECT_EQ(Quotes().GetCurrentQuote(), "");
     for (int i = 0; i < 4; ++i) Quotes().AddGoHomeCount();
     EXPECT_EQ(Quotes().GetCurrentQuote(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemeQuotesTest, TheHomeScreenChecksForAnUpdateOnceFullyShown) {
+    Orvane::Strategy::Update::UpdateConfig config;
+    config.Update.Type.push_back({2, "", std::to_string(GameFramework::Platform::PlatformUtility::GetVersionCode())});
+    Strategy().Update().SetConfig(config);
+    Orvane::SystemManager::UI()->Initialize();
+    // A new player under the normal theme would be sent from home into the first level.
+    Strategy().Theme().SetCurrentTheme(ThemeType::New);
+    View().ChangeRootView(ViewType::Home, false, "");
+    EXPECT_EQ(Strategy().Update().GetUpdateType(), Orvane::Strategy::Update::UpdateType::None) << "still showing";
+    Engine::Application::RunFrames(Engine::Application::FramesFor(2));
+    ASSERT_EQ(View().CurrentViewType(), ViewType::Home);
+    EXPECT_EQ(Strategy().Update().GetUpdateType(), Orvane::Strategy::Update::UpdateType::SuggestUpdate);
+    EXPECT_FALSE(Strategy().Update().CheckUpdate()) << "once a run";
+}
+
+// The real start-up with three languages: a language change picks another verse.
+class QuotesLanguageTest : public OrvaneTest::GameFixture {};
+
+TEST_F(QuotesLanguageTest, ALanguageChangeChangesTheVerse) {
+    WriteFile("Orvane/BibleQuotes/Quotes.json",
+              R"([{"testament":0,"book":0,"chapter":0,"verse":0},{"testament":0,"book":0,"chapter":0,"verse":1}])");
+    ASSERT_NE(Launch(), nullptr);
+    auto& quotes = Orvane::SystemManager::Strategy()->BibleQuotes();
+    ASSERT_EQ(quotes.Sources().size(), 2u);
+    const int before = quotes.CurrentIndex();
+    int changes = 0;
+    auto subscription = quotes.OnQuoteChanged().Subscribe([&](const std::string&) { ++changes; });
+    Orvane::SystemManager::Localization()->SetCurrentLanguage(Language::French);
+    EXPECT_EQ(changes, 1);
+    EXPECT_NE(quotes.CurrentIndex(), before) << "two verses alternate";
 }
 
 }  // namespace
