@@ -173,17 +173,18 @@ std::optional<DailyChallengeManager::Question> DailyChallengeManager::AddQuestio
     const auto far = [&](int i) { return std::abs(LevelOf(i) - LevelOf(last)) > 10; };
     const auto beyond = [&](int i) { return i > current; };
     const auto fresh = [&](int i) { return !usedSet.count(i); };
-    // Positions into the candidates; true sorts first and the shuffled order breaks ties.
-    std::vector<std::size_t> order(candidates.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int x = candidates[a].first, y = candidates[b].first;
-        if (ahead(x) != ahead(y)) return ahead(x);
-        if (far(x) != far(y)) return far(x);
-        if (beyond(x) != beyond(y)) return beyond(x);
-        return fresh(x) && !fresh(y);
-    });
-    std::size_t chosen = order.front();
+    // The first candidate of the order by the four keys (true first, the shuffled order breaking
+    // ties): the first one with the smallest rank.
+    const auto rank = [&](int i) { return (ahead(i) ? 0 : 8) + (far(i) ? 0 : 4) + (beyond(i) ? 0 : 2) + (fresh(i) ? 0 : 1); };
+    std::size_t chosen = 0;
+    int best = rank(candidates[0].first);
+    for (std::size_t at = 1; at < candidates.size() && best > 0; ++at) {
+        const int r = rank(candidates[at].first);
+        if (r < best) {
+            best = r;
+            chosen = at;
+        }
+    }
     const int first = candidates[chosen].first;
     if (!(ahead(first) && far(first) && beyond(first))) {
         // A recently passed question from the 49 levels before the player's progress.
