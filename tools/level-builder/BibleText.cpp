@@ -57,6 +57,17 @@ std::string BibleText::Reference(const Verse& v) const {
     return books[v.book].name + " " + std::to_string(v.chapter + 1) + ":" + std::to_string(v.verse + 1);
 }
 
+bool BibleText::HasWord(const std::string& word) const {
+    if (!words) {
+        words.emplace();
+        for (const auto& book : books)
+            for (const auto& chapter : book.chapters)
+                for (const auto& verse : chapter)
+                    for (auto& token : Text::Tokenize(verse)) words->insert(std::move(token.word));
+    }
+    return words->count(word) > 0;
+}
+
 int BibleText::BookByName(std::string_view name) const {
     for (std::size_t i = 0; i < books.size(); ++i) {
         if (books[i].name == name) return static_cast<int>(i);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace Orvane::Tools {
@@ -41,6 +42,11 @@ struct BibleText {
     // Reads "Book chapter:verse" (a single verse) back; the book name must match exactly.
     std::optional<Verse> Find(std::string_view reference) const;
     int BookByName(std::string_view name) const;
+    // True when some verse holds the word exactly as written (case included).
+    bool HasWord(const std::string& word) const;
+
+private:
+    mutable std::optional<std::unordered_set<std::string>> words;  // built on first use
 };
 
 }  // namespace Orvane::Tools

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "tools/common/WordForms.h"
+
 namespace Orvane::Tools {
 
 namespace {
@@ -11,7 +13,9 @@ namespace {
 constexpr std::size_t kMinWords = 7;
 constexpr std::size_t kMaxWords = 40;
 constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
-constexpr std::size_t kContextWords = 150;  // most frequent words used to describe a word's neighbours
+constexpr std::size_t kContextWords = 150;
+constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to the answer
+constexpr double kRelativeScore = 0.55;  // of the best candidate's likeness  // most frequent words used to describe a word's neighbours
 
 std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
     std::uint64_t h = 1469598103934665603ull;
@@ -20,6 +24,10 @@ std::uint64_t Hash(const std::string& a, const std::string& b, const std::string
         h = (h ^ 0x1F) * 1099511628211ull;
     }
     return h;
+}
+
+std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c) {
+    return Hash(a, b, c, std::string(1, '\x1e'));
 }
 
 std::uint64_t Hash(const std::string& a, const std::string& b) {
@@ -81,6 +89,7 @@ int CountBlanks(const std::string& text) {
 QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : bible(bible), lists(lists) {
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
+        const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
             for (const auto& verse : chapter) {
                 auto tokens = Text::Tokenize(verse);
@@ -88,8 +97,13 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
                     const auto& t = tokens[i];
                     ++counts[t.lower];
                     if (t.word == t.lower) ++lowerCounts[t.lower];
-                    if (lists.nameKinds.count(t.word)) ++nameCounts[t.word];
+                    if (lists.nameKinds.count(t.word)) {
+                        ++nameCounts[t.word];
+                        auto& perTestament = nameTestaments[t.word];
+                        ++(old ? perTestament.first : perTestament.second);
+                    }
                     if (i + 1 < tokens.size()) twoWords.insert(Hash(t.lower, tokens[i + 1].lower));
+                    if (i + 2 < tokens.size()) threeWords.insert(Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower));
                     if (i + 3 < tokens.size()) {
                         fourWords.insert(
                             Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower, tokens[i + 3].lower));
@@ -189,6 +203,19 @@ double QuestionMaker::BookFamiliarity(int book) const {
     return book >= 0 && book < static_cast<int>(familiarity.size()) ? familiarity[book] : 1.0;
 }
 
+bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
+
+// A name belongs to the testament that holds at least half of its occurrences; the New
+// Testament also takes the Old's names it speaks of five times or more (David, Moses), but
+// Pilate or Galilee are never offered in the Old.
+bool QuestionMaker::NameFitsTestament(const std::string& name, int testament) const {
+    auto it = nameTestaments.find(name);
+    if (it == nameTestaments.end()) return false;
+    int here = testament == 0 ? it->second.first : it->second.second;
+    int total = it->second.first + it->second.second;
+    return here * 2 >= total || (testament != 0 && here >= 5);
+}
+
 // A word the Bible writes in lower case at least as often as not: not a name, not a title.
 bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     if (lists.stopwords.count(lower)) return false;
@@ -215,6 +242,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     if (chars.empty()) return -1;
     char32_t last = chars.back();
     if (last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') return -1;
+    if (lists.StartsMidStory(*text)) return -1;
 
     // Lists of names (genealogies, borders) make poor questions.
     std::size_t capitals = 0;
@@ -236,9 +264,14 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (i != index && (tokens[i].lower == token.lower || SameStem(tokens[i].lower, token.lower))) return false;
     }
+    if (!Offerable(token.lower)) return false;
     slot.token = index;
     slot.kind.clear();
-    if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end()) {
+    // A listed name that the Bible mostly writes in lower case is an ordinary word here
+    // ("Harán" opening a verse is "they will do").
+    auto low = lowerCounts.find(token.lower);
+    const bool ordinaryWord = low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
+    if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end() && !ordinaryWord) {
         slot.kind = name->second;
         return true;
     }
@@ -255,11 +288,22 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
         for (std::size_t k = 0; k < 4; ++k) w[k] = start + k == index ? &lower : &tokens[start + k].lower;
         if (fourWords.count(Hash(*w[0], *w[1], *w[2], *w[3]))) return true;
     }
+    // The blank between its two neighbours, unless both are function words ("of the ... of"
+    // fits most nouns; "be not dismayed" or "no puedo ver" tells).
+    if (index > 0 && index + 1 < tokens.size()) {
+        const auto& before = tokens[index - 1].lower;
+        const auto& after = tokens[index + 1].lower;
+        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after)) &&
+            threeWords.count(Hash(before, lower, after))) {
+            return true;
+        }
+    }
     return false;
 }
 
 std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>& tokens, const Slot& slot,
-                                                 Rng& rng) const {
+                                                 int testament, Rng& rng, double& closeness) const {
+    constexpr std::size_t kPool = 8;  // good stand-ins kept per blank
     const auto& answer = tokens[slot.token];
     auto inVerse = [&](const std::string& lower) {
         for (const auto& t : tokens) {
@@ -267,68 +311,78 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         }
         return false;
     };
-    auto closeness = [&](const std::string& name) {
-        return std::fabs(std::log(1.0 + Count(Text::Lower(name))) - std::log(1.0 + Count(answer.lower)));
-    };
-    auto pick = [&](std::vector<std::string> pool) {
-        std::stable_sort(pool.begin(), pool.end(),
-                         [&](const std::string& a, const std::string& b) { return closeness(a) < closeness(b); });
-        if (pool.size() > 12) pool.resize(12);
-        rng.Shuffle(pool);
+    // Best first, with no two of one stem.
+    auto distinct = [&](const std::vector<std::string>& ranked) {
         std::vector<std::string> chosen;
-        for (const auto& candidate : pool) {
+        for (const auto& candidate : ranked) {
             bool clash = false;
             for (const auto& c : chosen) clash = clash || SameStem(Text::Lower(c), Text::Lower(candidate));
             if (!clash) chosen.push_back(candidate);
-            if (chosen.size() == 3) break;
+            if (chosen.size() == kPool) break;
         }
         return chosen;
     };
 
     if (!slot.kind.empty()) {
+        auto frequency = [&](const std::string& name) {
+            return std::fabs(std::log(1.0 + Count(Text::Lower(name))) - std::log(1.0 + Count(answer.lower)));
+        };
         std::vector<std::string> pool;
         for (const auto& name : lists.namesByKind.at(slot.kind)) {
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
-                FitsElsewhere(tokens, slot.token, lower)) {
+                !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
                 continue;
             }
             pool.push_back(name);
         }
-        auto chosen = pick(std::move(pool));
-        return chosen.size() == 3 ? chosen : std::vector<std::string>{};
+        std::stable_sort(pool.begin(), pool.end(),
+                         [&](const std::string& a, const std::string& b) { return frequency(a) < frequency(b); });
+        if (pool.size() > 12) pool.resize(12);
+        rng.Shuffle(pool);
+        auto chosen = distinct(pool);
+        closeness = 0.5;
+        return chosen.size() >= 3 ? chosen : std::vector<std::string>{};
     }
 
-    // Ordinary words of about the same length and frequency that end like the answer, ranked by
-    // how alike they are used overall and whether they follow the word before the blank or lead
-    // to the word after it somewhere in the Bible (so they read as the same part of speech).
+    // Ordinary words of the answer's form and of about the same length and frequency, ranked
+    // by how alike they are used overall and whether they follow the word before the blank or
+    // lead to the word after it somewhere in the Bible (so they read as the same part of speech).
     Text::Case form = Text::CaseOf(answer.word);
     const std::string* before = slot.token > 0 ? &tokens[slot.token - 1].lower : nullptr;
     const std::string* after = slot.token + 1 < tokens.size() ? &tokens[slot.token + 1].lower : nullptr;
+    const std::string answerForm = WordForms::FormOf(lists.language, answer.lower);
     std::vector<std::pair<double, std::string>> scored;
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
-        if (inVerse(word)) continue;
+        if (inVerse(word) || !Offerable(word) || WordForms::FormOf(lists.language, word) != answerForm) continue;
         double score = base;
         if (before && twoWords.count(Hash(*before, word))) score += 0.12;
         if (after && twoWords.count(Hash(word, *after))) score += 0.12;
         scored.emplace_back(score, word);
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<std::string> pool;
-    for (std::size_t i = 0; i < scored.size() && pool.size() < 6; ++i) {
-        if (!FitsElsewhere(tokens, slot.token, scored[i].second)) pool.push_back(scored[i].second);
+    std::vector<std::string> ranked;
+    double top = 0;
+    // Words used much less like the answer than the best candidate would read as another
+    // part of speech.
+    const double floor = scored.empty() ? 0 : std::max(kMinScore, kRelativeScore * scored.front().first);
+    for (std::size_t i = 0; i < scored.size() && ranked.size() < kPool + 4; ++i) {
+        if (scored[i].first < floor) break;
+        if (FitsElsewhere(tokens, slot.token, scored[i].second)) continue;
+        if (ranked.size() < 3) top += scored[i].first / 3.0;
+        ranked.push_back(scored[i].second);
     }
-    rng.Shuffle(pool);
-    std::vector<std::string> chosen;
-    for (const auto& candidate : pool) {
-        bool clash = false;
-        for (const auto& c : chosen) clash = clash || SameStem(c, candidate);
-        if (!clash) chosen.push_back(candidate);
-        if (chosen.size() == 3) break;
+    // The best stay first; the rest of the pool in a seeded order.
+    if (ranked.size() > 3) {
+        std::vector<std::string> rest(ranked.begin() + 3, ranked.end());
+        rng.Shuffle(rest);
+        std::copy(rest.begin(), rest.end(), ranked.begin() + 3);
     }
+    auto chosen = distinct(ranked);
     if (chosen.size() < 3) return {};
     for (auto& c : chosen) c = Text::ApplyCase(c, form);
+    closeness = std::clamp(top, 0.0, 1.0);
     return chosen;
 }
 
@@ -374,17 +428,51 @@ double QuestionMaker::Rarity(const Text::Token& token, const Slot& slot) const {
     return std::clamp(r, 0.0, 1.0);
 }
 
+bool QuestionMaker::ChooseWrongOptions(QuizQuestion& q, const std::function<double(const std::string&)>& cost) {
+    if (q.pools.empty()) return true;
+    std::vector<std::vector<std::string>> chosen(q.pools.size());
+    std::set<std::string> taken;
+    for (std::size_t n = 0; n < q.pools.size(); ++n) {
+        std::vector<std::pair<double, std::size_t>> ranked;
+        for (std::size_t i = 0; i < q.pools[n].size(); ++i) {
+            double c = cost(q.pools[n][i]);
+            if (std::isfinite(c)) ranked.emplace_back(c, i);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [c, i] : ranked) {
+            const std::string& word = q.pools[n][i];
+            std::string lower = Text::Lower(word);
+            // A wrong option must not repeat one word in two of its parts ("wrath|wrath").
+            if (taken.count(lower)) continue;
+            chosen[n].push_back(word);
+            taken.insert(lower);
+            if (chosen[n].size() == 3) break;
+        }
+        if (chosen[n].size() < 3) return false;
+    }
+    q.options.resize(1);
+    for (int k = 0; k < 3; ++k) {
+        std::vector<std::string> option;
+        for (const auto& parts : chosen) option.push_back(parts[k]);
+        q.options.push_back(std::move(option));
+    }
+    return true;
+}
+
 bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
-                            const std::vector<std::string>& words, QuizQuestion& out, std::string& error) const {
+                            const std::vector<std::string>& words, QuizQuestion& out, std::string& error,
+                            const std::string& keep) const {
     const std::string* text = bible.Text(verse);
     if (!text || text->find_first_of("{}|\\") != std::string::npos) {
         error = "verse missing or holds characters a question cannot carry";
         return false;
     }
+    const int testament = bible.books[verse.book].testament;
     auto tokens = Text::Tokenize(*text);
 
     std::vector<Slot> slots;
     std::vector<std::vector<std::string>> standIns;
+    double closeness = 0;
     if (!words.empty()) {
         for (const auto& word : words) {
             std::size_t found = tokens.size();
@@ -396,17 +484,21 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
                 error = "\"" + word + "\" is not a single, blankable word of the verse";
                 return false;
             }
-            auto chosen = StandIns(tokens, slot, rng);
+            double close = 0;
+            auto chosen = StandIns(tokens, slot, testament, rng, close);
             if (chosen.empty()) {
                 error = "no three stand-ins found for \"" + word + "\"";
                 return false;
             }
+            closeness += close;
             slots.push_back(slot);
             standIns.push_back(std::move(chosen));
         }
     } else {
-        // Rank the key words: names first, then words of middling frequency, with some chance.
+        // Rank the key words: names first, then words of middling frequency, with some chance;
+        // a word to keep comes first of all.
         std::vector<std::pair<double, Slot>> ranked;
+        double keptRarity = -1;
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             Slot slot;
             if (!TrySlot(tokens, i, false, slot)) continue;
@@ -414,7 +506,15 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
             score += rng.Unit() * 0.6;
+            if (!keep.empty() && tokens[i].word == keep) {
+                score = 100;
+                keptRarity = Rarity(tokens[i], slot);
+            }
             ranked.emplace_back(score, slot);
+        }
+        if (!keep.empty() && keptRarity < 0) {
+            error = "\"" + keep + "\" is not a blankable word of the verse";
+            return false;
         }
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -423,36 +523,20 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             bool near = false;
             for (const auto& s : slots) near = near || (s.token + 1 >= slot.token && slot.token + 1 >= s.token);
             if (near) continue;
-            auto chosen = StandIns(tokens, slot, rng);
-            if (chosen.empty()) continue;
+            if (score < 100 && keptRarity >= 0 && Rarity(tokens[slot.token], slot) < keptRarity) continue;
+            double close = 0;
+            auto chosen = StandIns(tokens, slot, testament, rng, close);
+            if (chosen.empty()) {
+                if (score >= 100) break;
+                continue;
+            }
+            closeness += close;
             slots.push_back(slot);
             standIns.push_back(std::move(chosen));
         }
         if (static_cast<int>(slots.size()) != blanks) {
             error = "no key word with stand-ins";
             return false;
-        }
-    }
-
-    // A wrong option must not repeat one word in two of its parts ("wrath|wrath").
-    auto repeats = [&](std::size_t j, std::size_t k) {
-        for (std::size_t i = 0; i < j; ++i) {
-            if (Text::Lower(standIns[i][k]) == Text::Lower(standIns[j][k])) return true;
-        }
-        return false;
-    };
-    for (std::size_t j = 1; j < standIns.size(); ++j) {
-        for (std::size_t tries = 0; tries < 6; ++tries) {
-            std::size_t k = 0;
-            while (k < 3 && !repeats(j, k)) ++k;
-            if (k == 3) break;
-            std::swap(standIns[j][k], standIns[j][(k + 1 + tries % 2) % 3]);
-        }
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (repeats(j, k)) {
-                error = "stand-ins of two blanks repeat one word";
-                return false;
-            }
         }
     }
 
@@ -465,7 +549,7 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
     out.verse = verse;
     out.reference = bible.Reference(verse);
     std::size_t at = 0;
-    out.options.assign(4, {});
+    out.options.assign(1, {});
     double rarity = 0;
     for (std::size_t n = 0; n < order.size(); ++n) {
         const Slot& slot = slots[order[n]];
@@ -474,12 +558,20 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         out.text += "{" + std::to_string(n) + "}";
         at = token.end;
         out.options[0].push_back(token.word);
-        for (int k = 0; k < 3; ++k) out.options[k + 1].push_back(standIns[order[n]][k]);
-        rarity += Rarity(token, slot);
+        out.pools.push_back(standIns[order[n]]);
+        out.rarities.push_back(Rarity(token, slot));
+        rarity += out.rarities.back();
     }
     out.text += text->substr(at);
-    rarity /= static_cast<double>(slots.size());
-    out.difficulty = 0.45 * BookFamiliarity(verse.book) + 0.35 * rarity + 0.2 * (static_cast<double>(slots.size()) - 1);
+    if (!ChooseWrongOptions(out, [](const std::string&) { return 0.0; })) {
+        error = "stand-ins of two blanks repeat one word";
+        return false;
+    }
+    const double n = static_cast<double>(slots.size());
+    rarity /= n;
+    closeness /= n;
+    // Hard means a rare answer, a little-known book and wrong options used much like the answer.
+    out.difficulty = 0.4 * BookFamiliarity(verse.book) + 0.35 * rarity + 0.25 * closeness + 0.15 * (n - 1);
     return true;
 }
 

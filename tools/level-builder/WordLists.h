@@ -10,9 +10,16 @@ namespace Orvane::Tools {
 
 // The hand-kept lists of one language that steer the question maker: words never blanked,
 // names by kind (names are only swapped for names of the same kind), books from the best
-// known to the least known, and the well-known passages that open the collection.
+// known to the least known, the well-known passages that open the collection, words never
+// offered, and the openings that show a verse starts in the middle of a story.
 struct WordLists {
+    std::string language;                          // the folder's name: "English", "Spanish"
     std::set<std::string> stopwords;               // lower-cased
+    std::set<std::string> neverOffered;            // lower-cased: never an answer or a wrong option
+    // A verse whose first word after any lead words ("And", "Then") is a context word ("he",
+    // "they", "said") needs the story before it, and is not used.
+    std::set<std::string> leadWords;     // lower-cased
+    std::set<std::string> contextWords;  // lower-cased
     std::map<std::string, std::string> nameKinds;  // name as written -> kind
     std::map<std::string, std::vector<std::string>> namesByKind;
     std::vector<std::string> bookOrder;
@@ -23,8 +30,8 @@ struct WordLists {
     };
     std::vector<Passage> passages;
 
-    // Reads Stopwords.txt, Names.txt, Books.txt and Passages.txt from a folder; a missing
-    // file gives an empty list. Returns nothing (and a message) on a malformed line.
+    // Reads Stopwords.txt, Names.txt, Books.txt, Passages.txt, NeverOffered.txt and
+    // Openings.txt from a folder; a missing file gives an empty list. Returns nothing (and a message) on a malformed line.
     static std::optional<WordLists> Load(const std::string& folder, std::string& error);
 
     // Parsers for each file's text, shared with the tests.
@@ -32,6 +39,12 @@ struct WordLists {
     static bool ParseNames(const std::string& text, WordLists& into, std::string& error);
     static bool ParseBooks(const std::string& text, WordLists& into, std::string& error);
     static bool ParsePassages(const std::string& text, WordLists& into, std::string& error);
+    static bool ParseNeverOffered(const std::string& text, WordLists& into, std::string& error);
+    // "[lead]" and "[context]" sections of words.
+    static bool ParseOpenings(const std::string& text, WordLists& into, std::string& error);
+
+    // True when the verse starts in the middle of a story (see leadWords).
+    bool StartsMidStory(const std::string& verse) const;
 };
 
 }  // namespace Orvane::Tools

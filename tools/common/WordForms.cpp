@@ -1,0 +1,86 @@
+#include "tools/common/WordForms.h"
+
+#include <set>
+
+#include "tools/common/Text.h"
+
+namespace Orvane::Tools::WordForms {
+
+namespace {
+
+// Numbers stand only for numbers, ordinals for ordinals.
+const std::set<std::u32string>& EnglishNumbers() {
+    static const std::set<std::u32string> words{
+        U"one", U"two", U"three", U"four", U"five", U"six", U"seven", U"eight", U"nine", U"ten", U"eleven",
+        U"twelve", U"thirteen", U"fourteen", U"fifteen", U"sixteen", U"seventeen", U"eighteen", U"nineteen",
+        U"twenty", U"thirty", U"forty", U"fifty", U"sixty", U"seventy", U"eighty", U"ninety", U"hundred",
+        U"thousand", U"hundreds", U"thousands", U"score"};
+    return words;
+}
+const std::set<std::u32string>& EnglishOrdinals() {
+    static const std::set<std::u32string> words{
+        U"first", U"second", U"third", U"fourth", U"fifth", U"sixth", U"seventh", U"eighth", U"ninth", U"tenth",
+        U"eleventh", U"twelfth", U"thirteenth", U"fourteenth", U"fifteenth", U"sixteenth", U"seventeenth",
+        U"eighteenth", U"nineteenth", U"twentieth", U"thirtieth", U"fortieth", U"fiftieth", U"last"};
+    return words;
+}
+const std::set<std::u32string>& SpanishNumbers() {
+    static const std::set<std::u32string> words{
+        U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve", U"diez", U"once", U"doce",
+        U"trece", U"catorce", U"quince", U"dieciséis", U"diecisiete", U"dieciocho", U"diecinueve", U"veinte",
+        U"treinta", U"cuarenta", U"cincuenta", U"sesenta", U"setenta", U"ochenta", U"noventa", U"cien",
+        U"ciento", U"doscientos", U"trescientos", U"cuatrocientos", U"quinientos", U"seiscientos",
+        U"setecientos", U"ochocientos", U"novecientos", U"mil", U"millares", U"ciento"};
+    return words;
+}
+const std::set<std::u32string>& SpanishOrdinals() {
+    static const std::set<std::u32string> words{
+        U"primero", U"primera", U"primer", U"segundo", U"segunda", U"tercero", U"tercera", U"tercer", U"cuarto",
+        U"cuarta", U"quinto", U"quinta", U"sexto", U"sexta", U"séptimo", U"séptima", U"octavo", U"octava",
+        U"noveno", U"novena", U"décimo", U"décima", U"postrero", U"postrera", U"postrer"};
+    return words;
+}
+
+bool EndsWith(std::u32string_view word, std::u32string_view end) {
+    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
+}
+
+// The letters before an ending must hold a vowel for the ending to be one ("bring", "bed").
+bool HasVowel(std::u32string_view stem) { return stem.find_first_of(U"aeiouy") != std::u32string_view::npos; }
+
+std::string English(std::u32string_view w) {
+    if (EnglishNumbers().count(std::u32string(w))) return "number";
+    if (EnglishOrdinals().count(std::u32string(w))) return "ordinal";
+    for (std::u32string_view end : {U"eth", U"est", U"ing", U"ed", U"ly"}) {
+        if (w.size() < end.size() + 2 || !EndsWith(w, end) || !HasVowel(w.substr(0, w.size() - end.size()))) continue;
+        if (end == U"ed" && EndsWith(w, U"eed")) continue;
+        return Text::Encode(end);
+    }
+    if (w.size() >= 4 && EndsWith(w, U"s") && !EndsWith(w, U"ss") && !EndsWith(w, U"us") && !EndsWith(w, U"is"))
+        return "s";
+    return "";
+}
+
+std::string Spanish(std::u32string_view w) {
+    if (w.empty()) return "";
+    if (SpanishNumbers().count(std::u32string(w))) return "number";
+    if (SpanishOrdinals().count(std::u32string(w))) return "ordinal" + Text::Encode(w.substr(w.size() - 1));
+    char32_t last = w.back();
+    if ((last == U's' || last == U'n') && w.size() >= 2) return Text::Encode(w.substr(w.size() - 2));
+    return Text::Encode(w.substr(w.size() - 1));
+}
+
+}  // namespace
+
+std::string FormOf(std::string_view language, std::string_view lower) {
+    std::u32string word = Text::Decode(lower);
+    if (language == "English") return English(word);
+    if (language == "Spanish") return Spanish(word);
+    return "";
+}
+
+bool SameForm(std::string_view language, std::string_view a, std::string_view b) {
+    return FormOf(language, a) == FormOf(language, b);
+}
+
+}  // namespace Orvane::Tools::WordForms
