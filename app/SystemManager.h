@@ -30,6 +30,7 @@ namespace Ads {
 class AdsController;
 }
 class UISystemManager;
+class Screens;
 class GameSystemManager;
 class EventController;
 class AudioController;
@@ -58,6 +59,8 @@ public:
     static ::Orvane::Configure::ConfigureManager* Configure();
     static ::Orvane::Localization::LocalizationSystem* Localization();
     static UISystemManager* UI();
+    // The screen effects of the UI system, for the layers below ui/ (empty before it is built).
+    static ::Orvane::Screens* Screens();
     static GameSystemManager* GameSystem();
     static ::Orvane::Player::PlayerManager* Player();
     static ::Orvane::Strategy::StrategyManager* Strategy();
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<::Orvane::Configure::ConfigureManager> configureManager;
     std::unique_ptr<::Orvane::Localization::LocalizationSystem> localizationSystem;
     std::unique_ptr<UISystemManager> uiSystemManager;
+    ::Orvane::Screens* screens = nullptr;
     std::unique_ptr<GameSystemManager> gameSystemManager;
     std::unique_ptr<::Orvane::Player::PlayerManager> playerManager;
     std::unique_ptr<::Orvane::Strategy::StrategyManager> strategyManager;

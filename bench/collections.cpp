@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "core/collection/LevelCollectionManager.h"
 #include "engine/Application.h"

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/MainScene.h"
+#include "game/MainScene.h"
 #include "engine/Application.h"
 #include "engine/Launcher.h"
 

@@ -3,7 +3,7 @@
 #include "app/SystemManager.h"
 #include "app/storage/StorageSystem.h"
 #include "framework/tools/DateTimeExtension.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 
 namespace Orvane::Strategy {
 using FrameworkTools::DateTimeExtension;

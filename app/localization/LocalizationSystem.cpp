@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "app/GameSystemManager.h"
-#include "app/MainController.h"
+#include "app/AppEvents.h"
 #include "app/SystemManager.h"
 #include "app/storage/StorageSystem.h"
-#include "core/collection/LevelCollectionManager.h"
 #include "engine/Log.h"
 #include "framework/platform/PlatformUtility.h"
 
@@ -21,8 +19,8 @@ std::unique_ptr<LocalizationSystem> LocalizationSystem::Create(const Configure::
 }
 
 void LocalizationSystem::Initialize() {
-    if (MainController* main = MainController::Instance()) {
-        firstInstallSubscription = main->OnFirstInstall().Subscribe([this] { FirstInstallHandler(); });
+    if (AppEvents* app = AppEvents::Current()) {
+        firstInstallSubscription = app->OnFirstInstall().Subscribe([this] { FirstInstallHandler(); });
     }
     languageChangedSubscription = OnLanguageChanged().Subscribe(
         [this](GameFramework::Localization::LocalizationSystem&, const LanguageInfo& info) { LanguageChangedHandler(info); });
@@ -50,11 +48,10 @@ int LocalizationSystem::GetLevelCount() {
 
 int LocalizationSystem::GetLevelCount(Language language) {
     if (const auto it = levelCountMap.find(language); it != levelCountMap.end()) return it->second;
-    auto* gameSystem = SystemManager::GameSystem();
-    if (!gameSystem) return 0;
-    const int count = gameSystem->Level()->GetLevelCount(language);
-    levelCountMap.emplace(language, count);
-    return count;
+    const std::optional<int> count = levelCounter ? levelCounter(language) : std::nullopt;
+    if (!count) return 0;
+    levelCountMap.emplace(language, *count);
+    return *count;
 }
 
 }  // namespace Orvane::Localization

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/configure/GameConfigure.h"
 #include "engine/Event.h"
@@ -27,12 +29,16 @@ public:
     int GetLevelCount();
     // Asks the level collections once per language and keeps the answer.
     int GetLevelCount(Language language);
+    // How the level collections are asked: empty while there are none (nothing is kept then).
+    // The composition root fills it, as the collections live above this layer.
+    void SetLevelCounter(std::function<std::optional<int>(Language)> value) { levelCounter = std::move(value); }
 
 private:
     void FirstInstallHandler();
     void LanguageChangedHandler(const GameFramework::Localization::LanguageInfo& info);
 
     std::map<Language, int> levelCountMap;
+    std::function<std::optional<int>(Language)> levelCounter;
     Engine::Event<>::Subscription firstInstallSubscription;
     LanguageChangedEvent::Subscription languageChangedSubscription;
 };

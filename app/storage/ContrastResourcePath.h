@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/storage/Path.h"
-#include "strategy/clock-and-contrast/ContrastData.h"
+#include "records/ContrastData.h"
 
 namespace Orvane::Storage {
 

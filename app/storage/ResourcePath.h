@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/game/GameMode.h"
+#include "records/GameMode.h"
 #include "framework/localization/Language.h"
 #include "framework/storage/Path.h"
-#include "strategy/theme-quotes-tips/ThemeType.h"
+#include "records/ThemeType.h"
 
 namespace Orvane::Storage {
 

@@ -1,5 +1,6 @@
 #include "app/storage/StorageSystem.h"
 
+#include "app/SystemManager.h"
 #include "app/configure/ConfigureManager.h"
 #include "app/storage/SafetyUtils.h"
 #include "engine/Log.h"
@@ -10,10 +11,20 @@ namespace Orvane::Storage {
 using GameFramework::Localization::Language;
 using GameFramework::Storage::Resources;
 
+namespace {
+// The configuration's default language, for new settings records.
+std::optional<Language> ConfiguredDefaultLanguage() {
+    auto* configure = SystemManager::Configure();
+    if (configure == nullptr) return std::nullopt;
+    return configure->Config().Localization().DefaultLanguage();
+}
+}  // namespace
+
 StorageSystem::StorageSystem()
     : applicationDataContainer(std::make_unique<ApplicationDataContainer>()),
       userDataContainer(std::make_unique<UserDataContainer>()) {
     storageDataContainers = {applicationDataContainer.get(), userDataContainer.get()};
+    StorageDatas::UserDatas::SettingsData::SetDefaultLanguageSource(&ConfiguredDefaultLanguage);
 }
 
 StorageSystem::StorageSystem(std::string persistentDataPath)
@@ -21,6 +32,7 @@ StorageSystem::StorageSystem(std::string persistentDataPath)
       applicationDataContainer(std::make_unique<ApplicationDataContainer>()),
       userDataContainer(std::make_unique<UserDataContainer>()) {
     storageDataContainers = {applicationDataContainer.get(), userDataContainer.get()};
+    StorageDatas::UserDatas::SettingsData::SetDefaultLanguageSource(&ConfiguredDefaultLanguage);
 }
 
 void StorageSystem::Initialize() {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/configure/GameConfigure.h"
-#include "app/storage/ApplicationDataContainer.h"
+#include "records/ApplicationDataContainer.h"
 #include "app/storage/ResourcePath.h"
-#include "app/storage/UserDataContainer.h"
+#include "records/UserDataContainer.h"
 #include "engine/Event.h"
 #include "framework/storage/Resources.h"
 #include "framework/storage/StorageSystem.h"

@@ -9,7 +9,7 @@
 #include "core/bible/BibleSource.h"
 #include "core/content/Collection.h"
 #include "core/content/Question.h"
-#include "core/game/GameMode.h"
+#include "records/GameMode.h"
 #include "engine/Routine.h"
 #include "framework/localization/Language.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
-#include "app/notification/NotificationController.h"
+#include "app/view/Screens.h"
+#include "core/notification/NotificationController.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
@@ -15,7 +15,6 @@
 #include "engine/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "strategy/StrategyManager.h"
-#include "ui/view/ViewElementSystem.h"
 
 namespace Orvane::Game {
 using GameFramework::Localization::Language;
@@ -40,7 +39,7 @@ Player::PlayerManager& PlayerProgress() { return *SystemManager::Player(); }
 
 Strategy::StrategyManager& Strategies() { return *SystemManager::Strategy(); }
 
-void ChangeView(ViewType type) { SystemManager::UI()->View()->ChangeView(type, false, ""); }
+void ChangeView(ViewType type) { SystemManager::Screens()->ChangeView(type); }
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 
 #include "core/bible/BibleSource.h"
 #include "core/content/Collection.h"
-#include "core/game/GameMode.h"
+#include "records/GameMode.h"
 #include "engine/Event.h"
-#include "strategy/daily-challenge/DailyChallengeData.h"
-#include "strategy/favorite/FavoriteData.h"
+#include "records/DailyChallengeData.h"
+#include "records/FavoriteData.h"
 
 namespace Orvane::Game {
 

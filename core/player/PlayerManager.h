@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/game/GameMode.h"
-#include "core/player/PlayerData.h"
+#include "records/GameMode.h"
+#include "records/PlayerData.h"
 #include "engine/Event.h"
 #include "framework/localization/Language.h"
 

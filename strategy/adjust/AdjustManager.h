@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/localization/Language.h"
-#include "strategy/adjust/AdjustData.h"
+#include "records/AdjustData.h"
 
 namespace Orvane::Strategy::Adjust {
 

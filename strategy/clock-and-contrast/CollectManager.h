@@ -6,7 +6,7 @@
 #include "framework/localization/Language.h"
 #include "framework/storage/Path.h"
 #include "services/ads/RequestSource.h"
-#include "strategy/clock-and-contrast/ContrastTypes.h"
+#include "records/ContrastTypes.h"
 
 namespace Orvane::Strategy::Contrast {
 

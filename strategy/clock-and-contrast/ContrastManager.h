@@ -14,7 +14,7 @@
 #include "services/ads/RequestSource.h"
 #include "strategy/clock-and-contrast/BibleTipManager.h"
 #include "strategy/clock-and-contrast/CollectManager.h"
-#include "strategy/clock-and-contrast/ContrastTypes.h"
+#include "records/ContrastTypes.h"
 
 namespace Orvane::Strategy::Contrast {
 

@@ -1,6 +1,6 @@
 #include "strategy/daily-challenge/DailyChallengeManager.h"
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"

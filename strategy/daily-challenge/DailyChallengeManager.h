@@ -5,7 +5,7 @@
 
 #include "core/content/Collection.h"
 #include "framework/tools/DateTime.h"
-#include "strategy/daily-challenge/DailyChallengeData.h"
+#include "records/DailyChallengeData.h"
 
 namespace Orvane::Strategy::DailyChallenge {
 

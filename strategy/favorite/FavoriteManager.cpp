@@ -4,16 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
+#include "app/view/Screens.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
 #include "core/content/Collection.h"
 #include "engine/Log.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
-#include "ui/widget/Toast.h"
 
 namespace Orvane::Strategy::Favorite {
 using GameFramework::Localization::Language;
@@ -53,8 +53,8 @@ bool FavoriteManager::AddFavoviteQuestion(int levelIndex, int questionIndex, con
     book.questions.erase(data.index);
     const bool added = static_cast<int>(book.questions.size()) < book.capacity;
     if (added) book.questions[data.index] = data;
-    if (auto* toast = UI::Toast::Instance())
-        toast->Show(added ? "Collection success" : "The capacity in the Favorites is full, please increase capacity");
+    if (auto* screens = SystemManager::Screens())
+        screens->ShowToast(added ? "Collection success" : "The capacity in the Favorites is full, please increase capacity");
     return added;
 }
 

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "core/content/Question.h"
-#include "strategy/favorite/FavoriteData.h"
+#include "records/FavoriteData.h"
 
 namespace Orvane::Strategy::Favorite {
 

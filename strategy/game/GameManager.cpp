@@ -1,6 +1,6 @@
 #include "strategy/game/GameManager.h"
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/storage/StorageSystem.h"
 #include "core/bible/BibleUtility.h"

@@ -1,6 +1,6 @@
 #include "strategy/guide/GuideManager.h"
 
-#include "app/UISystemManager.h"
+#include "app/view/Screens.h"
 #include "core/player/PlayerManager.h"
 #include "strategy/StrategyManager.h"
 
@@ -46,7 +46,7 @@ void GuideManager::ShowGuide(GuideType type, std::vector<Engine::WeakRef<Engine:
     guideTransforms = std::move(transforms);
     GuideComplete(type);
     currentGuideType = type;
-    if (auto* ui = SystemManager::UI(); ui && ui->View()) ui->View()->EnterView(UI::View::ViewType::Guide, false, "");
+    if (auto* screens = SystemManager::Screens()) screens->EnterView(UI::View::ViewType::Guide);
 }
 
 }  // namespace Orvane::Strategy::Guide

@@ -5,10 +5,10 @@
 
 #include "app/SystemManager.h"
 #include "app/storage/StorageSystem.h"
-#include "core/game/GameMode.h"
+#include "records/GameMode.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "strategy/guide/GuideData.h"
+#include "records/GuideData.h"
 
 namespace Orvane::Strategy::Guide {
 

@@ -18,7 +18,7 @@
 #include "framework/storage/Resources.h"
 #include "services/leaderboard/LocalBoardService.h"
 #include "strategy/StrategyManager.h"
-#include "strategy/leaderboard/LeaderboardData.h"
+#include "records/LeaderboardData.h"
 #include "strategy/leaderboard/fake-score/FakeScoreGenerator.h"
 #include "strategy/leaderboard/fake-score/FakeScoreUpdater.h"
 #include "strategy/leaderboard/fake-score/FakeScoreUtility.h"

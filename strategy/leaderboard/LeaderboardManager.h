@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game/GameMode.h"
+#include "records/GameMode.h"
 #include "framework/localization/Language.h"
 #include "framework/tools/DateTime.h"
 #include "framework/tools/TimeSpan.h"

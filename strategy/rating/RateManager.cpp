@@ -1,10 +1,9 @@
 #include "strategy/rating/RateManager.h"
 
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "app/view/Screens.h"
 #include "app/storage/StorageSystem.h"
 #include "core/player/PlayerManager.h"
-#include "ui/view/ViewElementSystem.h"
 
 namespace Orvane::Strategy::Rating {
 
@@ -19,7 +18,7 @@ bool RateManager::CheckRate(::Orvane::Game::GameMode mode) {
 
 void RateManager::ShowRate() {
     Data().SetIsRateShown(true);
-    SystemManager::UI()->View()->EnterView(UI::View::ViewType::Rate, false, "");
+    SystemManager::Screens()->EnterView(UI::View::ViewType::Rate);
 }
 
 }  // namespace Orvane::Strategy::Rating

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/game/GameMode.h"
-#include "strategy/rating/RateData.h"
+#include "records/GameMode.h"
+#include "records/RateData.h"
 
 namespace Orvane::Strategy::Rating {
 

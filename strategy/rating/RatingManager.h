@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "framework/localization/Language.h"
-#include "strategy/rating/RatingData.h"
+#include "records/RatingData.h"
 #include "strategy/rating/RatingScore.h"
 
 namespace Orvane::Strategy::Rating {

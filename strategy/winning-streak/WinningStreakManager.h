@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/localization/LocalizationSystem.h"
-#include "strategy/winning-streak/WinningStreakData.h"
+#include "records/WinningStreakData.h"
 
 namespace Orvane::Strategy::WinningStreak {
 

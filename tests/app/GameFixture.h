@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
-#include "app/MainController.h"
-#include "app/MainScene.h"
+#include "game/MainController.h"
+#include "game/MainScene.h"
 #include "app/configure/ConfigureManager.h"
 #include "app/storage/SafetyUtils.h"
 #include "engine/Application.h"

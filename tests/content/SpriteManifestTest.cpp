@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/render/ImageDecoder.h"
-#include "strategy/theme-quotes-tips/ThemeType.h"
+#include "records/ThemeType.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "app/GameFixture.h"
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
 #include "core/collection/LevelCollectionManager.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
-#include "app/notification/NotificationController.h"
+#include "ui/UISystemManager.h"
+#include "core/notification/NotificationController.h"
 #include "app/storage/SafetyUtils.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"

@@ -23,7 +23,7 @@
 #include "framework/localization/LocalizationData.h"
 #include "engine/WorkerPool.h"
 #include "services/leaderboard/LocalBoardService.h"
-#include "strategy/leaderboard/LeaderboardData.h"
+#include "records/LeaderboardData.h"
 #include "strategy/leaderboard/LeaderboardManager.h"
 #include "strategy/leaderboard/fake-score/FakeScoreUpdater.h"
 #include "strategy/leaderboard/fake-score/FakeScoreUtility.h"

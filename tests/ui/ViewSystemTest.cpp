@@ -11,7 +11,7 @@
 
 #include "../app/StorageFixture.h"
 #include "../framework/ui/UiTestSupport.h"
-#include "app/BackgroundManager.h"
+#include "ui/BackgroundManager.h"
 #include "app/audio/AudioController.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "core/game/GameManager.h"
 #include "engine/tween/Tween.h"

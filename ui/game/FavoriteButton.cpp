@@ -1,6 +1,6 @@
 #include "ui/game/FavoriteButton.h"
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "core/game/GameManager.h"
 #include "engine/ui/Button.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/GemSpawner.h"
@@ -16,7 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
 #include "framework/localization/Format.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/view/Localized.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
-#include "strategy/guide/GuideData.h"
+#include "records/GuideData.h"
 #include "ui/game/BibleSourceButton.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/FavoriteButton.h"

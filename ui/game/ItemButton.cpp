@@ -1,6 +1,6 @@
 #include "ui/game/ItemButton.h"
 
-#include "strategy/theme-quotes-tips/ThemeType.h"
+#include "records/ThemeType.h"
 #include "ui/view/ViewElementSystem.h"
 
 namespace Orvane::UI::Game {

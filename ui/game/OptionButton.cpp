@@ -4,7 +4,7 @@
 #include <regex>
 #include <string>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/game/GameMode.h"
+#include "records/GameMode.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

@@ -1,7 +1,7 @@
 #include "ui/layer/FloatUILayerController.h"
 
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Log.h"
 #include "engine/ui/UITweens.h"

@@ -13,7 +13,7 @@
 #include "framework/behaviour/SingletonBehaviour.h"
 #include "framework/ui/CanvasGroupController.h"
 #include "framework/ui/UIElementController.h"
-#include "strategy/theme-quotes-tips/ThemeType.h"
+#include "records/ThemeType.h"
 
 namespace Orvane::UI {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
 #include "app/storage/StorageSystem.h"
@@ -15,7 +15,7 @@
 #include "framework/localization/LocalizationData.h"
 #include "framework/localization/LocalizationSystem.h"
 #include "framework/platform/PlatformUtility.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/update/UpdateConfig.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
 #include "engine/GameObject.h"
-#include "services/ads/AdsController.h"
+#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"

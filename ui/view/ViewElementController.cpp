@@ -1,7 +1,7 @@
 #include "ui/view/ViewElementController.h"
 
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "ui/view/ViewElementSystem.h"

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/BackgroundManager.h"
+#include "ui/BackgroundManager.h"
 #include "engine/Object.h"
 #include "framework/ui/view/IViewElementSettings.h"
-#include "ui/view/ViewType.h"
+#include "app/view/ViewType.h"
 
 namespace Orvane::UI::View {
 

@@ -1,8 +1,8 @@
 #include "ui/view/ViewElementSystem.h"
 
-#include "app/MainController.h"
+#include "app/AppEvents.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/Log.h"
@@ -22,8 +22,8 @@ ViewElementSystem::ViewElementSystem() {
 void ViewElementSystem::Initialize() {
     if (isInitialize) return;
     isInitialize = true;
-    if (MainController* main = MainController::Instance())
-        escapeSubscription = main->OnGetKeyEscapeDown().Subscribe([this] { OnEscapeKeyDown(); });
+    if (AppEvents* app = AppEvents::Current())
+        escapeSubscription = app->OnGetKeyEscapeDown().Subscribe([this] { OnEscapeKeyDown(); });
 }
 
 ViewElementController* ViewElementSystem::CurrentViewElementController() const {

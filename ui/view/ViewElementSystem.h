@@ -8,9 +8,9 @@
 #include "engine/Event.h"
 #include "engine/ui/ScreenTemplate.h"
 #include "framework/ui/view/ViewElementSystem.h"
-#include "strategy/theme-quotes-tips/ThemeType.h"
+#include "records/ThemeType.h"
 #include "ui/view/ViewElementSettings.h"
-#include "ui/view/ViewType.h"
+#include "app/view/ViewType.h"
 
 namespace Orvane::UI::View {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/GameSystemManager.h"
+#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "app/UISystemManager.h"
+#include "ui/UISystemManager.h"
 #include "core/game/GameManager.h"
 #include "engine/Application.h"
 #include "engine/headless/Script.h"

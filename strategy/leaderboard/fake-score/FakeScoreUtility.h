@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/localization/Language.h"
-#include "strategy/leaderboard/LeaderboardData.h"
+#include "records/LeaderboardData.h"
 #include "strategy/leaderboard/ScoreInfo.h"
 #include "strategy/leaderboard/fake-score/FakeIconDownloader.h"
 #include "strategy/leaderboard/fake-score/FakeScoreLanguageData.h"

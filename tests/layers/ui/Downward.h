@@ -1,0 +1,4 @@
+#pragma once
+
+// A screen header that uses core: allowed.
+#include "core/Downward.h"

@@ -1,0 +1,41 @@
+#include "ui/UISystemManager.h"
+
+#include "app/AppEvents.h"
+#include "engine/Log.h"
+#include "ui/layer/BookUILayerController.h"
+#include "ui/layer/FloatUILayerController.h"
+#include "ui/widget/Toast.h"
+
+namespace Orvane {
+
+UISystemManager::UISystemManager()
+    : viewElementSystem(std::make_unique<UI::View::ViewElementSystem>()),
+      backgroundManager(std::make_unique<BackgroundManager>()) {}
+
+void UISystemManager::Initialize() {
+    GameFramework::GameFrameworkBehaviour::InitializeObject(FloatUI());
+    GameFramework::GameFrameworkBehaviour::InitializeObject(Book());
+    viewElementSystem->Initialize();
+    backgroundManager->Initialize();
+    if (AppEvents* app = AppEvents::Current()) {
+        initializedSubscription = app->OnInitialized().Subscribe([this] { ShowLoadingView(); });
+    } else {
+        Engine::Log::Error("No main controller: the loading view is not entered");
+    }
+}
+
+UI::FloatUILayerController* UISystemManager::FloatUI() { return UI::FloatUILayerController::Instance(); }
+
+UI::BookUILayerController* UISystemManager::Book() { return UI::BookUILayerController::Instance(); }
+
+void UISystemManager::ShowLoadingView() { viewElementSystem->EnterView(UI::View::ViewType::Loading, true, ""); }
+
+void UISystemManager::EnterView(UI::View::ViewType type) { viewElementSystem->EnterView(type, false, ""); }
+
+void UISystemManager::ChangeView(UI::View::ViewType type) { viewElementSystem->ChangeView(type, false, ""); }
+
+void UISystemManager::ShowToast(const std::string& key) {
+    if (auto* toast = UI::Toast::Instance()) toast->Show(key);
+}
+
+}  // namespace Orvane

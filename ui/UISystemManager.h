@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/BackgroundManager.h"
+#include "app/view/Screens.h"
+#include "engine/Event.h"
+#include "ui/view/ViewElementSystem.h"
+
+namespace Orvane {
+
+namespace UI {
+class FloatUILayerController;
+class BookUILayerController;
+}  // namespace UI
+
+// The view stack, the background and the overlay layers.
+class UISystemManager : public Screens {
+public:
+    // Makes the view system, then the background manager.
+    UISystemManager();
+
+    // Initialises the float layer, the book layer, the view system and the background
+    // manager, then enters the loading view once start-up raises OnInitialized.
+    void Initialize();
+
+    UI::View::ViewElementSystem* View() const { return viewElementSystem.get(); }
+    BackgroundManager* Background() const { return backgroundManager.get(); }
+    static UI::FloatUILayerController* FloatUI();
+    static UI::BookUILayerController* Book();
+
+    void ShowLoadingView();
+
+    void EnterView(UI::View::ViewType type) override;
+    void ChangeView(UI::View::ViewType type) override;
+    void ShowToast(const std::string& key) override;
+
+private:
+    std::unique_ptr<UI::View::ViewElementSystem> viewElementSystem;
+    std::unique_ptr<BackgroundManager> backgroundManager;
+    Engine::Event<>::Subscription initializedSubscription;
+};
+
+}  // namespace Orvane
