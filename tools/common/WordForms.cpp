@@ -48,6 +48,35 @@ bool EndsWith(std::u32string_view word, std::u32string_view end) {
 // The letters before an ending must hold a vowel for the ending to be one ("bring", "bed").
 bool HasVowel(std::u32string_view stem) { return stem.find_first_of(U"aeiouy") != std::u32string_view::npos; }
 
+// Derivational endings that mark a word's class ("terrible", "glorious": adjectives;
+// "multitude", "kindness": nouns), with their plurals where nouns take one.
+const char* ClassOf(std::u32string_view w, std::initializer_list<std::pair<const char32_t*, const char*>> endings) {
+    for (const auto& [end, kind] : endings) {
+        std::u32string_view e(end);
+        if (w.size() >= e.size() + 2 && EndsWith(w, e)) return kind;
+    }
+    return "";
+}
+
+const char* EnglishClass(std::u32string_view w) {
+    return ClassOf(w, {{U"ble", "adj"},     {U"ous", "adj"},     {U"ful", "adj"},     {U"ive", "adj"},
+                       {U"less", "adj"},    {U"ish", "adj"},     {U"ical", "adj"},    {U"tion", "noun"},
+                       {U"tions", "noun"},  {U"sion", "noun"},   {U"sions", "noun"},  {U"ment", "noun"},
+                       {U"ments", "noun"},  {U"ness", "noun"},   {U"ity", "noun"},    {U"ities", "noun"},
+                       {U"ance", "noun"},   {U"ances", "noun"},  {U"ence", "noun"},   {U"ences", "noun"},
+                       {U"ude", "noun"},    {U"udes", "noun"},   {U"ship", "noun"},   {U"dom", "noun"},
+                       {U"hood", "noun"}});
+}
+
+const char* SpanishClass(std::u32string_view w) {
+    return ClassOf(w, {{U"oso", "adj"},     {U"osa", "adj"},      {U"osos", "adj"},     {U"osas", "adj"},
+                       {U"ble", "adj"},     {U"bles", "adj"},     {U"ción", "noun"},    {U"ciones", "noun"},
+                       {U"sión", "noun"},   {U"siones", "noun"},  {U"miento", "noun"},  {U"mientos", "noun"},
+                       {U"dad", "noun"},    {U"dades", "noun"},   {U"tad", "noun"},     {U"tades", "noun"},
+                       {U"eza", "noun"},    {U"ezas", "noun"},    {U"ando", "gerund"},  {U"iendo", "gerund"},
+                       {U"yendo", "gerund"}, {U"mente", "adv"}});
+}
+
 std::string English(std::u32string_view w) {
     if (EnglishNumbers().count(std::u32string(w))) return "number";
     if (EnglishOrdinals().count(std::u32string(w))) return "ordinal";
@@ -74,8 +103,8 @@ std::string Spanish(std::u32string_view w) {
 
 std::string FormOf(std::string_view language, std::string_view lower) {
     std::u32string word = Text::Decode(lower);
-    if (language == "English") return English(word);
-    if (language == "Spanish") return Spanish(word);
+    if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
+    if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
     return "";
 }
 

@@ -8,7 +8,9 @@ namespace Orvane::Tools {
 // The grammatical form a word's ending shows, so that a wrong option can be held to the
 // answer's form: in English the inflection (-eth, -est, -ed, -ing, plural -s, -ly), in
 // Spanish the last letter (gender, number, a stressed verb ending) and the one before a
-// final s or n (-os/-as/-es, -an/-en/-ón). Languages without rules give one form for all.
+// final s or n (-os/-as/-es, -an/-en/-ón); and in both the class that a derivational ending
+// shows (-ble, -ous: adjectives; -tion, -ness: nouns), a word without one being its own class.
+// Languages without rules give one form for all.
 namespace WordForms {
 
 // The form of a lower-case word in a language named as the Bible folders name it

@@ -13,7 +13,7 @@ namespace Orvane::Tools {
 namespace {
 
 constexpr int kQuestionsPerLevel = 3;
-constexpr int kPerChapterLimit = 4;  // questions from one Bible chapter
+constexpr int kPerChapterLimit = 6;  // questions from one Bible chapter
 constexpr int kPerAnswerLimit = 3;   // times one word may be the answer
 constexpr int kPerWrongOptionLimit = 8;  // times one word may be a wrong option
 constexpr int kPerBookMinimum = 3;   // verse questions from each book at least
@@ -220,7 +220,9 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
     // Verses from the whole Bible. Every book gets a share: a few questions at least, more for
     // better-known books, the Psalms capped; within a book the best-reading verses first.
     const std::size_t verseSlots = total - opening.size() - factQueue.size();
-    const std::size_t need = verseSlots > known.size() ? verseSlots - known.size() : 0;
+    // A few more than the levels take, so that the last levels too can avoid a repeated answer.
+    constexpr std::size_t kSpare = 24;
+    const std::size_t need = (verseSlots > known.size() ? verseSlots - known.size() : 0) + kSpare;
     const int psalms = PsalmsBook(bible);
     const int psalmsLimit = static_cast<int>(kPsalmsShare * static_cast<double>(total));
     std::vector<std::vector<std::pair<double, BibleText::Verse>>> candidates(bible.books.size());
@@ -252,13 +254,19 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
     std::vector<std::size_t> next(bible.books.size(), 0);
     std::vector<QuizQuestion> generated;
     // Takes the next fitting verse of a book; false when the book has none left.
+    int chapterLimit = kPerChapterLimit;
+    std::set<BibleText::Verse> failed;
     auto takeFrom = [&](std::size_t b) {
         while (next[b] < candidates[b].size()) {
             const auto& verse = candidates[b][next[b]++].second;
-            if (perChapter[{verse.book, verse.chapter}] >= kPerChapterLimit) continue;
+            if (used.count(verse) || failed.count(verse)) continue;
+            if (perChapter[{verse.book, verse.chapter}] >= chapterLimit) continue;
             QuizQuestion q;
             std::string why;
-            if (!maker.TryMake(verse, 1, rng, {}, q, why) || !answersFit(q) || !drawWrong(q)) continue;
+            if (!maker.TryMake(verse, 1, rng, {}, q, why) || !answersFit(q) || !drawWrong(q)) {
+                failed.insert(verse);
+                continue;
+            }
             take(q);
             generated.push_back(std::move(q));
             return true;
@@ -272,11 +280,16 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
             if (perBook[b] < target[b] && takeFrom(b)) progress = true;
         }
     }
-    // Books short of verses leave room that the others fill, the best-known first.
+    // Books short of verses leave room that the others fill, the best-known first, with
+    // more questions from one chapter where need be.
     std::vector<std::size_t> byWeight(target.size());
     for (std::size_t b = 0; b < byWeight.size(); ++b) byWeight[b] = b;
     std::stable_sort(byWeight.begin(), byWeight.end(), [&](std::size_t x, std::size_t y) { return weight[x] > weight[y]; });
-    for (bool progress = true; progress && generated.size() < need;) {
+    for (bool progress = true; generated.size() < need && (progress || chapterLimit < 3 * kPerChapterLimit);) {
+        if (!progress) {
+            chapterLimit += kPerChapterLimit;
+            std::fill(next.begin(), next.end(), 0);
+        }
         progress = false;
         for (std::size_t b : byWeight) {
             if (generated.size() >= need) break;
@@ -284,9 +297,9 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
             if (takeFrom(b)) progress = true;
         }
     }
-    if (generated.size() < need) {
+    if (generated.size() + kSpare < need) {
         error = "the Bible gave only " + std::to_string(known.size() + generated.size()) + " verse questions for " +
-                std::to_string(known.size() + need);
+                std::to_string(known.size() + need - kSpare);
         return std::nullopt;
     }
 
@@ -297,7 +310,7 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
                      [](const QuizQuestion& a, const QuizQuestion& b) { return a.difficulty < b.difficulty; });
     for (std::size_t i = 0; i < generated.size(); ++i) {
         double x = static_cast<double>(i) / static_cast<double>(generated.size());
-        double twoBlanks = std::max(0.0, (x - 0.4) / 0.6) * 0.4;
+        double twoBlanks = std::max(0.0, (x - 0.4) / 0.6) * 0.3;
         if (rng.Unit() >= twoBlanks) continue;
         QuizQuestion two;
         std::string why;
@@ -352,9 +365,13 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
                 return false;
             };
             std::size_t pick = pending.size();
-            for (bool strict : {true, false}) {
-                for (std::size_t i = first; i < pending.size() && i < first + 24 && pick == pending.size(); ++i)
-                    if (!placed[i] && !clashes(pending[i], strict)) pick = i;
+            // The next few first; further on only to avoid a repeated answer.
+            for (std::size_t window : {std::size_t{24}, pending.size()}) {
+                for (bool strict : {true, false}) {
+                    if (window > 24 && strict) continue;
+                    for (std::size_t i = first; i < pending.size() && i < first + window && pick == pending.size(); ++i)
+                        if (!placed[i] && !clashes(pending[i], strict)) pick = i;
+                }
                 if (pick != pending.size()) break;
             }
             if (pick == pending.size()) pick = first;

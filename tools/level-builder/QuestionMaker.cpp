@@ -15,7 +15,11 @@ constexpr std::size_t kMaxWords = 40;
 constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
 constexpr std::size_t kContextWords = 150;
 constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to the answer
-constexpr double kRelativeScore = 0.55;  // of the best candidate's likeness  // most frequent words used to describe a word's neighbours
+constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand-in and the answer
+constexpr int kMinAnswerCount = 8;       // occurrences of an ordinary word blanked by choice of the builder
+constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
+constexpr double kMinCloseness = 0.4;    // mean likeness of the best three stand-ins of an ordinary word
+constexpr double kShapeWeight = 1.5;     // of a difference in how often a word stands before a word or a pause  // most frequent words used to describe a word's neighbours
 
 std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
     std::uint64_t h = 1469598103934665603ull;
@@ -41,9 +45,18 @@ std::uint64_t Hash(const std::string& a, const std::string& b) {
 
 // Words of one stem ("love", "loved") or where one ends with the other ("ware", "beware")
 // are too alike to stand for one another.
+bool IsVowel(char32_t c) { return std::u32string_view(U"aeiouyáéíóú").find(c) != std::u32string_view::npos; }
+
 bool SameStem(const std::u32string& a, const std::u32string& b) {
     std::size_t n = std::min({kStemLength, a.size(), b.size()});
     if (a.compare(0, n, b, 0, n) == 0) return true;
+    // Forms that differ in one vowel ("fall", "fell"; "know", "knew"; "sing", "sang").
+    if (a.size() == b.size()) {
+        std::size_t differ = 0, at = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) ++differ, at = i;
+        if (differ == 1 && IsVowel(a[at]) && IsVowel(b[at])) return true;
+    }
     const std::u32string& shorter = a.size() < b.size() ? a : b;
     const std::u32string& longer = a.size() < b.size() ? b : a;
     return shorter.size() >= 3 && longer.compare(longer.size() - shorter.size(), shorter.size(), shorter) == 0;
@@ -123,6 +136,23 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
     std::unordered_map<std::string, int> feature;
     for (std::size_t i = 0; i < byCount.size() && i < kContextWords; ++i) feature[byCount[i].second] = static_cast<int>(i);
     std::unordered_map<std::string, std::unordered_map<int, float>> raw;
+    std::unordered_map<std::string, Shape> shapeCounts;
+    std::size_t verseIndex = 0;
+    for (const auto& book : bible.books) {
+        for (const auto& chapter : book.chapters) {
+            for (const auto& text : chapter) {
+                const auto& tokens = verses[verseIndex++];
+                for (std::size_t i = 0; i < tokens.size(); ++i) {
+                    auto& shape = shapeCounts[tokens[i].lower];
+                    const bool last = i + 1 == tokens.size();
+                    const bool pause = last || (tokens[i].end < text.size() && std::string_view(",.;:?!").find(text[tokens[i].end]) != std::string_view::npos);
+                    shape.beforeWord += !last && !pause && !feature.count(tokens[i + 1].lower);
+                    shape.beforePause += pause;
+                    shape.count += 1;
+                }
+            }
+        }
+    }
     for (const auto& tokens : verses) {
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             auto& profile = raw[tokens[i].lower];
@@ -165,7 +195,10 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
         for (const auto& entry : profile) norm += static_cast<double>(entry.second) * entry.second;
         norm = std::sqrt(norm);
         for (auto& entry : profile) entry.second = static_cast<float>(entry.second / norm);
-        ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile)});
+        Shape shape = shapeCounts[word];
+        shape.beforeWord /= shape.count;
+        shape.beforePause /= shape.count;
+        ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile), shape});
     }
     // Hash order differs between libraries; a sorted list keeps the output the same everywhere.
     std::sort(ordinary.begin(), ordinary.end(), [](const Ordinary& a, const Ordinary& b) { return a.word < b.word; });
@@ -275,9 +308,12 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         slot.kind = name->second;
         return true;
     }
-    if (Text::CaseOf(token.word) == Text::Case::Mixed || Text::CaseOf(token.word) == Text::Case::Upper) return false;
+    // Capitalised ordinary words open a sentence, mostly as commands ("Arise", "Mira"), which
+    // the wrong options could not match.
+    if (Text::CaseOf(token.word) != Text::Case::Lower) return false;
     if (chosen) return IsOrdinaryWord(token.lower);
-    return IsOrdinaryWord(token.lower) && Count(token.lower) >= 2;
+    // A word read too seldom has no reliable use to match wrong options to.
+    return IsOrdinaryWord(token.lower) && Count(token.lower) >= kMinAnswerCount;
 }
 
 bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index,
@@ -331,6 +367,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         for (const auto& name : lists.namesByKind.at(slot.kind)) {
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
+                lists.SameBearer(name, answer.word) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
                 continue;
             }
@@ -352,10 +389,13 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     const std::string* before = slot.token > 0 ? &tokens[slot.token - 1].lower : nullptr;
     const std::string* after = slot.token + 1 < tokens.size() ? &tokens[slot.token + 1].lower : nullptr;
     const std::string answerForm = WordForms::FormOf(lists.language, answer.lower);
+    auto known = ordinaryIndex.find(answer.lower);
+    const Profile* answerProfile = known == ordinaryIndex.end() ? nullptr : &ordinary[known->second].profile;
     std::vector<std::pair<double, std::string>> scored;
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
         if (inVerse(word) || !Offerable(word) || WordForms::FormOf(lists.language, word) != answerForm) continue;
+        if (answerProfile && Similarity(ordinary[position].profile, *answerProfile) < kMinSimilarity) continue;
         double score = base;
         if (before && twoWords.count(Hash(*before, word))) score += 0.12;
         if (after && twoWords.count(Hash(word, *after))) score += 0.12;
@@ -380,7 +420,9 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         std::copy(rest.begin(), rest.end(), ranked.begin() + 3);
     }
     auto chosen = distinct(ranked);
-    if (chosen.size() < 3) return {};
+    // Stand-ins used only loosely like the answer read as another part of speech: another
+    // blank or another verse instead.
+    if (chosen.size() < 3 || top < kMinCloseness) return {};
     for (auto& c : chosen) c = Text::ApplyCase(c, form);
     closeness = std::clamp(top, 0.0, 1.0);
     return chosen;
@@ -413,6 +455,14 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
                             answerReliability;
         double ending = static_cast<double>(shared) / static_cast<double>(wantedEnding);
         double score = similarity + ending * (0.1 + 0.4 * (1.0 - answerReliability));
+        // An adjective stands before a word ("holy place"), a noun before a pause or "of"
+        // ("the glory of"): words that differ in that are used as different parts of speech.
+        if (known != ordinaryIndex.end()) {
+            const Shape& a = ordinary[known->second].shape;
+            const Shape& c = candidate.shape;
+            score -= kShapeWeight * (std::fabs(a.beforeWord - c.beforeWord) + std::fabs(a.beforePause - c.beforePause)) *
+                     std::min(answerReliability, Reliability(candidate.logCount));
+        }
         // A plural for a singular (or the reverse) reads wrong at once.
         if (shared == 0) score -= letters.back() == U's' || candidate.letters.back() == U's' ? 0.3 : 0.08;
         scored.emplace_back(score, position);

@@ -88,11 +88,17 @@ private:
     // (computed once per word).
     const std::vector<std::pair<double, std::size_t>>& Alike(const std::string& lower) const;
     mutable std::unordered_map<std::string, std::vector<std::pair<double, std::size_t>>> alike;
+    // How often a word stands directly before a content word and before a pause (a
+    // punctuation mark or the end of the verse), as shares of its occurrences.
+    struct Shape {
+        double beforeWord = 0, beforePause = 0, count = 0;
+    };
     struct Ordinary {
         std::string word;
         std::u32string letters;
         double logCount = 0;
         Profile profile;
+        Shape shape;
     };
     std::vector<Ordinary> ordinary;  // ordinary words seen twice or more, sorted
     std::unordered_map<std::string, std::size_t> ordinaryIndex;

@@ -62,6 +62,22 @@ bool WordLists::ParseStopwords(const std::string& text, WordLists& into, std::st
     return true;
 }
 
+bool WordLists::ParseAliases(const std::string& text, WordLists& into, std::string& error) {
+    int group = 0;
+    for (auto& [number, line] : Lines(text)) {
+        std::istringstream words(line);
+        std::string word;
+        ++group;
+        while (words >> word) into.aliasGroup[word] = group;
+    }
+    return true;
+}
+
+bool WordLists::SameBearer(const std::string& a, const std::string& b) const {
+    auto x = aliasGroup.find(a), y = aliasGroup.find(b);
+    return x != aliasGroup.end() && y != aliasGroup.end() && x->second == y->second;
+}
+
 bool WordLists::ParseNeverOffered(const std::string& text, WordLists& into, std::string& error) {
     for (auto& [number, line] : Lines(text)) {
         std::istringstream words(line);
@@ -157,7 +173,7 @@ std::optional<WordLists> WordLists::Load(const std::string& folder, std::string&
         const char* name;
         bool (*parse)(const std::string&, WordLists&, std::string&);
     };
-    for (File file : {File{"Stopwords.txt", ParseStopwords}, File{"Names.txt", ParseNames},
+    for (File file : {File{"Stopwords.txt", ParseStopwords}, File{"Names.txt", ParseNames}, File{"Aliases.txt", ParseAliases},
                       File{"Books.txt", ParseBooks}, File{"Passages.txt", ParsePassages},
                       File{"NeverOffered.txt", ParseNeverOffered}, File{"Openings.txt", ParseOpenings}}) {
         std::string text;

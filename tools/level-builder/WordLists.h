@@ -22,6 +22,7 @@ struct WordLists {
     std::set<std::string> contextWords;  // lower-cased
     std::map<std::string, std::string> nameKinds;  // name as written -> kind
     std::map<std::string, std::vector<std::string>> namesByKind;
+    std::map<std::string, int> aliasGroup;  // name as written -> its group of names for one person or place
     std::vector<std::string> bookOrder;
     struct Passage {
         std::string reference;
@@ -30,8 +31,8 @@ struct WordLists {
     };
     std::vector<Passage> passages;
 
-    // Reads Stopwords.txt, Names.txt, Books.txt, Passages.txt, NeverOffered.txt and
-    // Openings.txt from a folder; a missing file gives an empty list. Returns nothing (and a message) on a malformed line.
+    // Reads Stopwords.txt, Names.txt, Aliases.txt, Books.txt, Passages.txt, NeverOffered.txt
+    // and Openings.txt from a folder; a missing file gives an empty list. Returns nothing (and a message) on a malformed line.
     static std::optional<WordLists> Load(const std::string& folder, std::string& error);
 
     // Parsers for each file's text, shared with the tests.
@@ -39,6 +40,9 @@ struct WordLists {
     static bool ParseNames(const std::string& text, WordLists& into, std::string& error);
     static bool ParseBooks(const std::string& text, WordLists& into, std::string& error);
     static bool ParsePassages(const std::string& text, WordLists& into, std::string& error);
+    // One group a line: names of one person or place ("Paul Saul"), never offered for one another.
+    static bool ParseAliases(const std::string& text, WordLists& into, std::string& error);
+    bool SameBearer(const std::string& a, const std::string& b) const;
     static bool ParseNeverOffered(const std::string& text, WordLists& into, std::string& error);
     // "[lead]" and "[context]" sections of words.
     static bool ParseOpenings(const std::string& text, WordLists& into, std::string& error);
