@@ -24,6 +24,20 @@ const std::set<std::u32string>& EnglishOrdinals() {
         U"eighteenth", U"nineteenth", U"twentieth", U"thirtieth", U"fortieth", U"fiftieth", U"last"};
     return words;
 }
+// Past tenses that no ending shows.
+const std::set<std::u32string>& EnglishPasts() {
+    static const std::set<std::u32string> words{
+        U"arose", U"ate", U"bare", U"became", U"began", U"begat", U"beheld", U"bent", U"bound", U"brake", U"brought",
+        U"built", U"came", U"cast", U"caught", U"chose", U"clave", U"did", U"drank", U"drave", U"drew", U"drove",
+        U"dwelt", U"fell", U"felt", U"fled", U"fought", U"found", U"forgat", U"forsook", U"gat", U"gave", U"got",
+        U"grew", U"had", U"heard", U"held", U"hid", U"kept", U"knew", U"laid", U"led", U"left", U"lent", U"lost",
+        U"made", U"meant", U"met", U"paid", U"ran", U"rent", U"rode", U"rose", U"sang", U"sat", U"saw", U"sent",
+        U"shook", U"shot", U"slew", U"slept", U"smote", U"sold", U"sought", U"spake", U"spent", U"spread", U"stood",
+        U"stole", U"strove", U"struck", U"sware", U"taught", U"thought", U"threw", U"told", U"took", U"tore",
+        U"understood", U"was", U"went", U"wept", U"were", U"withstood", U"wore", U"wrote", U"wrought"};
+    return words;
+}
+
 const std::set<std::u32string>& SpanishNumbers() {
     static const std::set<std::u32string> words{
         U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve", U"diez", U"once", U"doce",
@@ -80,6 +94,7 @@ const char* SpanishClass(std::u32string_view w) {
 std::string English(std::u32string_view w) {
     if (EnglishNumbers().count(std::u32string(w))) return "number";
     if (EnglishOrdinals().count(std::u32string(w))) return "ordinal";
+    if (EnglishPasts().count(std::u32string(w))) return "past";
     for (std::u32string_view end : {U"eth", U"est", U"ing", U"ed", U"ly"}) {
         if (w.size() < end.size() + 2 || !EndsWith(w, end) || !HasVowel(w.substr(0, w.size() - end.size()))) continue;
         if (end == U"ed" && EndsWith(w, U"eed")) continue;

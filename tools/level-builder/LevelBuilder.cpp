@@ -263,7 +263,13 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
             if (perChapter[{verse.book, verse.chapter}] >= chapterLimit) continue;
             QuizQuestion q;
             std::string why;
-            if (!maker.TryMake(verse, 1, rng, {}, q, why) || !answersFit(q) || !drawWrong(q)) {
+            // Another blank of the verse when the first choice's answer is used up.
+            bool made = false;
+            for (int attempt = 0; attempt < 3 && !made; ++attempt) {
+                if (!maker.TryMake(verse, 1, rng, {}, q, why)) break;
+                made = answersFit(q) && drawWrong(q);
+            }
+            if (!made) {
                 failed.insert(verse);
                 continue;
             }
@@ -285,7 +291,7 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
     std::vector<std::size_t> byWeight(target.size());
     for (std::size_t b = 0; b < byWeight.size(); ++b) byWeight[b] = b;
     std::stable_sort(byWeight.begin(), byWeight.end(), [&](std::size_t x, std::size_t y) { return weight[x] > weight[y]; });
-    for (bool progress = true; generated.size() < need && (progress || chapterLimit < 3 * kPerChapterLimit);) {
+    for (bool progress = true; generated.size() < need && (progress || chapterLimit < 6 * kPerChapterLimit);) {
         if (!progress) {
             chapterLimit += kPerChapterLimit;
             std::fill(next.begin(), next.end(), 0);

@@ -16,6 +16,9 @@ constexpr std::size_t kStemLength = 4;  // words sharing this many first letters
 constexpr std::size_t kContextWords = 150;
 constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to the answer
 constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand-in and the answer
+// Words joined by these ("envying and strife", "sorrow or sighing") are mostly near in
+// meaning, so one would be read as fitting for the other.
+const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni"};
 constexpr int kMinAnswerCount = 8;       // occurrences of an ordinary word blanked by choice of the builder
 constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
 constexpr double kMinCloseness = 0.4;    // mean likeness of the best three stand-ins of an ordinary word
@@ -116,7 +119,13 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
                         ++(old ? perTestament.first : perTestament.second);
                     }
                     if (i + 1 < tokens.size()) twoWords.insert(Hash(t.lower, tokens[i + 1].lower));
-                    if (i + 2 < tokens.size()) threeWords.insert(Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower));
+                    if (i + 2 < tokens.size()) {
+                        threeWords.insert(Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower));
+                        if (kJoiningWords.count(tokens[i + 1].lower)) {
+                            joined.insert(Hash(t.lower, tokens[i + 2].lower));
+                            joined.insert(Hash(tokens[i + 2].lower, t.lower));
+                        }
+                    }
                     if (i + 3 < tokens.size()) {
                         fourWords.insert(
                             Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower, tokens[i + 3].lower));
@@ -395,6 +404,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
         if (inVerse(word) || !Offerable(word) || WordForms::FormOf(lists.language, word) != answerForm) continue;
+        if (joined.count(Hash(answer.lower, word))) continue;
         if (answerProfile && Similarity(ordinary[position].profile, *answerProfile) < kMinSimilarity) continue;
         double score = base;
         if (before && twoWords.count(Hash(*before, word))) score += 0.12;

@@ -107,6 +107,7 @@ private:
     std::unordered_set<std::uint64_t> fourWords;
     std::unordered_set<std::uint64_t> twoWords;    // hashes of every pair of neighbouring words
     std::unordered_set<std::uint64_t> threeWords;  // hashes of every run of three words
+    std::unordered_set<std::uint64_t> joined;      // pairs of words the Bible joins with "and", "or"
     // Per listed name, its occurrences in each testament: a name is only offered in a verse
     // of a testament that knows it.
     std::unordered_map<std::string, std::pair<int, int>> nameTestaments;
