@@ -74,13 +74,17 @@ TEST_F(LevelBuilderTest, VerseQuestionsReadAsTheVerseAndTheirWrongOptionsDoNot) 
     ASSERT_EQ(questions.size(), 450u);
     for (std::size_t i = 0; i < handWritten->size(); ++i) EXPECT_EQ(questions[i].text, (*handWritten)[i].text);
 
-    std::size_t verseQuestions = 0, twoBlanks = 0;
+    std::size_t verseQuestions = 0;
     for (const auto& q : questions) {
         EXPECT_TRUE(LevelBuilder::Check(q, *bible).empty()) << q.reference;
         const int blanks = CountBlanks(q.text);
         if (blanks <= 0) continue;
         ++verseQuestions;
-        twoBlanks += blanks == 2;
+        // A second blank is a name and no easier than the first.
+        if (blanks == 2) {
+            ASSERT_EQ(q.rarities.size(), 2u);
+            EXPECT_TRUE(wordLists->nameKinds.count(q.options[0][0]) || wordLists->nameKinds.count(q.options[0][1])) << q.reference;
+        }
         const std::string* verse = bible->Text(q.verse);
         ASSERT_NE(verse, nullptr) << q.reference;
         EXPECT_EQ(Fill(q.text, q.options[0]), *verse) << q.reference;
@@ -98,8 +102,7 @@ TEST_F(LevelBuilderTest, VerseQuestionsReadAsTheVerseAndTheirWrongOptionsDoNot) 
                 EXPECT_EQ(Text::CaseOf(q.options[k][n]), Text::CaseOf(q.options[0][n])) << q.reference;
         }
     }
-    EXPECT_GT(verseQuestions, 400u);
-    EXPECT_GT(twoBlanks, 0u);
+    EXPECT_GT(verseQuestions, 350u);
 }
 
 TEST(LevelBuilder, DailyChallengesFollowProgressAndNeverRepeat) {

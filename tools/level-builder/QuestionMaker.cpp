@@ -22,7 +22,7 @@ const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó
 constexpr int kMinAnswerCount = 8;       // occurrences of an ordinary word blanked by choice of the builder
 constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
 constexpr double kMinCloseness = 0.4;    // mean likeness of the best three stand-ins of an ordinary word
-constexpr double kShapeWeight = 1.5;     // of a difference in how often a word stands before a word or a pause  // most frequent words used to describe a word's neighbours
+constexpr double kShapeWeight = 2.5;     // of a difference in how often a word stands before a word or a pause  // most frequent words used to describe a word's neighbours
 
 std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
     std::uint64_t h = 1469598103934665603ull;
@@ -583,7 +583,9 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             bool near = false;
             for (const auto& s : slots) near = near || (s.token + 1 >= slot.token && slot.token + 1 >= s.token);
             if (near) continue;
-            if (score < 100 && keptRarity >= 0 && Rarity(tokens[slot.token], slot) < keptRarity) continue;
+            // A second blank is a name, which only names can stand for, and no easier than the first.
+            if (score < 100 && keptRarity >= 0 && (slot.kind.empty() || Rarity(tokens[slot.token], slot) < keptRarity))
+                continue;
             double close = 0;
             auto chosen = StandIns(tokens, slot, testament, rng, close);
             if (chosen.empty()) {

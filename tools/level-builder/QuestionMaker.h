@@ -40,8 +40,8 @@ public:
     QuestionMaker(const BibleText& bible, const WordLists& lists);
 
     // Blanks `blanks` key words of the verse, or exactly `words` when given (as written in
-    // the verse); with `keep`, a word that must be one of the blanks and whose answer must be
-    // no rarer than the others' (a second blank never easier than the first). False when no fitting word or not enough stand-ins are found; `error` says
+    // the verse); with `keep`, a word that must be one of the blanks, the others being names
+    // no more common than it (a second blank never easier than the first). False when no fitting word or not enough stand-ins are found; `error` says
     // why for chosen words.
     bool TryMake(const BibleText::Verse& verse, int blanks, Rng& rng, const std::vector<std::string>& words,
                  QuizQuestion& out, std::string& error, const std::string& keep = {}) const;
