@@ -24,6 +24,22 @@ const std::set<std::u32string>& EnglishOrdinals() {
         U"eighteenth", U"nineteenth", U"twentieth", U"thirtieth", U"fortieth", U"fiftieth", U"last"};
     return words;
 }
+// Plurals that no -s shows, and nouns that end like a verb's -ing.
+const std::set<std::u32string>& EnglishPlurals() {
+    static const std::set<std::u32string> words{U"men",   U"women", U"children", U"oxen",  U"feet",  U"teeth",
+                                                U"geese", U"mice",  U"lice",     U"kine",  U"brethren",
+                                                U"cherubim", U"seraphim", U"people"};
+    return words;
+}
+const std::set<std::u32string>& EnglishIngNouns() {
+    static const std::set<std::u32string> words{
+        U"evening", U"morning", U"beginning", U"offering", U"blessing", U"cursing", U"clothing", U"dwelling",
+        U"building", U"covering", U"ceiling", U"suckling", U"stripling", U"wedding", U"lightning", U"understanding",
+        U"thanksgiving", U"anointing", U"proving", U"lodging", U"learning", U"weeping", U"mourning", U"wailing",
+        U"rejoicing", U"feasting", U"singing", U"washing", U"hearing", U"seeing", U"gathering"};
+    return words;
+}
+
 // Past tenses that no ending shows.
 const std::set<std::u32string>& EnglishPasts() {
     static const std::set<std::u32string> words{
@@ -95,6 +111,8 @@ std::string English(std::u32string_view w) {
     if (EnglishNumbers().count(std::u32string(w))) return "number";
     if (EnglishOrdinals().count(std::u32string(w))) return "ordinal";
     if (EnglishPasts().count(std::u32string(w))) return "past";
+    if (EnglishPlurals().count(std::u32string(w)) || (w.size() > 4 && EndsWith(w, U"men"))) return "s";
+    if (EnglishIngNouns().count(std::u32string(w))) return "ing-noun";
     for (std::u32string_view end : {U"eth", U"est", U"ing", U"ed", U"ly"}) {
         if (w.size() < end.size() + 2 || !EndsWith(w, end) || !HasVowel(w.substr(0, w.size() - end.size()))) continue;
         if (end == U"ed" && EndsWith(w, U"eed")) continue;

@@ -19,7 +19,7 @@ constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand
 // Words joined by these ("envying and strife", "sorrow or sighing") are mostly near in
 // meaning, so one would be read as fitting for the other.
 const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni"};
-constexpr int kMinAnswerCount = 8;       // occurrences of an ordinary word blanked by choice of the builder
+constexpr int kMinAnswerCount = 5;       // occurrences of an ordinary word blanked by choice of the builder
 constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
 constexpr double kMinCloseness = 0.4;    // mean likeness of the best three stand-ins of an ordinary word
 constexpr double kShapeWeight = 2.5;     // of a difference in how often a word stands before a word or a pause  // most frequent words used to describe a word's neighbours
@@ -79,6 +79,41 @@ bool StartsSentence(const std::string& verse, const Text::Token& token) {
 }
 
 }  // namespace
+
+void HashSet::insert(std::uint64_t h) {
+    if (h == 0) {
+        hasZero = true;
+        return;
+    }
+    if ((size + 1) * 2 > slots.size()) Grow();
+    std::size_t mask = slots.size() - 1;
+    for (std::size_t i = (h * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask) {
+        if (slots[i] == h) return;
+        if (slots[i] == 0) {
+            slots[i] = h;
+            ++size;
+            return;
+        }
+    }
+}
+
+bool HashSet::count(std::uint64_t h) const {
+    if (h == 0) return hasZero;
+    if (slots.empty()) return false;
+    std::size_t mask = slots.size() - 1;
+    for (std::size_t i = (h * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask) {
+        if (slots[i] == h) return true;
+        if (slots[i] == 0) return false;
+    }
+}
+
+void HashSet::Grow() {
+    std::vector<std::uint64_t> old = std::move(slots);
+    slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
+    size = 0;
+    for (std::uint64_t h : old)
+        if (h) insert(h);
+}
 
 int CountBlanks(const std::string& text) {
     std::set<int> seen;
@@ -207,7 +242,8 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
         Shape shape = shapeCounts[word];
         shape.beforeWord /= shape.count;
         shape.beforePause /= shape.count;
-        ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile), shape});
+        ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile), shape,
+                                    WordForms::FormOf(lists.language, word)});
     }
     // Hash order differs between libraries; a sorted list keeps the output the same everywhere.
     std::sort(ordinary.begin(), ordinary.end(), [](const Ordinary& a, const Ordinary& b) { return a.word < b.word; });
@@ -397,18 +433,18 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     Text::Case form = Text::CaseOf(answer.word);
     const std::string* before = slot.token > 0 ? &tokens[slot.token - 1].lower : nullptr;
     const std::string* after = slot.token + 1 < tokens.size() ? &tokens[slot.token + 1].lower : nullptr;
-    const std::string answerForm = WordForms::FormOf(lists.language, answer.lower);
     auto known = ordinaryIndex.find(answer.lower);
     const Profile* answerProfile = known == ordinaryIndex.end() ? nullptr : &ordinary[known->second].profile;
     std::vector<std::pair<double, std::string>> scored;
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
-        if (inVerse(word) || !Offerable(word) || WordForms::FormOf(lists.language, word) != answerForm) continue;
+        if (inVerse(word) || !Offerable(word)) continue;
         if (joined.count(Hash(answer.lower, word))) continue;
         if (answerProfile && Similarity(ordinary[position].profile, *answerProfile) < kMinSimilarity) continue;
+        // Read after the word before the blank or before the word after it: the same part of
+        // speech. Read on both sides it would mostly fit, so that counts no more.
         double score = base;
-        if (before && twoWords.count(Hash(*before, word))) score += 0.12;
-        if (after && twoWords.count(Hash(word, *after))) score += 0.12;
+        if ((before && twoWords.count(Hash(*before, word))) || (after && twoWords.count(Hash(word, *after)))) score += 0.12;
         scored.emplace_back(score, word);
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -439,7 +475,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
 }
 
 const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const std::string& lower) const {
-    constexpr std::size_t kKept = 150;
+    constexpr std::size_t kKept = 60;
     if (auto cached = alike.find(lower); cached != alike.end()) return cached->second;
     std::u32string letters = Text::Decode(lower);
     std::size_t length = letters.size();
@@ -450,8 +486,10 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
     auto known = ordinaryIndex.find(lower);
     const Profile& answerProfile = known == ordinaryIndex.end() ? noProfile : ordinary[known->second].profile;
     std::vector<std::pair<double, std::size_t>> scored;
+    const std::string answerForm = WordForms::FormOf(lists.language, lower);
     for (std::size_t position = 0; position < ordinary.size(); ++position) {
         const Ordinary& candidate = ordinary[position];
+        if (candidate.form != answerForm) continue;
         std::size_t l = candidate.letters.size();
         if (l + 2 < length || l > length + 2) continue;
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;

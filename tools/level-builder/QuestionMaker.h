@@ -13,6 +13,21 @@
 
 namespace Orvane::Tools {
 
+// A set of 64-bit hashes in one flat table (linear probing): the word-run sets hold millions
+// of entries and are asked for every stand-in, where a node-based set spends its time in
+// cache misses.
+class HashSet {
+public:
+    void insert(std::uint64_t h);
+    bool count(std::uint64_t h) const;
+
+private:
+    void Grow();
+    std::vector<std::uint64_t> slots;  // 0 marks an empty slot
+    std::size_t size = 0;
+    bool hasZero = false;
+};
+
 // One question of the level table: options[0] is the answer; each option has one part per
 // blank of the text ("{0}", "{1}"), or one part when the text has none.
 struct QuizQuestion {
@@ -84,8 +99,8 @@ private:
     using Profile = std::vector<std::pair<int, float>>;  // sorted feature -> weight, unit length
     static double Similarity(const Profile& a, const Profile& b);
     static double Reliability(double logCount);
-    // Ordinary words most alike to a word in use and ending, best first, with their scores
-    // (computed once per word).
+    // Ordinary words of the word's form most alike to it in use and ending, best first, with
+    // their scores (computed once per word).
     const std::vector<std::pair<double, std::size_t>>& Alike(const std::string& lower) const;
     mutable std::unordered_map<std::string, std::vector<std::pair<double, std::size_t>>> alike;
     // How often a word stands directly before a content word and before a pause (a
@@ -99,15 +114,16 @@ private:
         double logCount = 0;
         Profile profile;
         Shape shape;
+        std::string form;  // WordForms::FormOf
     };
     std::vector<Ordinary> ordinary;  // ordinary words seen twice or more, sorted
     std::unordered_map<std::string, std::size_t> ordinaryIndex;
     // Hashes of every run of four words, lower-cased: a stand-in that makes such a run with
     // the verse's own words is read in that place somewhere, so it would fit.
-    std::unordered_set<std::uint64_t> fourWords;
-    std::unordered_set<std::uint64_t> twoWords;    // hashes of every pair of neighbouring words
-    std::unordered_set<std::uint64_t> threeWords;  // hashes of every run of three words
-    std::unordered_set<std::uint64_t> joined;      // pairs of words the Bible joins with "and", "or"
+    HashSet fourWords;
+    HashSet twoWords;    // hashes of every pair of neighbouring words
+    HashSet threeWords;  // hashes of every run of three words
+    HashSet joined;      // pairs of words the Bible joins with "and", "or"
     // Per listed name, its occurrences in each testament: a name is only offered in a verse
     // of a testament that knows it.
     std::unordered_map<std::string, std::pair<int, int>> nameTestaments;
