@@ -1,6 +1,7 @@
 #include "core/player/PlayerManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
@@ -12,6 +13,7 @@
 namespace Orvane::Player {
 using Game::GameMode;
 using GameFramework::Localization::Language;
+using Localization::CurrentLanguage;
 
 void PlayerManager::Initialize() {
     auto& data = Data();
@@ -153,15 +155,22 @@ bool PlayerManager::IsAllLevelComplete(GameMode mode) {
     return GetLevelData(mode).unlockLevel >= LevelCount();
 }
 
-int PlayerManager::GetCurrentLevel(GameMode mode) { return GetLevelData(mode).currentLevel; }
+int PlayerManager::GetCurrentLevel(GameMode mode) {
+    auto& levelData = GetLevelData(mode);
+    // A stored level outside the collection (a damaged record, a shorter collection) would
+    // start a play with no question: the nearest level is current instead.
+    const int count = LevelCount();
+    if (mode == GameMode::Normal && count > 0 && (levelData.currentLevel < 0 || levelData.currentLevel >= count)) {
+        Engine::Log::Warning("Stored current level " + std::to_string(levelData.currentLevel) + " is outside the " +
+                             std::to_string(count) + " levels; level " + std::to_string(levelData.currentLevel < 0 ? 1 : count) +
+                             " is current.");
+        levelData.currentLevel = std::clamp(levelData.currentLevel, 0, count - 1);
+        onCurrentLevelChanged.Raise(GameMode::Normal);
+    }
+    return levelData.currentLevel;
+}
 
 std::string PlayerManager::GetCurrentLevelName(GameMode mode) { return std::to_string(GetCurrentLevel(mode) + 1); }
-
-Language PlayerManager::CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    if (localization == nullptr) return Language::English;
-    return localization->CurrentLanguage().value_or(Language::English);
-}
 
 int PlayerManager::LevelCount() {
     auto* localization = SystemManager::Localization();
