@@ -124,18 +124,17 @@ std::vector<std::string> FactQuestion::Check(const BibleText& bible) const {
         problems.push_back("has an answer \"" + options[0] + "\" that is not in " + source +
                            " (give \"evidence\" from the passage, or \"summary\": true)");
     }
-    // Names are written as this Bible writes them (the source button shows its text).
+    // Names are written as this Bible writes them (the source button shows its text): a name
+    // the Bible writes only with other accents is misspelt ("Noe" for "Noé"); words the Bible
+    // never uses are the option writer's own.
     for (std::size_t k = 0; k < options.size(); ++k) {
-        auto tokens = Text::Tokenize(options[k]);
-        for (std::size_t t = 0; t < tokens.size(); ++t) {
-            const auto& token = tokens[t];
-            if (token.word == token.lower || lowerPassage.find(token.lower) != std::string::npos) continue;
-            // An option's first word is capitalised as a sentence is; a name is not.
-            if (!bible.HasWord(token.word) && !(t == 0 && bible.HasWord(token.lower))) {
-                problems.push_back("spells \"" + token.word + "\" of option " + std::to_string(k + 1) +
-                                   " as this Bible never does");
-                break;
-            }
+        for (const auto& token : Text::Tokenize(options[k])) {
+            std::string spelling = bible.SpellingOf(token.word);
+            if (spelling.empty() || Text::Lower(spelling) == token.lower || Text::CaseOf(spelling) == Text::Case::Lower)
+                continue;
+            problems.push_back("spells \"" + token.word + "\" of option " + std::to_string(k + 1) +
+                               " where this Bible writes \"" + spelling + "\"");
+            break;
         }
     }
     return problems;
