@@ -435,9 +435,10 @@ void LevelBuilder::AssignWrongOptions(std::vector<QuizQuestion>& questions) {
                 const std::string lower = Text::Lower(word);
                 if (wrongUses[lower] >= kPerWrongOptionLimit) return std::numeric_limits<double>::infinity();
                 if (!single) return 0.0;
-                // The answer must not stand out as the option least seen as wrong.
+                // The answer must not stand out as the option least (or most) seen as wrong:
+                // options seen as often as it, else a little more often.
                 const int d = seen[lower] - answerSeen;
-                return d > 0 ? d + 0.5 : -d;
+                return d < 0 ? 0.5 - d : static_cast<double>(d);
             });
             countWrong(q, 1);
         }

@@ -386,9 +386,10 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
                                                  int testament, Rng& rng, double& closeness) const {
     constexpr std::size_t kPool = 8;  // good stand-ins kept per blank
     const auto& answer = tokens[slot.token];
+    // A word of the verse, or of one stem with one ("seeketh" where the verse says "seek").
     auto inVerse = [&](const std::string& lower) {
         for (const auto& t : tokens) {
-            if (t.lower == lower) return true;
+            if (t.lower == lower || SameStem(t.lower, lower)) return true;
         }
         return false;
     };
@@ -440,6 +441,11 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         const std::string& word = ordinary[position].word;
         if (inVerse(word) || !Offerable(word)) continue;
         if (joined.count(Hash(answer.lower, word))) continue;
+        // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
+        // would fit.
+        if ((before && !lists.stopwords.count(*before) && twoWords.count(Hash(*before, word))) ||
+            (after && !lists.stopwords.count(*after) && twoWords.count(Hash(word, *after))))
+            continue;
         if (answerProfile && Similarity(ordinary[position].profile, *answerProfile) < kMinSimilarity) continue;
         // Read after the word before the blank or before the word after it: the same part of
         // speech. Read on both sides it would mostly fit, so that counts no more.
