@@ -104,7 +104,9 @@ const char* SpanishClass(std::u32string_view w) {
                        {U"sión", "noun"},   {U"siones", "noun"},  {U"miento", "noun"},  {U"mientos", "noun"},
                        {U"dad", "noun"},    {U"dades", "noun"},   {U"tad", "noun"},     {U"tades", "noun"},
                        {U"eza", "noun"},    {U"ezas", "noun"},    {U"ando", "gerund"},  {U"iendo", "gerund"},
-                       {U"yendo", "gerund"}, {U"mente", "adv"}});
+                       {U"yendo", "gerund"}, {U"mente", "adv"},    {U"remos", "future"}, {U"réis", "future"},
+                       {U"rán", "future"},   {U"ábamos", "past"},  {U"íamos", "past"},  {U"aban", "past"},
+                       {U"ían", "past"},     {U"aron", "past"},    {U"eron", "past"}});
 }
 
 std::string English(std::u32string_view w) {
@@ -113,6 +115,11 @@ std::string English(std::u32string_view w) {
     if (EnglishPasts().count(std::u32string(w))) return "past";
     if (EnglishPlurals().count(std::u32string(w)) || (w.size() > 4 && EndsWith(w, U"men"))) return "s";
     if (EnglishIngNouns().count(std::u32string(w))) return "ing-noun";
+    // "sawest", "spakest", "broughtest": a past tense of the second person.
+    if (w.size() > 5 && EndsWith(w, U"est")) {
+        std::u32string stem(w.substr(0, w.size() - 3));
+        if (EnglishPasts().count(stem) || EnglishPasts().count(stem + U"e") || EndsWith(stem, U"ed")) return "past-est";
+    }
     for (std::u32string_view end : {U"eth", U"est", U"ing", U"ed", U"ly"}) {
         if (w.size() < end.size() + 2 || !EndsWith(w, end) || !HasVowel(w.substr(0, w.size() - end.size()))) continue;
         if (end == U"ed" && EndsWith(w, U"eed")) continue;
