@@ -148,6 +148,15 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     return "";
 }
 
+std::string GenderPartner(std::string_view language, std::string_view lower) {
+    if (language != "Spanish") return "";
+    std::u32string w = Text::Decode(lower);
+    std::size_t at = w.size() >= 2 && w.back() == U's' ? w.size() - 2 : w.size() - 1;
+    if (w.size() < 3 || (w[at] != U'o' && w[at] != U'a')) return "";
+    w[at] = w[at] == U'o' ? U'a' : U'o';
+    return Text::Encode(w);
+}
+
 bool SameForm(std::string_view language, std::string_view a, std::string_view b) {
     return FormOf(language, a) == FormOf(language, b);
 }

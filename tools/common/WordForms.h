@@ -17,6 +17,11 @@ namespace WordForms {
 // ("English", "Spanish").
 std::string FormOf(std::string_view language, std::string_view lower);
 
+// The same word of the other gender where the language marks gender by ending (Spanish
+// "santo" -> "santa", "buenos" -> "buenas"); empty otherwise. A word whose partner the
+// Bible uses is mostly an adjective, one without mostly a noun.
+std::string GenderPartner(std::string_view language, std::string_view lower);
+
 // True when the two lower-case words show the same form.
 bool SameForm(std::string_view language, std::string_view a, std::string_view b);
 

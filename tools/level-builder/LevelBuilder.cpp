@@ -291,9 +291,17 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
     std::vector<std::size_t> byWeight(target.size());
     for (std::size_t b = 0; b < byWeight.size(); ++b) byWeight[b] = b;
     std::stable_sort(byWeight.begin(), byWeight.end(), [&](std::size_t x, std::size_t y) { return weight[x] > weight[y]; });
-    for (bool progress = true; generated.size() < need && (progress || chapterLimit < 6 * kPerChapterLimit);) {
+    // Last of all, wrong options used a little less like the answer.
+    for (bool progress = true, relaxed = false;
+         generated.size() < need && (progress || chapterLimit < 6 * kPerChapterLimit || !relaxed);) {
         if (!progress) {
-            chapterLimit += kPerChapterLimit;
+            if (chapterLimit < 6 * kPerChapterLimit) {
+                chapterLimit += kPerChapterLimit;
+            } else {
+                relaxed = true;
+                maker.SetMinCloseness(0.85 * QuestionMaker::kMinCloseness);
+                failed.clear();
+            }
             std::fill(next.begin(), next.end(), 0);
         }
         progress = false;

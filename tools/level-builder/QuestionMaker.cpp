@@ -243,7 +243,7 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
         shape.beforeWord /= shape.count;
         shape.beforePause /= shape.count;
         ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile), shape,
-                                    WordForms::FormOf(lists.language, word)});
+                                    FormOf(word)});
     }
     // Hash order differs between libraries; a sorted list keeps the output the same everywhere.
     std::sort(ordinary.begin(), ordinary.end(), [](const Ordinary& a, const Ordinary& b) { return a.word < b.word; });
@@ -279,6 +279,13 @@ int QuestionMaker::Count(const std::string& lower) const {
 
 double QuestionMaker::BookFamiliarity(int book) const {
     return book >= 0 && book < static_cast<int>(familiarity.size()) ? familiarity[book] : 1.0;
+}
+
+std::string QuestionMaker::FormOf(const std::string& lower) const {
+    std::string form = WordForms::FormOf(lists.language, lower);
+    std::string partner = WordForms::GenderPartner(lists.language, lower);
+    if (!partner.empty() && Count(partner) >= 2) form += "+gendered";
+    return form;
 }
 
 bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
@@ -474,7 +481,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     auto chosen = distinct(ranked);
     // Stand-ins used only loosely like the answer read as another part of speech: another
     // blank or another verse instead.
-    if (chosen.size() < 3 || top < kMinCloseness) return {};
+    if (chosen.size() < 3 || top < minCloseness) return {};
     for (auto& c : chosen) c = Text::ApplyCase(c, form);
     closeness = std::clamp(top, 0.0, 1.0);
     return chosen;
@@ -492,7 +499,7 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
     auto known = ordinaryIndex.find(lower);
     const Profile& answerProfile = known == ordinaryIndex.end() ? noProfile : ordinary[known->second].profile;
     std::vector<std::pair<double, std::size_t>> scored;
-    const std::string answerForm = WordForms::FormOf(lists.language, lower);
+    const std::string answerForm = FormOf(lower);
     for (std::size_t position = 0; position < ordinary.size(); ++position) {
         const Ordinary& candidate = ordinary[position];
         if (candidate.form != answerForm) continue;

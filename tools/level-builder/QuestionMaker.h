@@ -61,6 +61,12 @@ public:
     bool TryMake(const BibleText::Verse& verse, int blanks, Rng& rng, const std::vector<std::string>& words,
                  QuizQuestion& out, std::string& error, const std::string& keep = {}) const;
 
+    // Mean likeness in use of the best three stand-ins that an ordinary word needs to be
+    // blanked. The builder lowers it only when the Bible gives too few questions otherwise
+    // (questions made before keep theirs).
+    static constexpr double kMinCloseness = 0.4;
+    void SetMinCloseness(double value) { minCloseness = value; }
+
     // Draws the three wrong options of a verse question from its pools: per blank the three
     // words of least cost (infinite cost: not usable), best pool rank on ties, never one word
     // in two parts of an option. False (question unchanged) when a blank has fewer than three.
@@ -86,11 +92,15 @@ private:
     std::vector<std::string> StandIns(const std::vector<Text::Token>& tokens, const Slot& slot, int testament,
                                       Rng& rng, double& closeness) const;
     bool Offerable(const std::string& lower) const;
+    // The word's form (WordForms::FormOf), marked where the Bible also uses the word of the
+    // other gender, which sets adjectives ("santo", "santa") apart from nouns ("muro").
+    std::string FormOf(const std::string& lower) const;
     double Rarity(const Text::Token& token, const Slot& slot) const;
     bool FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index, const std::string& lower) const;
 
     const BibleText& bible;
     const WordLists& lists;
+    double minCloseness = kMinCloseness;
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
     std::unordered_map<std::string, int> nameCounts;   // listed name as written -> occurrences
