@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kMinWords = 7;
 constexpr std::size_t kMaxWords = 40;
 constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
-constexpr std::size_t kContextWords = 150;
+constexpr std::size_t kContextWords = 150;  // most frequent words used to describe a word's neighbours
 constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to the answer
 constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand-in and the answer
 // Words joined by these ("envying and strife", "sorrow or sighing") are mostly near in
@@ -21,8 +21,7 @@ constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand
 const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni"};
 constexpr int kMinAnswerCount = 5;       // occurrences of an ordinary word blanked by choice of the builder
 constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
-constexpr double kMinCloseness = 0.4;    // mean likeness of the best three stand-ins of an ordinary word
-constexpr double kShapeWeight = 2.5;     // of a difference in how often a word stands before a word or a pause  // most frequent words used to describe a word's neighbours
+constexpr double kShapeWeight = 2.5;     // of a difference in how often a word stands before a word or a pause
 
 std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
     std::uint64_t h = 1469598103934665603ull;
