@@ -283,7 +283,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 std::string QuestionMaker::FormOf(const std::string& lower) const {
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
-    if (!partner.empty() && Count(partner) >= 2) form += "+gendered";
+    if (!partner.empty() && Count(partner) > 0) form += "+gendered";
     return form;
 }
 
