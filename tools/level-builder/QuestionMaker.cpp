@@ -393,9 +393,12 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     constexpr std::size_t kPool = 8;  // good stand-ins kept per blank
     const auto& answer = tokens[slot.token];
     // A word of the verse, or of one stem with one ("seeketh" where the verse says "seek").
+    std::vector<std::u32string> verseWords;
+    for (const auto& t : tokens) verseWords.push_back(Text::Decode(t.lower));
     auto inVerse = [&](const std::string& lower) {
-        for (const auto& t : tokens) {
-            if (t.lower == lower || SameStem(t.lower, lower)) return true;
+        const std::u32string letters = Text::Decode(lower);
+        for (const auto& w : verseWords) {
+            if (w == letters || SameStem(w, letters)) return true;
         }
         return false;
     };
@@ -445,7 +448,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     std::vector<std::pair<double, std::string>> scored;
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
-        if (inVerse(word) || !Offerable(word)) continue;
+        if (!Offerable(word)) continue;
         if (joined.count(Hash(answer.lower, word))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
@@ -464,8 +467,11 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     double top = 0;
     // Words used much less like the answer than the best candidate would read as another
     // part of speech.
-    const double floor = scored.empty() ? 0 : std::max(kMinScore, kRelativeScore * scored.front().first);
+    // (Words of the verse are never candidates; they are sifted out here, where few are left.)
+    double floor = -1;
     for (std::size_t i = 0; i < scored.size() && ranked.size() < kPool + 4; ++i) {
+        if (inVerse(scored[i].second)) continue;
+        if (floor < 0) floor = std::max(kMinScore, kRelativeScore * scored[i].first);
         if (scored[i].first < floor) break;
         if (FitsElsewhere(tokens, slot.token, scored[i].second)) continue;
         if (ranked.size() < 3) top += scored[i].first / 3.0;
