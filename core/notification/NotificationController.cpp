@@ -52,7 +52,7 @@ void NotificationController::SetHintWord(const std::string& word, Game::GameMode
 
 std::string NotificationController::GetHintWord(Game::GameMode mode) {
     auto* player = SystemManager::Player();
-    return player ? player->GetLevelData(mode).hintWord : std::string();
+    return player ? player->ViewLevelData(mode).hintWord : std::string();
 }
 
 void NotificationController::ClearHintWord(Game::GameMode mode) { SetHintWord({}, mode); }

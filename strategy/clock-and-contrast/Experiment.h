@@ -1,18 +1,22 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 
 #include "framework/localization/Language.h"
 #include "framework/storage/Path.h"
-#include "services/ads/RequestSource.h"
 #include "records/ContrastTypes.h"
+#include "services/ads/RequestSource.h"
 
 namespace Orvane::Strategy::Contrast {
 
-// The collect experiment: whether wrong answers go into the mistakes book and how its list
-// opens. Its state is the contrast record.
-class CollectManager {
+// One experiment of the contrast groups: who takes part, the variant drawn for a participant,
+// where the variant's resources live and what it reports. Its state is the contrast record.
+// `Variant` is the experiment's enumeration; the Bible tip and collect experiments are its two
+// instances (Experiment.cpp says what tells them apart).
+template <typename Variant>
+class Experiment {
 public:
     using Language = GameFramework::Localization::Language;
     using PathArray = GameFramework::Storage::PathArray;
@@ -25,12 +29,19 @@ public:
     static bool IsContrastCountry(const std::string&) { return true; }
     static bool IsContrastLanguage(Language) { return true; }
     // A uniform draw over the variants for a participant, Normal otherwise.
-    static Collect::CollectType GetCollectType(bool isContrastUser);
+    static Variant GetType(bool isContrastUser);
 
-    // Wrong answers are collected (any variant but Normal).
+    // The drawn variant.
+    Variant Type() const;
+    // The experiment's feature exists (any variant but Normal).
     bool IsEnable() const;
-    // A list item expands in place instead of opening the preview.
-    bool IsExpand() const;
+
+    // Bible tip: the tip opens the Bible page after an interstitial.
+    bool IsFull() const requires std::same_as<Variant, BibleTip::BibleTipType> { return Type() == Variant::PageFull; }
+    // Bible tip: the tip opens the Bible popup.
+    bool IsPopups() const requires std::same_as<Variant, BibleTip::BibleTipType> { return Type() == Variant::PopupsVideo; }
+    // Collect: a list item expands in place instead of opening the preview.
+    bool IsExpand() const requires std::same_as<Variant, Collect::CollectType> { return Type() == Variant::Stretch; }
 
     // The variant folder for views and backgrounds; never for level files.
     bool TryGetResourcePath(bool isLevel, PathArray& path, const std::string& baseDirectory, const PathArray& paths) const;
@@ -42,9 +53,14 @@ public:
     void LogLevelPassed(int levelIndex);
 
 private:
-    Collect::CollectType Type() const;
     // Runs the action with the variant, for initialised participants only.
     void Log(const std::function<void(const std::string& typeName)>& action);
 };
+
+using BibleTipManager = Experiment<BibleTip::BibleTipType>;
+using CollectManager = Experiment<Collect::CollectType>;
+
+extern template class Experiment<BibleTip::BibleTipType>;
+extern template class Experiment<Collect::CollectType>;
 
 }  // namespace Orvane::Strategy::Contrast
