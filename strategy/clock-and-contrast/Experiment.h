@@ -37,11 +37,15 @@ public:
     bool IsEnable() const;
 
     // Bible tip: the tip opens the Bible page after an interstitial.
-    bool IsFull() const requires std::same_as<Variant, BibleTip::BibleTipType> { return Type() == Variant::PageFull; }
+    // (Templates, so that clang 14 reads each body only for its own experiment.)
+    template <typename V = Variant>
+    bool IsFull() const requires std::same_as<V, BibleTip::BibleTipType> { return Type() == V::PageFull; }
     // Bible tip: the tip opens the Bible popup.
-    bool IsPopups() const requires std::same_as<Variant, BibleTip::BibleTipType> { return Type() == Variant::PopupsVideo; }
+    template <typename V = Variant>
+    bool IsPopups() const requires std::same_as<V, BibleTip::BibleTipType> { return Type() == V::PopupsVideo; }
     // Collect: a list item expands in place instead of opening the preview.
-    bool IsExpand() const requires std::same_as<Variant, Collect::CollectType> { return Type() == Variant::Stretch; }
+    template <typename V = Variant>
+    bool IsExpand() const requires std::same_as<V, Collect::CollectType> { return Type() == V::Stretch; }
 
     // The variant folder for views and backgrounds; never for level files.
     bool TryGetResourcePath(bool isLevel, PathArray& path, const std::string& baseDirectory, const PathArray& paths) const;
