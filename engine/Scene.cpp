@@ -1,6 +1,5 @@
 #include "engine/Scene.h"
 
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/TypeName.h"
 
 namespace Engine {
 namespace {
@@ -429,14 +429,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) { return Routines::Star
 void Component::StopCoroutine(RoutineHandle handle) { Routines::Stop(handle); }
 void Component::StopAllCoroutines() { Routines::StopAll(this); }
 
-std::string Component::TypeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string result = status == 0 && readable ? readable : mangled;
-    std::free(readable);
-    return result;
-}
+std::string Component::TypeName() const { return ReadableTypeName(typeid(*this)); }
 
 std::unique_ptr<Component> Component::MakeCopy() const {
     if (auto copy = Clone()) return copy;

@@ -34,6 +34,8 @@ void UISystemManager::EnterView(UI::View::ViewType type) { viewElementSystem->En
 
 void UISystemManager::ChangeView(UI::View::ViewType type) { viewElementSystem->ChangeView(type, false, ""); }
 
+void UISystemManager::ChangeRootView(UI::View::ViewType type) { viewElementSystem->ChangeRootView(type, false, ""); }
+
 void UISystemManager::ShowToast(const std::string& key) {
     if (auto* toast = UI::Toast::Instance()) toast->Show(key);
 }

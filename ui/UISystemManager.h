@@ -33,6 +33,7 @@ public:
 
     void EnterView(UI::View::ViewType type) override;
     void ChangeView(UI::View::ViewType type) override;
+    void ChangeRootView(UI::View::ViewType type) override;
     void ShowToast(const std::string& key) override;
 
 private:

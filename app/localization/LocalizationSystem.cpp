@@ -10,6 +10,7 @@
 
 namespace Orvane::Localization {
 
+using GameFramework::Localization::Language;
 using GameFramework::Localization::LanguageInfo;
 
 std::unique_ptr<LocalizationSystem> LocalizationSystem::Create(const Configure::LocalizationConfigure& localizationConfig) {
@@ -52,6 +53,12 @@ int LocalizationSystem::GetLevelCount(Language language) {
     if (!count) return 0;
     levelCountMap.emplace(language, *count);
     return *count;
+}
+
+Language CurrentLanguage() {
+    auto* localization = SystemManager::Localization();
+    if (localization == nullptr) return Language::English;
+    return localization->CurrentLanguage().value_or(Language::English);
 }
 
 }  // namespace Orvane::Localization

@@ -43,4 +43,8 @@ private:
     LanguageChangedEvent::Subscription languageChangedSubscription;
 };
 
+// The running game's language: English while none is chosen or before the localization
+// system exists.
+GameFramework::Localization::Language CurrentLanguage();
+
 }  // namespace Orvane::Localization

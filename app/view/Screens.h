@@ -14,6 +14,8 @@ public:
     virtual void EnterView(UI::View::ViewType type) = 0;
     // Replaces the current view with the view of `type`.
     virtual void ChangeView(UI::View::ViewType type) = 0;
+    // Replaces every view of the current route with the view of `type`.
+    virtual void ChangeRootView(UI::View::ViewType type) = 0;
     // Shows the localized text of `key` in the toast, when there is one.
     virtual void ShowToast(const std::string& key) = 0;
 

@@ -1,6 +1,7 @@
 #include "core/game/GameManager.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "core/GameSystemManager.h"
@@ -20,13 +21,9 @@ namespace Orvane::Game {
 using GameFramework::Localization::Language;
 using UI::View::ViewType;
 
-namespace {
+using Localization::CurrentLanguage;
 
-Language CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    if (localization == nullptr) return Language::English;
-    return localization->CurrentLanguage().value_or(Language::English);
-}
+namespace {
 
 int LevelCount() {
     auto* localization = SystemManager::Localization();
@@ -62,7 +59,17 @@ const std::vector<std::shared_ptr<Option>>& GameManager::Options() const {
     return question ? question->Options() : none;
 }
 
-void GameManager::StartGame(GameMode mode, int levelIndex, int questionIndex, bool first) {
+bool GameManager::StartGame(GameMode mode, int levelIndex, int questionIndex, bool first) {
+    // A play with no question to ask does not start: the last play's state stays.
+    const Level* level = nullptr;
+    if (!Levels().TryGetLevel(CurrentLanguage(), mode, levelIndex, level) || level == nullptr) {
+        Engine::Log::Error("Level missing.");
+        return false;
+    }
+    if (questionIndex < 0 || questionIndex >= static_cast<int>(level->Questions().size())) {
+        Engine::Log::Error("Level " + std::to_string(levelIndex + 1) + " has no question " + std::to_string(questionIndex + 1) + ".");
+        return false;
+    }
     auto& player = PlayerProgress();
     currentGameMode = mode;
     currentLevelIndex = player.GetCurrentLevel(mode);
@@ -77,36 +84,47 @@ void GameManager::StartGame(GameMode mode, int levelIndex, int questionIndex, bo
     } else {
         ontTimePass = false;
     }
-
-    const Level* level = nullptr;
-    if (Levels().TryGetLevel(CurrentLanguage(), mode, levelIndex, level) && level != nullptr) {
-        currentQuestionIndex = questionIndex;
-        currentLevel = RandomLevelOptions(*level);
-        isPlaying = true;
-        UpdateHintWord();
-        UpdateBibleSource();
-    } else {
-        Engine::Log::Error("Level missing.");
-    }
+    currentQuestionIndex = questionIndex;
+    currentLevel = RandomLevelOptions(*level);
+    isPlaying = true;
+    UpdateHintWord();
+    UpdateBibleSource();
     EnterGameView();
+    return true;
 }
 
-void GameManager::StartDailyChallenge(bool recovery) {
+bool GameManager::StartDailyChallenge(bool recovery) {
+    auto [info, level] = Strategies().DailyChallenge().GetTodayChallenge(recovery);
+    if (info.currentQuestion < 0 || info.currentQuestion >= static_cast<int>(level.Questions().size())) {
+        Engine::Log::Error("No daily challenge to play.");
+        return false;
+    }
     isNewLevel = true;
     currentGameMode = GameMode::DailyChallenge;
     currentLevelIndex = 0;
-    auto [info, level] = Strategies().DailyChallenge().GetTodayChallenge(recovery);
     challengeInfo = info;
     currentLevel = RandomLevelOptions(level);
-    isPlaying = !currentLevel.Questions().empty();
+    isPlaying = true;
     currentQuestionIndex = challengeInfo.currentQuestion;
     correctCount = challengeInfo.correctCount;
     wrongCount = challengeInfo.currentQuestion - challengeInfo.correctCount;
     UpdateBibleSource();
     EnterGameView();
+    return true;
 }
 
-void GameManager::StartFavoriteChallenge(FavoriteType type) {
+bool GameManager::StartFavoriteChallenge(FavoriteType type) {
+    auto& favorite = Strategies().Favorite();
+    std::shared_ptr<CommonQuestion> question;
+    if (auto data = favorite.GetChallengeQuestion(type)) {
+        // Recorded even when its question is gone, so that the next draw moves past it.
+        favorite.AddChallengeQuestion(type, *data);
+        question = std::get<2>(favorite.GetQuestion(*data));
+    }
+    if (!question) {
+        Engine::Log::Error("No favourite question to play.");
+        return false;
+    }
     isNewLevel = true;
     currentGameMode = GameMode::FavoriteChallenge;
     currentLevelIndex = 0;
@@ -114,23 +132,14 @@ void GameManager::StartFavoriteChallenge(FavoriteType type) {
     // A one-question play counts afresh.
     correctCount = 0;
     wrongCount = 0;
-    auto& favorite = Strategies().Favorite();
-    std::shared_ptr<CommonQuestion> question;
-    if (auto data = favorite.GetChallengeQuestion(type)) {
-        favorite.AddChallengeQuestion(type, *data);
-        question = std::get<2>(favorite.GetQuestion(*data));
-    }
-    if (question) {
-        Level level;
-        level.Questions().push_back(question);
-        currentLevel = RandomLevelOptions(level);
-        isPlaying = true;
-        currentQuestionIndex = 0;
-        UpdateBibleSource();
-    } else {
-        Engine::Log::Error("Level missing.");
-    }
+    Level level;
+    level.Questions().push_back(question);
+    currentLevel = RandomLevelOptions(level);
+    isPlaying = true;
+    currentQuestionIndex = 0;
+    UpdateBibleSource();
     EnterGameView();
+    return true;
 }
 
 void GameManager::SelectOption(bool isAnswer, int selectIndex) {
@@ -198,20 +207,22 @@ void GameManager::TimeChangedHandler(float time) {
     StoreChallengeInfo();
 }
 
-void GameManager::TryAgain() {
+bool GameManager::TryAgain() {
     switch (currentGameMode) {
-        case GameMode::Normal: StartGame(GameMode::Normal, currentLevelIndex, 0, false); break;
-        case GameMode::DailyChallenge: StartDailyChallenge(false); break;
-        case GameMode::FavoriteChallenge: StartFavoriteChallenge(favoriteChallengeType); break;
+        case GameMode::Normal: return StartGame(GameMode::Normal, currentLevelIndex, 0, false);
+        case GameMode::DailyChallenge: return StartDailyChallenge(false);
+        case GameMode::FavoriteChallenge: return StartFavoriteChallenge(favoriteChallengeType);
     }
+    return false;
 }
 
-void GameManager::Recovery() {
+bool GameManager::Recovery() {
     switch (currentGameMode) {
-        case GameMode::Normal: StartGame(GameMode::Normal, currentLevelIndex, currentQuestionIndex, false); break;
-        case GameMode::DailyChallenge: StartDailyChallenge(true); break;
-        case GameMode::FavoriteChallenge: break;
+        case GameMode::Normal: return StartGame(GameMode::Normal, currentLevelIndex, currentQuestionIndex, false);
+        case GameMode::DailyChallenge: return StartDailyChallenge(true);
+        case GameMode::FavoriteChallenge: return false;
     }
+    return false;
 }
 
 void GameManager::Skip() {
@@ -293,6 +304,6 @@ void GameManager::StoreChallengeInfo() {
     if (saved) *saved = challengeInfo;
 }
 
-void GameManager::EnterGameView() { ChangeView(ViewType::Game); }
+void GameManager::EnterGameView() { SystemManager::Screens()->ChangeRootView(ViewType::Game); }
 
 }  // namespace Orvane::Game

@@ -49,19 +49,23 @@ public:
     int BibleSourceFreeIndex() const { return bibleSourceFreeIndex; }
     void SetBibleSourceFreeIndex(int value) { bibleSourceFreeIndex = value; }
 
-    // Begins a play and changes to the game view. `first` is false for a retry or a
-    // resumption, which keep the item and time bookkeeping of the fresh play.
-    void StartGame(GameMode mode, int levelIndex, int currentQuestionIndex, bool first);
-    void StartDailyChallenge(bool recovery);
-    void StartFavoriteChallenge(FavoriteType type);
+    // Begins a play and changes to the game view, in place of every view of the last route.
+    // `first` is false for a retry or a resumption, which keep the item and time bookkeeping
+    // of the fresh play. A play with no question to ask does not start: false, the reason
+    // logged, the last play's state and the views left as they are (the caller tells the
+    // player).
+    bool StartGame(GameMode mode, int levelIndex, int currentQuestionIndex, bool first);
+    bool StartDailyChallenge(bool recovery);
+    bool StartFavoriteChallenge(FavoriteType type);
 
     // The player chose option `selectIndex` (its position in Options(); -1 for none).
     void SelectOption(bool isAnswer, int selectIndex);
     void Timeout();
     // The timer's remaining seconds; kept with a daily challenge so that it resumes with them.
     void TimeChangedHandler(float time);
-    void TryAgain();
-    void Recovery();
+    // The failed and recovery screens' restarts; false when the play could not start.
+    bool TryAgain();
+    bool Recovery();
     void Skip();
     void UseItem() { itemUsed = true; }
     void AddTotalTime() { totalTime++; }

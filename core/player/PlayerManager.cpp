@@ -1,6 +1,7 @@
 #include "core/player/PlayerManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
@@ -13,6 +14,7 @@
 namespace Orvane::Player {
 using Game::GameMode;
 using GameFramework::Localization::Language;
+using Localization::CurrentLanguage;
 
 void PlayerManager::Initialize() {
     auto& data = Data();
@@ -165,15 +167,22 @@ bool PlayerManager::IsAllLevelComplete(GameMode mode) {
     return ViewLevelData(mode).unlockLevel >= LevelCount();
 }
 
-int PlayerManager::GetCurrentLevel(GameMode mode) { return ViewLevelData(mode).currentLevel; }
+int PlayerManager::GetCurrentLevel(GameMode mode) {
+    const int current = ViewLevelData(mode).currentLevel;
+    // A stored level outside the collection (a damaged record, a shorter collection) would
+    // start a play with no question: the nearest level is current instead.
+    const int count = LevelCount();
+    if (mode == GameMode::Normal && count > 0 && (current < 0 || current >= count)) {
+        Engine::Log::Warning("Stored current level " + std::to_string(current) + " is outside the " + std::to_string(count) +
+                             " levels; level " + std::to_string(current < 0 ? 1 : count) + " is current.");
+        GetLevelData(mode).currentLevel = std::clamp(current, 0, count - 1);
+        onCurrentLevelChanged.Raise(GameMode::Normal);
+        return std::clamp(current, 0, count - 1);
+    }
+    return current;
+}
 
 std::string PlayerManager::GetCurrentLevelName(GameMode mode) { return std::to_string(GetCurrentLevel(mode) + 1); }
-
-Language PlayerManager::CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    if (localization == nullptr) return Language::English;
-    return localization->CurrentLanguage().value_or(Language::English);
-}
 
 int PlayerManager::LevelCount() {
     auto* localization = SystemManager::Localization();

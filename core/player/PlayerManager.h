@@ -59,6 +59,8 @@ public:
     // Back to the frontier level unless every level is passed.
     void UpdateCurrentLevel(Game::GameMode mode);
     bool IsAllLevelComplete(Game::GameMode mode);
+    // The level the home screen offers; a stored level outside the collection is brought to
+    // the nearest one (the last for one at or beyond the level count).
     int GetCurrentLevel(Game::GameMode mode);
     // The current level counted from 1.
     std::string GetCurrentLevelName(Game::GameMode mode);
@@ -71,7 +73,6 @@ public:
     CountEvent& OnHintAnswerItemCountChanged() { return onHintAnswerItemCountChanged; }
 
 private:
-    static GameFramework::Localization::Language CurrentLanguage();
     static int LevelCount();
 
     bool isInitialize = false;

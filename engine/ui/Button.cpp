@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace Engine::UI {
 
@@ -39,6 +40,14 @@ void Button::OnPointerClick(PointerEventData& data) {
 void Button::OnDisable() {
     pressed = false;
     hovered = false;
+}
+
+void Button::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* button = node.AddComponent<Button>();
+    button->SetInteractable(s.Bool("interactable", true));
+    std::string handler = s.String("onClick");
+    if (!handler.empty())
+        build.Handler(handler, [button](std::function<void()> action) { button->OnClick().Add(std::move(action)); });
 }
 
 }  // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::UI {
 
@@ -18,6 +19,8 @@ class Button : public Component,
                public IPointerExitHandler,
                public IPointerClickHandler {
 public:
+    // Reads the "button" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     Button() = default;
     // A copy keeps its settings; its listeners stay with the original.
     Button(const Button& other) : Component(other), interactable(other.interactable) {}

@@ -5,6 +5,7 @@
 
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace Engine::UI {
 namespace {
@@ -57,6 +58,22 @@ float CanvasScaler::ScaleFor(Vector2 pixels) const {
     float logW = std::log2(pixels.x / referenceResolution.x);
     float logH = std::log2(pixels.y / referenceResolution.y);
     return std::exp2(logW + (logH - logW) * m);
+}
+
+void Canvas::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* canvas = node.AddComponent<Canvas>();
+    canvas->SetSortingOrder(s.Int("sortingOrder", 0));
+    canvas->SetOverrideSorting(s.Bool("overrideSorting", false));
+}
+
+void CanvasScaler::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* scaler = node.AddComponent<CanvasScaler>();
+    scaler->SetMode(s.Enum("mode", CanvasScaler::ScaleMode::ScaleWithScreenSize,
+                           {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                            {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}}));
+    scaler->SetReferenceResolution(s.Vec2("referenceResolution", scaler->ReferenceResolution()));
+    scaler->SetMatchWidthOrHeight(s.Float("matchWidthOrHeight", scaler->MatchWidthOrHeight()));
+    scaler->SetScaleFactor(s.Float("scaleFactor", scaler->ScaleFactor()));
 }
 
 }  // namespace Engine::UI

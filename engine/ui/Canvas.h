@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::UI {
 
@@ -11,6 +12,8 @@ namespace Engine::UI {
 // canvas with overrideSorting draws as a layer of its own at its sortingOrder.
 class Canvas : public Component {
 public:
+    // Reads the "canvas" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     Canvas() = default;
     Canvas(const Canvas& other) : Component(other), sortingOrder(other.sortingOrder), overrideSorting(other.overrideSorting) {}
 
@@ -44,6 +47,8 @@ private:
 // How a root canvas scales with the screen.
 class CanvasScaler : public Component {
 public:
+    // Reads the "canvasScaler" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
     CanvasScaler() = default;

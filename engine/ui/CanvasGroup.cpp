@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScreenTemplate.h"
 
 #include <vector>
 
@@ -15,6 +16,14 @@ GroupState GroupState::Of(const GameObject* object) {
     GroupState state;
     for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = state.Under(**it);
     return state;
+}
+
+void CanvasGroup::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* group = node.AddComponent<CanvasGroup>();
+    group->SetAlpha(s.Float("alpha", 1));
+    group->SetInteractable(s.Bool("interactable", true));
+    group->SetBlocksRaycasts(s.Bool("blocksRaycasts", true));
+    group->SetIgnoreParentGroups(s.Bool("ignoreParentGroups", false));
 }
 
 }  // namespace Engine::UI

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::UI {
 
@@ -9,6 +10,8 @@ namespace Engine::UI {
 // groups starts the products afresh.
 class CanvasGroup : public Component {
 public:
+    // Reads the "canvasGroup" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     CanvasGroup() = default;
     CanvasGroup(const CanvasGroup&) = default;
 

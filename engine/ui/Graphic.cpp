@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace Engine::UI {
 
@@ -46,6 +47,11 @@ bool Graphic::Raycast(Vector2 world) const {
 
 void Graphic::Awake() {
     if (Owner() && !GetRectTransform()) Owner()->AddComponent<RectTransform>();
+}
+
+void Graphic::ReadGraphicTemplate(TemplateSettings& s, Graphic& graphic, Color fallback) {
+    graphic.SetColor(s.Colour("color", fallback));
+    graphic.SetRaycastTarget(s.Bool("raycastTarget", graphic.RaycastTarget()));
 }
 
 }  // namespace Engine::UI

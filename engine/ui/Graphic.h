@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::Render {
 class Renderer;
@@ -40,6 +41,8 @@ struct DrawContext {
 // The colour is a tint (texts: their colour); its alpha is multiplied by the groups above.
 class Graphic : public Component {
 public:
+    // Reads the settings every graphic of a screen template takes (colour, raycast target).
+    static void ReadGraphicTemplate(TemplateSettings& s, Graphic& graphic, Color fallback);
     Graphic(const Graphic&) = default;
     ~Graphic() override = default;
 

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace Engine::UI {
 namespace {
@@ -111,6 +112,28 @@ void Image::Draw(DrawContext& context) {
             break;
         case ImageType::Filled: renderer.DrawFilled(drawn, rect, fill, tint, transform); break;
     }
+}
+
+void Image::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* image = node.AddComponent<Image>();
+    ReadGraphicTemplate(s, *image, Color::White());
+    if (s.Has("sprite")) image->SetSpriteName(s.String("sprite"));
+    image->SetSpriteBorder(s.Edges("border", {}));
+    image->SetType(s.Enum("imageType", ImageType::Simple,
+                          {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}}));
+    image->SetPreserveAspect(s.Bool("preserveAspect", false));
+    image->SetFillCenter(s.Bool("fillCenter", true));
+    image->SetPixelsPerUnitMultiplier(s.Float("pixelsPerUnitMultiplier", 1));
+    image->SetFillMethod(s.Enum("fillMethod", Render::FillMethod::Horizontal,
+                                {{"Horizontal", Render::FillMethod::Horizontal},
+                                 {"Vertical", Render::FillMethod::Vertical},
+                                 {"Radial360", Render::FillMethod::Radial360}}));
+    image->SetFillOrigin(s.Enum("fillOrigin", image->FillOrigin(),
+                                {{"Bottom", Render::FillOrigin::Bottom}, {"Right", Render::FillOrigin::Right},
+                                 {"Top", Render::FillOrigin::Top}, {"Left", Render::FillOrigin::Left}}));
+    image->SetFillAmount(s.Float("fillAmount", 1));
+    image->SetFillClockwise(s.Bool("fillClockwise", true));
+    if (s.Bool("nativeSize", false)) image->SetNativeSize();
 }
 
 }  // namespace Engine::UI

@@ -5,6 +5,7 @@
 #include "engine/render/ImageMesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::UI {
 
@@ -15,6 +16,8 @@ enum class ImageType { Simple = 0, Sliced = 1, Filled = 2 };
 // show only the part their fill amount gives (bars, radial timers).
 class Image : public Graphic {
 public:
+    // Reads the "image" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     Image() = default;
     Image(const Image&) = default;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/Text.h"
 
 
@@ -248,6 +249,72 @@ void Layout::Rebuild(GameObject* root) {
     if (!root) return;
     FitBottomUp(root);
     PlaceTopDown(root);
+}
+
+namespace {
+using Settings = TemplateSettings;
+
+const std::initializer_list<std::pair<std::string_view, ChildAlignment>> alignments = {
+    {"UpperLeft", ChildAlignment::UpperLeft},     {"UpperCenter", ChildAlignment::UpperCenter},
+    {"UpperRight", ChildAlignment::UpperRight},   {"MiddleLeft", ChildAlignment::MiddleLeft},
+    {"MiddleCenter", ChildAlignment::MiddleCenter}, {"MiddleRight", ChildAlignment::MiddleRight},
+    {"LowerLeft", ChildAlignment::LowerLeft},     {"LowerCenter", ChildAlignment::LowerCenter},
+    {"LowerRight", ChildAlignment::LowerRight},
+};
+
+void ReadGroupBase(Settings& s, LayoutGroup& group) {
+    group.SetPadding(s.Edges("padding", {}));
+    group.SetAlignment(s.Enum("childAlignment", ChildAlignment::UpperLeft, alignments));
+}
+
+void ReadLinear(Settings& s, LinearLayoutGroup& group) {
+    ReadGroupBase(s, group);
+    group.SetSpacing(s.Float("spacing", 0));
+    group.SetChildControlWidth(s.Bool("childControlWidth", false));
+    group.SetChildControlHeight(s.Bool("childControlHeight", false));
+    group.SetReverseArrangement(s.Bool("reverseArrangement", false));
+}
+
+}  // namespace
+
+void LayoutElement::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* element = node.AddComponent<LayoutElement>();
+    element->SetIgnoreLayout(s.Bool("ignoreLayout", false));
+    element->SetPreferredWidth(s.Float("preferredWidth", -1));
+    element->SetPreferredHeight(s.Float("preferredHeight", -1));
+}
+
+void HorizontalLayoutGroup::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    ReadLinear(s, *node.AddComponent<HorizontalLayoutGroup>());
+}
+
+void VerticalLayoutGroup::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    ReadLinear(s, *node.AddComponent<VerticalLayoutGroup>());
+}
+
+void GridLayoutGroup::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* grid = node.AddComponent<GridLayoutGroup>();
+    ReadGroupBase(s, *grid);
+    grid->SetCellSize(s.Vec2("cellSize", grid->CellSize()));
+    grid->SetSpacing(s.Vec2("spacing", grid->Spacing()));
+    grid->SetStartCorner(s.Enum("startCorner", GridLayoutGroup::Corner::UpperLeft,
+                                {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+                                 {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+                                 {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+                                 {"LowerRight", GridLayoutGroup::Corner::LowerRight}}));
+    grid->SetStartAxis(s.Enum("startAxis", Axis::Horizontal, {{"Horizontal", Axis::Horizontal}, {"Vertical", Axis::Vertical}}));
+    grid->SetConstraint(s.Enum("constraint", GridLayoutGroup::Constraint::Flexible,
+                               {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                                {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                                {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}}));
+    grid->SetConstraintCount(s.Int("constraintCount", grid->ConstraintCount()));
+}
+
+void ContentSizeFitter::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* fitter = node.AddComponent<ContentSizeFitter>();
+    using Fit = ContentSizeFitter::FitMode;
+    fitter->SetHorizontalFit(s.Enum("horizontalFit", Fit::Unconstrained, {{"Unconstrained", Fit::Unconstrained}, {"PreferredSize", Fit::PreferredSize}}));
+    fitter->SetVerticalFit(s.Enum("verticalFit", Fit::Unconstrained, {{"Unconstrained", Fit::Unconstrained}, {"PreferredSize", Fit::PreferredSize}}));
 }
 
 }  // namespace Engine::UI

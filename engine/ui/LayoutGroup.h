@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::UI {
 
@@ -25,6 +26,8 @@ Vector2 AlignmentFraction(ChildAlignment alignment);
 // group uses for it (negative: the child's own size).
 class LayoutElement : public Component {
 public:
+    // Reads the "layoutElement" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     LayoutElement() = default;
     LayoutElement(const LayoutElement&) = default;
 
@@ -120,12 +123,16 @@ private:
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
+    // Reads the "horizontalLayout" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     HorizontalLayoutGroup() : LinearLayoutGroup(Axis::Horizontal) {}
     HorizontalLayoutGroup(const HorizontalLayoutGroup&) = default;
 };
 
 class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
+    // Reads the "verticalLayout" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     VerticalLayoutGroup() : LinearLayoutGroup(Axis::Vertical) {}
     VerticalLayoutGroup(const VerticalLayoutGroup&) = default;
 };
@@ -135,6 +142,8 @@ public:
 // give the count of columns or rows.
 class GridLayoutGroup : public LayoutGroup {
 public:
+    // Reads the "gridLayout" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
@@ -173,6 +182,8 @@ private:
 // else a text on it (wrapped to the node's width when the width is not fitted).
 class ContentSizeFitter : public Component {
 public:
+    // Reads the "contentSizeFitter" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class FitMode { Unconstrained = 0, PreferredSize = 1 };
 
     ContentSizeFitter() = default;

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace Engine::UI {
 namespace {
@@ -149,6 +150,56 @@ void ParticleSystem::Draw(DrawContext& context) {
         Vector2 pixel = context.ToPixels(toWorld.Apply(p.position));
         context.renderer.DrawImage(sprite, {pixel.x - side * 0.5f, pixel.y - side * 0.5f, side, side}, color);
     }
+}
+
+namespace {
+using Settings = TemplateSettings;
+
+RandomRange ReadRange(Settings& s, std::string_view key, RandomRange fallback) {
+    const auto& v = s.Raw(key);
+    if (v.is_null()) return fallback;
+    if (v.is_number()) return {v.get<float>(), v.get<float>()};
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
+        float a = v[0].get<float>(), b = v[1].get<float>();
+        if (a <= b) return {a, b};
+    }
+    s.Fail(std::string(key), "must be a number or [min, max] with min <= max");
+}
+}  // namespace
+
+void ParticleSystem::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* particles = node.AddComponent<ParticleSystem>();
+    ReadGraphicTemplate(s, *particles, Color::White());
+    particles->SetRaycastTarget(false);
+    if (s.Has("sprite")) particles->SetSpriteName(s.String("sprite"));
+    particles->SetDuration(s.Float("duration", particles->Duration()));
+    particles->SetLooping(s.Bool("looping", true));
+    particles->SetPlayOnAwake(s.Bool("playOnAwake", true));
+    particles->SetUseUnscaledTime(s.Bool("useUnscaledTime", false));
+    particles->SetMaxParticles(s.Int("maxParticles", particles->MaxParticles()));
+    particles->SetStartLifetime(ReadRange(s, "startLifetime", particles->StartLifetime()));
+    particles->SetStartSpeed(ReadRange(s, "startSpeed", particles->StartSpeed()));
+    particles->SetStartSize(ReadRange(s, "startSize", particles->StartSize()));
+    particles->SetEmissionRate(s.Float("emissionRate", particles->EmissionRate()));
+    std::vector<ParticleSystem::Burst> bursts;
+    const auto& list = s.Raw("bursts");
+    if (!list.is_null()) {
+        if (!list.is_array()) s.Fail("bursts", "must be an array of {\"time\", \"count\"}");
+        for (const auto& item : list) {
+            bool ok = item.is_object() && item.size() == 2 && item.contains("time") && item["time"].is_number() &&
+                      item.contains("count") && item["count"].is_number_integer() && item["count"].get<long long>() >= 0 &&
+                      item["count"].get<long long>() <= 100000;
+            if (!ok) s.Fail("bursts", "must be an array of {\"time\": seconds, \"count\": 0..100000}");
+            bursts.push_back({item["time"].get<float>(), item["count"].get<int>()});
+        }
+    }
+    particles->SetBursts(std::move(bursts));
+    particles->SetAngle(s.Float("angle", particles->Angle()));
+    particles->SetSpread(s.Float("spread", particles->Spread()));
+    particles->SetRadius(s.Float("radius", particles->Radius()));
+    particles->SetGravity(s.Vec2("gravity", particles->Gravity()));
+    particles->SetSizeOverLifetime(s.Float("startSizeMultiplier", 1), s.Float("endSizeMultiplier", 1));
+    particles->SetColorOverLifetime(s.Colour("startColor", Color::White()), s.Colour("endColor", Color::White()));
 }
 
 }  // namespace Engine::UI

@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::UI {
 
@@ -22,6 +23,8 @@ struct RandomRange {
 // Particles live in the node's space (they move with it), y up, in canvas units.
 class ParticleSystem : public Graphic {
 public:
+    // Reads the "particles" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     struct Burst {
         float time = 0;
         int count = 0;

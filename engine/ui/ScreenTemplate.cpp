@@ -1,6 +1,5 @@
 #include "engine/ui/ScreenTemplate.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <map>
@@ -8,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "engine/TypeName.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -37,14 +37,6 @@ Registry& Types() {
         RegisterBuiltInTemplateComponents();
     }
     return registry;
-}
-
-std::string Readable(const std::type_info& type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && readable ? readable : type.name();
-    std::free(readable);
-    return name;
 }
 
 std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
@@ -292,7 +284,7 @@ GameObject* TemplateBinding::Find(std::string_view name) const {
 }
 
 void TemplateBinding::MissingComponent(std::string_view node, const std::type_info& type) const {
-    build.Fail("the controller needs a " + Readable(type) + " on node '" + std::string(node) + "'");
+    build.Fail("the controller needs a " + ReadableTypeName(type) + " on node '" + std::string(node) + "'");
 }
 
 // ---- templates

@@ -107,6 +107,14 @@ public:
     GameObject& Find(GameObject& from, std::string_view path) const;
     // Runs after every node and component exists (references between nodes).
     void AfterTree(std::function<void()> step);
+    // Hands `assign` the node at the path in the setting `key` ("." by default: `from`
+    // itself) once the whole tree exists.
+    template <typename F>
+    void Reference(TemplateSettings& settings, std::string_view key, GameObject& from, F assign) {
+        std::string path = settings.String(key, ".");
+        GameObject* node = &from;
+        AfterTree([this, node, path, assign] { assign(Find(*node, path)); });
+    }
     // Asks for the controller's handler `name`; `connect` receives it.
     void Handler(std::string name, Connect connect);
 
@@ -186,6 +194,11 @@ public:
     // Component types by name; built-in types are there from the start. A later registration
     // of a name replaces the earlier one.
     static void RegisterComponent(std::string type, ComponentReader reader);
+    // A component type that takes no settings.
+    template <typename T>
+    static void RegisterComponent(std::string type) {
+        RegisterComponent(std::move(type), [](TemplateSettings&, GameObject& node, TemplateBuild&) { node.AddComponent<T>(); });
+    }
     static bool HasComponent(std::string_view type);
     static void RegisterController(std::string name, ControllerFactory factory);
     template <typename T>

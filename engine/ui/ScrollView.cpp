@@ -5,6 +5,7 @@
 
 #include "engine/Time.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace Engine::UI {
 namespace {
@@ -253,6 +254,27 @@ void ScrollView::Step(float dt) {
         previousBounds = bounds;
         onValueChanged.Raise(NormalizedPosition());
     }
+}
+
+void ScrollView::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* scroll = node.AddComponent<ScrollView>();
+    scroll->SetHorizontal(s.Bool("horizontal", false));
+    scroll->SetVertical(s.Bool("vertical", true));
+    using Movement = ScrollView::MovementType;
+    scroll->SetMovement(s.Enum("movementType", Movement::Elastic,
+                               {{"Unrestricted", Movement::Unrestricted}, {"Elastic", Movement::Elastic}, {"Clamped", Movement::Clamped}}));
+    scroll->SetElasticity(s.Float("elasticity", scroll->Elasticity()));
+    scroll->SetInertia(s.Bool("inertia", true));
+    scroll->SetDecelerationRate(s.Float("decelerationRate", scroll->DecelerationRate()));
+    scroll->SetScrollSensitivity(s.Float("scrollSensitivity", scroll->ScrollSensitivity()));
+    std::string content = s.String("content");
+    if (content.empty()) s.Fail("content", "must name the content node");
+    std::string viewport = s.String("viewport");
+    // Paths are resolved once the whole tree exists.
+    build.AfterTree([scroll, &node, &build, content, viewport] {
+        scroll->SetContent(RectTransform::Of(&build.Find(node, content)));
+        if (!viewport.empty()) scroll->SetViewport(RectTransform::Of(&build.Find(node, viewport)));
+    });
 }
 
 }  // namespace Engine::UI

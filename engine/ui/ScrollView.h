@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::UI {
 
@@ -16,6 +17,8 @@ namespace Engine::UI {
 // keeps its speed and slows down (inertia). The content should be a child of the viewport.
 class ScrollView : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
 public:
+    // Reads the "scrollView" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     ScrollView() = default;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace Engine::UI {
 namespace {
@@ -120,6 +121,35 @@ void Text::Draw(DrawContext& context) {
     if (!DrawContext::IsDrawable(transform)) return;
     Rect drawRect = DrawContext::DrawRect(local);
     context.renderer.DrawText(cached.image, drawRect.Position() * s, tint, transform);
+}
+
+void Text::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* text = node.AddComponent<Text>();
+    ReadGraphicTemplate(s, *text, text->GetColor());
+    text->SetText(s.String("text"));
+    text->SetFontSize(s.Int("fontSize", text->FontSize()));
+    text->SetAlignment(s.Enum("horizontalAlignment", text->HorizontalAlignment(),
+                              {{"Left", Render::HorizontalAlign::Left},
+                               {"Center", Render::HorizontalAlign::Center},
+                               {"Right", Render::HorizontalAlign::Right}}),
+                       s.Enum("verticalAlignment", text->VerticalAlignment(),
+                              {{"Top", Render::VerticalAlign::Top},
+                               {"Middle", Render::VerticalAlign::Middle},
+                               {"Bottom", Render::VerticalAlign::Bottom}}));
+    text->SetWrap(s.Bool("wrap", text->Wrap()));
+    text->SetLineSpacing(s.Float("lineSpacing", text->LineSpacing()));
+    text->SetRichText(s.Bool("richText", text->RichText()));
+    // Every key is read, so settings of a feature left off are not taken for misspellings.
+    bool bestFit = s.Bool("bestFit", false);
+    int minSize = s.Int("bestFitMinSize", text->BestFitMinSize()), maxSize = s.Int("bestFitMaxSize", text->BestFitMaxSize());
+    if (bestFit) text->SetBestFit(true, minSize, maxSize);
+    int outline = s.Int("outlineWidth", 0);
+    Color outlineColor = s.Colour("outlineColor", text->OutlineColor());
+    if (outline > 0) text->SetOutline(outline, outlineColor);
+    bool shadow = s.Bool("shadow", false);
+    Vector2 shadowOffset = s.Vec2("shadowOffset", text->ShadowOffset());
+    Color shadowColor = s.Colour("shadowColor", Color(0, 0, 0, 0.5f));
+    if (shadow) text->SetShadow(true, shadowOffset, shadowColor);
 }
 
 }  // namespace Engine::UI

@@ -4,6 +4,7 @@
 
 #include "engine/render/TextSettings.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TemplateReader.h"
 
 namespace Engine::UI {
 
@@ -13,6 +14,8 @@ namespace Engine::UI {
 // scale so it stays sharp on every screen.
 class Text : public Graphic {
 public:
+    // Reads the "text" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     Text();
     Text(const Text&) = default;
 

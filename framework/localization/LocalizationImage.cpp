@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace GameFramework::Localization {
 namespace {
@@ -60,6 +61,12 @@ void LocalizationImage::Refresh() {
         rect->SetSizeWithCurrentAnchors(Engine::UI::Axis::Horizontal, static_cast<float>(sprite.width));
         rect->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, static_cast<float>(sprite.height));
     }
+}
+
+using Engine::GameObject;
+
+void LocalizationImage::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    node.AddComponent<LocalizationImage>(s.String("key"));
 }
 
 }  // namespace GameFramework::Localization

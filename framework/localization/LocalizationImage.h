@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/localization/LocalizationSystem.h"
 
 namespace Engine::UI {
@@ -17,6 +18,8 @@ namespace GameFramework::Localization {
 // missing sprite keeps the picture shown before.
 class LocalizationImage : public Engine::Component {
 public:
+    // Reads the "localizationImage" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     explicit LocalizationImage(std::string key = {}, Localization::Sprite sprite = {})
         : key(std::move(key)), sprite(std::move(sprite)) {}
     LocalizationImage(const LocalizationImage& other) : Component(other), key(other.key), sprite(other.sprite) {}

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/Format.h"
 #include "framework/localization/TextCase.h"
@@ -60,6 +61,17 @@ void LocalizationText::Refresh() {
         case TextType::ToUpper: shown->SetText(ToUpper(found)); break;
         case TextType::ToLower: shown->SetText(ToLower(found)); break;
     }
+}
+
+using Engine::GameObject;
+
+void LocalizationText::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    std::string key = s.String("key");
+    if (key.empty()) s.Fail("key", "must name a localization key");
+    TextType type = s.Enum("textType", TextType::Normal,
+                           {{"Normal", TextType::Normal}, {"ToUpper", TextType::ToUpper}, {"ToLower", TextType::ToLower}});
+    // The node's own text shows until a lookup succeeds.
+    node.AddComponent<LocalizationText>(key, type)->SetInsertValues(s.Strings("insertValues"));
 }
 
 }  // namespace GameFramework::Localization

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/localization/LocalizationSystem.h"
 
 namespace Engine::UI {
@@ -19,6 +20,8 @@ enum class TextType { Normal = 0, ToUpper = 1, ToLower = 2 };
 // and on every language change while enabled. A missing key keeps the text shown before.
 class LocalizationText : public Engine::Component {
 public:
+    // Reads the "localizationText" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     explicit LocalizationText(std::string key = {}, TextType textType = TextType::Normal)
         : textType(textType), key(std::move(key)) {}
     LocalizationText(const LocalizationText& other)

@@ -1,6 +1,7 @@
 #include "framework/ui/ProgressBar.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace GameFramework::UI {
 
@@ -24,6 +25,19 @@ void ProgressBar::Update() {
     if (!marker) return;
     const Engine::Vector2 anchor(Progress(), 0.5f);
     marker->SetAnchors(anchor, anchor);
+}
+
+using Engine::GameObject;
+
+void ProgressBar::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* bar = node.AddComponent<GameFramework::UI::ProgressBar>();
+    build.Reference(s, "imageMask", node, [bar, &build](GameObject& target) {
+        auto* image = target.GetComponent<Engine::UI::Image>();
+        if (!image) build.Fail("progressBar: the mask '" + target.Name() + "' has no image");
+        bar->SetImageMask(image);
+    });
+    if (s.Has("progressPosition"))
+        build.Reference(s, "progressPosition", node, [bar](GameObject& target) { bar->SetProgressPosition(&target); });
 }
 
 }  // namespace GameFramework::UI

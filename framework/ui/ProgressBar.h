@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
 namespace GameFramework::UI {
@@ -11,6 +12,8 @@ namespace GameFramework::UI {
 // end of the fill.
 class ProgressBar : public GameFrameworkBehaviour {
 public:
+    // Reads the "progressBar" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     ProgressBar() = default;
     // A copy keeps its two references, mapped into the copied tree.
     ProgressBar(const ProgressBar& other)

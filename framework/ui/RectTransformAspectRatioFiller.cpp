@@ -1,6 +1,7 @@
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace GameFramework::UI {
 
@@ -17,6 +18,15 @@ void RectTransformAspectRatioFiller::Fill() {
     const bool byWidth = fillMode == FillMode::FitInParent ? aspect >= parentAspect : aspect < parentAspect;
     const float scale = byWidth ? parentSize.x / size.x : parentSize.y / size.y;
     rect->SetLocalScale(scale);
+}
+
+using Engine::GameObject;
+
+void RectTransformAspectRatioFiller::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    using Mode = GameFramework::UI::RectTransformAspectRatioFiller::FillMode;
+    auto* filler = node.AddComponent<GameFramework::UI::RectTransformAspectRatioFiller>();
+    filler->SetFillMode(s.Enum("fillMode", Mode::None,
+                               {{"None", Mode::None}, {"FitInParent", Mode::FitInParent}, {"EnvelopeParent", Mode::EnvelopeParent}}));
 }
 
 }  // namespace GameFramework::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
 namespace GameFramework::UI {
@@ -8,6 +9,8 @@ namespace GameFramework::UI {
 // aspect ratio. Runs whenever it is enabled and on Fill().
 class RectTransformAspectRatioFiller : public GameFrameworkBehaviour {
 public:
+    // Reads the "aspectRatioFiller" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class FillMode : int { None = 0, FitInParent = 1, EnvelopeParent = 2 };
 
     RectTransformAspectRatioFiller() = default;

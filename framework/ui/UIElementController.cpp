@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "framework/ui/IVisible.h"
 #include "framework/ui/InteractableElement.h"
 #include "framework/ui/VisibleElement.h"
@@ -83,6 +84,14 @@ void UIElementController::OnVisibleHid() {
 
 void UIElementController::OnVisibleElementDestroy() {
     if (Owner()) Engine::Destroy(Owner());
+}
+
+using Engine::GameObject;
+
+void UIElementController::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* element = node.AddComponent<GameFramework::UI::UIElementController>();
+    build.Reference(s, "visibleObject", node, [element](GameObject& target) { element->SetVisibleObject(&target); });
+    build.Reference(s, "interactableObject", node, [element](GameObject& target) { element->SetInteractableObject(&target); });
 }
 
 }  // namespace GameFramework::UI

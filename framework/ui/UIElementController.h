@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 #include "framework/ui/IInteractable.h"
 #include "framework/ui/IRaycast.h"
@@ -17,6 +18,8 @@ namespace GameFramework::UI {
 // once fully shown, and destroys its object once hidden after Destroy().
 class UIElementController : public GameFrameworkBehaviour {
 public:
+    // Reads the "uiElement" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     UIElementController() = default;
     // A copy keeps the two object references (mapped into the copied tree) and nothing else.
     UIElementController(const UIElementController& other);

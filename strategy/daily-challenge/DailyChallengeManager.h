@@ -17,7 +17,9 @@ public:
 
     // Today's challenge and its level: the stored challenge (the one kept at its loss when
     // `recovery`), its question indexes mapped to the current language's questions. Picking
-    // new questions when none is stored is left to the daily challenge feature.
+    // new questions when none is stored is left to the daily challenge feature. Indexes with
+    // no question are dropped from the stored challenge and its position follows them; a
+    // challenge left with no question is discarded (an empty level comes back).
     std::pair<ChallengeInfo, ::Orvane::Game::Level> GetTodayChallenge(bool recovery);
     // Keeps the stored challenge for a recovery and clears it.
     void ChallengeFail();

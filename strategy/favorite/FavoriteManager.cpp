@@ -20,7 +20,7 @@ namespace Orvane::Strategy::Favorite {
 using GameFramework::Localization::Language;
 
 FavoriteData& FavoriteManager::GetFavoriteData(FavoriteType type) {
-    auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
+    auto language = Localization::CurrentLanguage();
     auto& books = SystemManager::Storage()->UserData().Favorite().LanguageDatas()[language].favoriteDatas;
     auto found = books.find(type);
     if (found == books.end())
@@ -128,7 +128,7 @@ std::tuple<int, int, std::shared_ptr<::Orvane::Game::CommonQuestion>> FavoriteMa
     int questionIndex = data.index % 3;
     std::shared_ptr<::Orvane::Game::CommonQuestion> question;
     const ::Orvane::Game::Level* level = nullptr;
-    auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
+    auto language = Localization::CurrentLanguage();
     if (SystemManager::GameSystem()->Level()->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, levelIndex, level) && level != nullptr &&
         questionIndex < static_cast<int>(level->Questions().size())) {
         question = std::dynamic_pointer_cast<::Orvane::Game::CommonQuestion>(level->Questions()[static_cast<std::size_t>(questionIndex)]);

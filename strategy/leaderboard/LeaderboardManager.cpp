@@ -29,6 +29,7 @@ namespace {
 
 using FakeScore::FakeScoreUtility;
 using GameFramework::Localization::Language;
+using Localization::CurrentLanguage;
 using LeaderboardData = Storage::StorageDatas::UserDatas::LeaderboardData;
 
 constexpr int BoardLanguageCount = 9;  // English to Romanian
@@ -98,12 +99,6 @@ LeaderboardManager::LeaderboardManager(std::unique_ptr<OnlineBoard::BoardService
 LeaderboardManager::~LeaderboardManager() = default;
 
 LeaderboardData& LeaderboardManager::Data() { return SystemManager::Storage()->UserData().Leaderboard(); }
-
-Language LeaderboardManager::CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    if (localization == nullptr) return Language::English;
-    return localization->CurrentLanguage().value_or(Language::English);
-}
 
 OnlineBoard::BoardService& LeaderboardManager::Service() {
     // Made on first use, when the data directory is known.

@@ -108,7 +108,6 @@ public:
 
 private:
     static Storage::StorageDatas::UserDatas::LeaderboardData& Data();
-    static Language CurrentLanguage();
     void UpdateScoreInfos();
     void Report(bool winningStreak);
     void LoadFlagSprites();

@@ -14,15 +14,11 @@
 
 namespace Orvane::Strategy::WinningStreak {
 using GameFramework::Localization::Language;
+using Localization::CurrentLanguage;
 
 namespace {
 
 Storage::StorageDatas::UserDatas::WinningStreakData& Data() { return SystemManager::Storage()->UserData().WinningStreak(); }
-
-Language CurrentLanguage() {
-    auto* localization = SystemManager::Localization();
-    return localization == nullptr ? Language::English : localization->CurrentLanguage().value_or(Language::English);
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,51 @@ TEST_F(GameTest, AMissingLevelIsLoggedAndKeepsThePreviousPlay) {
     EXPECT_EQ(QuestionText(), "Q0-1");
 }
 
+TEST_F(GameTest, APlayWithNoQuestionDoesNotStartAndKeepsTheView) {
+    StartLevel();
+    Engine::Application::RunFrames(Engine::Application::FramesFor(1));
+    ASSERT_EQ(View().CurrentViewType(), ViewType::Game);
+    Answer(true);
+    logged.clear();
+    struct Case {
+        const char* name;
+        std::function<bool()> start;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a level past the collection", [] { return Game().StartGame(GameMode::Normal, 8, 0, true); }, "Level missing."},
+        {"a question past the level", [] { return Game().StartGame(GameMode::Normal, 0, 3, false); }, "has no question 4."},
+        {"no stored daily challenge", [] { return Game().StartDailyChallenge(false); }, "No daily challenge to play."},
+        {"an empty favourites book",
+         [] { return Game().StartFavoriteChallenge(Orvane::Strategy::Favorite::FavoriteType::Favorite); },
+         "No favourite question to play."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = logged.size();
+        EXPECT_FALSE(c.start());
+        ASSERT_EQ(logged.size(), before + 1) << "the reason, once";
+        EXPECT_NE(logged.back().find(c.reason), std::string::npos) << logged.back();
+        EXPECT_EQ(Game().CurrentGameMode(), GameMode::Normal);
+        EXPECT_EQ(QuestionText(), "Q0-1") << "the last play stays";
+        EXPECT_TRUE(Game().IsPlaying());
+        EXPECT_EQ(View().ViewCount(ViewType::Game), 1);
+    }
+}
+
+TEST_F(GameTest, AStoredCurrentLevelOutsideTheCollectionIsBroughtToTheNearestLevel) {
+    const std::pair<int, int> cases[] = {{8, 7}, {100000, 7}, {-3, 0}, {5, 5}};
+    for (auto [stored, expected] : cases) {
+        SCOPED_TRACE(stored);
+        Normal().currentLevel = stored;
+        EXPECT_EQ(Player().GetCurrentLevel(GameMode::Normal), expected);
+        EXPECT_EQ(Normal().currentLevel, expected) << "the record is mended";
+    }
+    Normal().currentLevel = 100000;
+    StartLevel();
+    EXPECT_EQ(QuestionText(), "Q7-0");
+}
+
 // The stored challenge of ten questions, taken from the first four levels.
 class DailyChallengeTest : public GameTest {
 protected:
@@ -242,6 +288,46 @@ TEST_F(DailyChallengeTest, ATimeoutIsAWrongAnswerAndTheTimeIsKept) {
     EXPECT_EQ(Stored().currentQuestion, 1);
     EXPECT_EQ(Stored().correctCount, 0);
     EXPECT_FLOAT_EQ(Stored().time, 12);
+}
+
+TEST_F(DailyChallengeTest, AStoredPositionFollowsTheKeptQuestionsAndStaysOnTheChallenge) {
+    struct Case {
+        const char* name;
+        std::vector<int> questions;
+        int currentQuestion, correctCount;
+        int count, position, correct;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"one question gone before the position", {0, 1, 2, 999999, 4, 5}, 4, 3, 5, 3, 3, "Q1-1"},
+        {"the question at the position gone", {0, 1, 999999, 3}, 2, 2, 3, 2, 2, "Q1-0"},
+        {"a position past the end", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 14, 14, 10, 9, 9, "Q3-0"},
+        {"a position before the start", {0, 1, 2}, -3, -1, 3, 0, 0, "Q0-0"},
+        {"a gone question at the end", {0, 1, 2, 999999}, 3, 1, 3, 2, 1, "Q0-2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Orvane::Strategy::DailyChallenge::ChallengeInfo info;
+        info.questions = c.questions;
+        info.currentQuestion = c.currentQuestion;
+        info.correctCount = c.correctCount;
+        Orvane::SystemManager::Storage()->UserData().DailyChallenge().SetChallengeInfo(info);
+        ASSERT_TRUE(Game().StartDailyChallenge(false));
+        EXPECT_EQ(Game().QuestionCount(), c.count);
+        EXPECT_EQ(Game().CurrentQuestionIndex(), c.position);
+        EXPECT_EQ(Game().CorrectCount(), c.correct);
+        EXPECT_EQ(QuestionText(), c.text);
+        EXPECT_EQ(static_cast<int>(Stored().questions.size()), c.count) << "the stored challenge keeps only what it plays";
+        EXPECT_EQ(Stored().currentQuestion, c.position);
+    }
+}
+
+TEST_F(DailyChallengeTest, AChallengeLeftWithNoQuestionIsDiscarded) {
+    Orvane::Strategy::DailyChallenge::ChallengeInfo info;
+    info.questions = {999999, -1};
+    Orvane::SystemManager::Storage()->UserData().DailyChallenge().SetChallengeInfo(info);
+    EXPECT_FALSE(Game().StartDailyChallenge(false));
+    EXPECT_FALSE(Orvane::SystemManager::Storage()->UserData().DailyChallenge().ChallengeInfo().has_value());
 }
 
 TEST_F(DailyChallengeTest, AResumedChallengeContinuesWithItsCounts) {

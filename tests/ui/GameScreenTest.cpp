@@ -8,6 +8,7 @@
 #include "ui/game/GameViewController.h"
 #include "ui/layer/GameLayerController.h"
 #include "ui/result/RecoveryViewController.h"
+#include "ui/result/ResultViewControllers.h"
 
 namespace {
 using Orvane::Strategy::Guide::GuideType;
@@ -167,6 +168,57 @@ TEST_F(GameScreen, TheEraserRemovesThreeWrongOptionsInALevel) {
     for (int i = 0; i < GameViewController::OptionCount; ++i) enabled += screen->GetOptionButton(i)->Enable();
     EXPECT_EQ(enabled, 1);
     EXPECT_FALSE(screen->HintButton()->ButtonController()->Interactable());
+}
+
+TEST_F(GameScreen, HomeFromAResultViewOverAPopupLeavesNoGameScreenAndTheNextWinOpensOneWinView) {
+    CompleteGuides();
+    StartLevel();
+    // A pop-up left under the win view, as a late back key once left it.
+    View().EnterView(ViewType::Pause, true, "");
+    View().EnterView(ViewType::Win, true, "");
+    Run(1);
+    ASSERT_EQ(Current(), ViewType::Win);
+    Screen<Orvane::UI::View::WinViewController>()->OnClickHome();
+    Run(1);
+    EXPECT_EQ(Current(), ViewType::Home);
+    EXPECT_EQ(View().ViewCount(ViewType::Game), 0);
+    EXPECT_EQ(View().ViewCount(ViewType::Pause), 0);
+
+    StartLevel();
+    EXPECT_EQ(View().ViewCount(ViewType::Game), 1);
+    const int streak = Strategy().WinningStreak().CurrentInfo().winningStreakCount;
+    for (int i = 0; i < 3; ++i) {
+        Answer(true);
+        Run(2);
+    }
+    EXPECT_EQ(Current(), ViewType::Win);
+    EXPECT_EQ(View().ViewCount(ViewType::Win), 1);
+    EXPECT_EQ(Strategy().WinningStreak().CurrentInfo().winningStreakCount, streak + 1);
+}
+
+TEST_F(GameScreen, APlayThatCannotStartLeavesTheFailedViewWhereItIs) {
+    using Orvane::Strategy::Favorite::FavoriteType;
+    CompleteGuides();
+    auto& book = Strategy().Favorite().GetFavoriteData(FavoriteType::Wrong);
+    book.questions[4] = {4, {0, 1, 2, 3}, 2, {}};
+    book.current = 4;
+    ASSERT_TRUE(Game().StartFavoriteChallenge(FavoriteType::Wrong));
+    Run(1);
+    Answer(false);
+    Run(1.5f);
+    ASSERT_EQ(Current(), ViewType::Failed);
+    // The book has nothing left to draw.
+    Strategy().Favorite().GetFavoriteData(FavoriteType::Wrong).questions.clear();
+    Screen<Orvane::UI::View::FailedViewController>()->OnClickTryAgain();
+    Run(1);
+    EXPECT_EQ(Current(), ViewType::Failed);
+    EXPECT_EQ(View().ViewCount(ViewType::Game), 1);
+    EXPECT_TRUE(Logged("No favourite question to play."));
+    // Its buttons still work.
+    Screen<Orvane::UI::View::FailedViewController>()->OnClickNo();
+    Run(1);
+    EXPECT_EQ(Current(), ViewType::Home);
+    EXPECT_EQ(View().ViewCount(ViewType::Game), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../framework/ui/UiTestSupport.h"
+#include "support/TreeFromText.h"
 #include "core/content/Question.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -34,14 +35,9 @@ class TimerTest : public ::UiTest::UiTest {
 protected:
     void SetUp() override {
         ::UiTest::UiTest::SetUp();
-        Engine::GameObject* object = Engine::GameObject::Create("Timer");
-        object->AddComponent<Engine::UI::RectTransform>();
-        Engine::GameObject* number = Engine::GameObject::Create("Number", object);
-        number->AddComponent<Engine::UI::RectTransform>();
-        number->AddComponent<Engine::UI::Text>();
-        number->SetActive(false);
-        timer = object->AddComponent<Timer>();
-        timer->SetPreTextNumber(number);
+        timer = TestSupport::TreeFromText(R"({"name": "Timer", "components": [{"type": "timer", "number": "Number"}],
+            "children": [{"name": "Number", "active": false, "components": [{"type": "text"}]}]})")
+                    ->GetComponent<Timer>();
         shown = timer->OnTimeNumberChanged().Subscribe([this](int n) { numbers.push_back(n); });
         done = timer->OnComplete().Subscribe([this] { ++completions; });
         timer->Initialize();
@@ -110,6 +106,21 @@ TEST_F(TimerTest, AStopHoldsUntilReset) {
     EXPECT_FLOAT_EQ(timer->Value(), 1);
     timer->Restart();
     EXPECT_TRUE(timer->IsStart());
+}
+
+TEST_F(TimerTest, AStoppedTimerStartsOverWithANewLengthAndOneNumber) {
+    timer->Restart();
+    Run(3.2f);
+    timer->Pause(true);
+    Run(1);
+    timer->StartOver(10);
+    EXPECT_TRUE(timer->IsStart());
+    EXPECT_FLOAT_EQ(timer->Time(), 10);
+    EXPECT_EQ(timer->TimeNumber(), 10);
+    Engine::Scene::ProcessDestroyQueue();
+    EXPECT_EQ(Shown(), 1) << "the old numbers are gone";
+    Run(10.2f);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TimerTest, AddedTimeIsCappedAtTheTotal) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../framework/ui/UiTestSupport.h"
+#include "support/TreeFromText.h"
 #include "app/audio/AudioController.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -28,20 +30,12 @@ protected:
         Engine::Scene::Clear();
         ::UiTest::UiTest::TearDown();
     }
-    // A UI node with a canvas group and its adapter.
-    static Engine::GameObject* Group(const char* name, Engine::GameObject* parent = nullptr) {
-        Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-        object->AddComponent<Engine::UI::RectTransform>();
-        object->AddComponent<Engine::UI::CanvasGroup>();
-        object->AddComponent<GameFramework::UI::CanvasGroupController>();
-        return object;
-    }
 };
 
 TEST_F(WidgetTest, AlphaVisibleStartsTransparentAndFadesInAndOut) {
-    Engine::GameObject* object = Group("Panel");
-    auto* visible = object->AddComponent<Orvane::UI::AlphaVisibleController>();
-    visible->SetAlphaObject(object);
+    Engine::GameObject* object = TestSupport::TreeFromText(R"({"name": "Panel", "components": [
+        {"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}]})");
+    auto* visible = object->GetComponent<Orvane::UI::AlphaVisibleController>();
     visible->Initialize();
     auto* group = object->GetComponent<Engine::UI::CanvasGroup>();
     EXPECT_FLOAT_EQ(group->Alpha(), 0);
@@ -59,10 +53,10 @@ TEST_F(WidgetTest, AlphaVisibleStartsTransparentAndFadesInAndOut) {
 
 TEST_F(WidgetTest, AlphaScaleVisibleOvershootsOnTheWayInWhenAsked) {
     for (bool outBack : {false, true}) {
-        Engine::GameObject* object = Group("Badge");
-        auto* visible = object->AddComponent<Orvane::UI::AlphaScaleVisibleController>();
-        visible->SetTargetObject(object);
-        visible->SetIsOutBack(outBack);
+        Engine::GameObject* object = TestSupport::TreeFromText(std::string(R"({"name": "Badge", "components": [
+            {"type": "canvasGroup"}, {"type": "canvasGroupController"},
+            {"type": "alphaScaleVisible", "isOutBack": )") + (outBack ? "true" : "false") + "}]}");
+        auto* visible = object->GetComponent<Orvane::UI::AlphaScaleVisibleController>();
         visible->Initialize();
         auto* rect = object->GetComponent<Engine::UI::RectTransform>();
         EXPECT_FLOAT_EQ(rect->LocalScale().x, 0);

@@ -30,10 +30,7 @@ void AllCompleteViewController::OnInitialize() {
 }
 
 void AllCompleteViewController::OnClickHome() {
-    if (auto* system = ViewElementSystem()) {
-        system->TryQuitView(false);
-        system->ChangeView(ViewType::Home, false, "");
-    }
+    if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
 }
 
 }  // namespace Orvane::UI::View

@@ -2,6 +2,7 @@
 
 #include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "ui/UISystemManager.h"
 #include "core/game/GameManager.h"
 #include "engine/GameObject.h"
@@ -110,5 +111,22 @@ template class Animated<Game::VideoBibleSourceButton>;
 template class Animated<Game::InterBibleSourceButton>;
 
 }  // namespace New
+
+using Engine::GameObject;
+
+// "variant": "video" (default) or "inter"; "animated": fades in and out (the new theme).
+void BibleSourceButtonBase::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    const std::string variant = s.String("variant", "video");
+    const bool animated = s.Bool("animated", false);
+    if (variant == "video") {
+        if (animated) node.AddComponent<New::VideoBibleSourceButton>();
+        else node.AddComponent<VideoBibleSourceButton>();
+    } else if (variant == "inter") {
+        if (animated) node.AddComponent<New::InterBibleSourceButton>();
+        else node.AddComponent<InterBibleSourceButton>();
+    } else {
+        build.Fail("bibleSourceButton: no variant '" + variant + "'");
+    }
+}
 
 }  // namespace Orvane::UI::Game

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TemplateReader.h"
 #include "engine/ui/Text.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
@@ -17,6 +18,8 @@ namespace Orvane::UI::Game {
 // long enough (handler "OnClickBibleSource" of the game screen).
 class BibleSourceButtonBase : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "bibleSourceButton" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     BibleSourceButtonBase() = default;
     BibleSourceButtonBase(const BibleSourceButtonBase& other) : GameFrameworkBehaviour(other) {}
 

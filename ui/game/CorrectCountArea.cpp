@@ -6,6 +6,7 @@
 #include "app/SystemManager.h"
 #include "core/game/GameManager.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/UITweens.h"
 
 namespace Orvane::UI::Game {
@@ -48,6 +49,22 @@ void CorrectCountArea::UpdateUI(int correctCount, int wrongCount, bool immediate
     };
     fill(imageProgressLeft, leftFill, correctCount);
     fill(imageProgressRight, rightFill, wrongCount);
+}
+
+using Engine::GameObject;
+
+void CorrectCountArea::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* area = node.AddComponent<Game::CorrectCountArea>();
+    auto text = [](GameObject& target) { return target.GetComponent<Engine::UI::Text>(); };
+    auto bar = [&build](GameObject& target) {
+        auto* image = target.GetComponent<Engine::UI::Image>();
+        if (!image) build.Fail("correctCountArea: the bar '" + target.Name() + "' has no image");
+        return image;
+    };
+    build.Reference(s, "textLeft", node, [area, text](GameObject& target) { area->textLeft = text(target); });
+    build.Reference(s, "textRight", node, [area, text](GameObject& target) { area->textRight = text(target); });
+    build.Reference(s, "progressLeft", node, [area, bar](GameObject& target) { area->imageProgressLeft = bar(target); });
+    build.Reference(s, "progressRight", node, [area, bar](GameObject& target) { area->imageProgressRight = bar(target); });
 }
 
 }  // namespace Orvane::UI::Game

@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TemplateReader.h"
 #include "engine/ui/Text.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
@@ -11,6 +12,8 @@ namespace Orvane::UI::Game {
 // The daily challenge's right and wrong counts, each with a bar that is full at ten.
 class CorrectCountArea : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "correctCountArea" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     static constexpr float FullCount = 10;
 
     CorrectCountArea() = default;

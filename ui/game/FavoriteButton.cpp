@@ -4,6 +4,7 @@
 #include "app/SystemManager.h"
 #include "core/game/GameManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "strategy/StrategyManager.h"
 
 namespace Orvane::UI::Game {
@@ -62,6 +63,15 @@ void FavoriteButton::OnClick() {
     else
         favorite.AddFavoviteQuestion(game->CurrentLevelIndex(), game->CurrentQuestionIndex(), *question);
     UpdateState();
+}
+
+using Engine::GameObject;
+
+void FavoriteButton::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* favorite = node.AddComponent<Game::FavoriteButton>();
+    favorite->canvasGroup = node.GetComponent<Engine::UI::CanvasGroup>();
+    if (!favorite->canvasGroup) build.Fail("favoriteButton: the node needs a canvasGroup before the button");
+    build.Reference(s, "star", node, [favorite](GameObject& target) { favorite->star = &target; });
 }
 
 }  // namespace Orvane::UI::Game

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
 namespace Orvane::UI::Game {
@@ -12,6 +13,8 @@ namespace Orvane::UI::Game {
 // it out again; the star shows while it is there.
 class FavoriteButton : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "favoriteButton" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     FavoriteButton() = default;
     FavoriteButton(const FavoriteButton& other) : GameFrameworkBehaviour(other), star(other.star), canvasGroup(other.canvasGroup) {}
 

@@ -1,6 +1,5 @@
 #include "ui/game/GameViewController.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,10 +8,9 @@
 #include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
-#include "core/player/GemSpawner.h"
 #include "core/player/PlayerManager.h"
+#include "engine/Application.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
 #include "framework/localization/Format.h"
@@ -21,8 +19,6 @@
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
-#include "ui/widget/Toast.h"
-#include "framework/utility/MathUtility.h"
 
 namespace Orvane::UI::View {
 namespace {
@@ -31,20 +27,6 @@ using Orvane::Game::GameMode;
 using Strategy::Guide::GuideType;
 using OptionState = UI::Game::OptionButton::State;
 using AreaState = UI::Game::QuestionAreaBase::State;
-
-Orvane::Game::GameManager* Manager() {
-    auto* game = SystemManager::GameSystem();
-    return game ? game->Game() : nullptr;
-}
-
-// The style of the result views: the leaderboard layout for normal levels.
-std::string ResultStyle(GameMode mode) { return Strategy::Leaderboard::LeaderboardManager::GetStyle(mode); }
-
-bool IsCurrentView(ViewType type) {
-    auto* ui = SystemManager::UI();
-    auto* system = ui ? ui->View() : nullptr;
-    return system && system->HasCurrentView() && system->CurrentViewType() == type;
-}
 
 template <typename T>
 Engine::WeakRef<T> Optional(Engine::UI::TemplateBinding& binding, const std::string& name) {
@@ -58,6 +40,17 @@ const Engine::Color WrongColor(0.75f, 0.22f, 0.17f, 1);
 constexpr Engine::Key OptionKeys[] = {Engine::Key::Digit1, Engine::Key::Digit2, Engine::Key::Digit3, Engine::Key::Digit4};
 
 }  // namespace
+
+Orvane::Game::GameManager* GameViewController::Manager() {
+    auto* game = SystemManager::GameSystem();
+    return game ? game->Game() : nullptr;
+}
+
+bool GameViewController::IsCurrentView(ViewType type) {
+    auto* ui = SystemManager::UI();
+    auto* system = ui ? ui->View() : nullptr;
+    return system && system->HasCurrentView() && system->CurrentViewType() == type;
+}
 
 void GameViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ViewElementController::BindTemplate(binding);
@@ -207,15 +200,6 @@ void GameViewController::SetOptions() {
     }
 }
 
-// The source button may show beside a question that has a passage, never beside a result.
-void GameViewController::UpdateSourceButton(bool canShow) {
-    UI::Game::BibleSourceButtonBase* source = sourceButton.Get();
-    Orvane::Game::GameManager* game = Manager();
-    if (!source) return;
-    source->SetIsCanShow(canShow && game && game->CurrentBibleSource().has_value());
-    source->UpdateState(true);
-}
-
 void GameViewController::UpdateItemCounts() {
     auto* player = SystemManager::Player();
     if (!player) return;
@@ -304,6 +288,14 @@ void GameViewController::OnViewElementActive() {
     }
 }
 
+void GameViewController::OnApplicationPause(bool) { FollowApplication(); }
+void GameViewController::OnApplicationFocus(bool) { FollowApplication(); }
+
+void GameViewController::FollowApplication() {
+    if (Engine::Application::IsPaused() || !Engine::Application::IsFocused()) PauseTimer(PauseSource::Application);
+    else if (pauseFlag.count(PauseSource::Application)) ResumeTimer(PauseSource::Application);
+}
+
 void GameViewController::Update() {
     ViewElementController::Update();
     // Keys 1 to 4 tap the options while the screen takes input.
@@ -317,6 +309,9 @@ void GameViewController::Update() {
 }
 
 void GameViewController::OnClickPause() {
+    // Once the play has stopped, the result view is on its way: nothing may open over it.
+    Orvane::Game::GameManager* game = Manager();
+    if (!game || !game->IsPlaying()) return;
     if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Pause, false, "");
 }
 
@@ -353,136 +348,9 @@ Engine::Routine GameViewController::ShowGuideAfter(GuideType type, float delay) 
     ResumeTimer(PauseSource::Other);
 }
 
-void GameViewController::OnClickAddTime() { UseItemClick(Item::AddTime); }
-void GameViewController::OnClickHint() { UseItemClick(Item::Hint); }
-void GameViewController::OnClickHintAnswer() { UseItemClick(Item::HintAnswer); }
-
-void GameViewController::UseItemClick(Item item) {
-    Orvane::Game::GameManager* game = Manager();
-    auto* player = SystemManager::Player();
-    if (!game || !player || !game->IsPlaying()) return;
-    switch (item) {
-        case Item::AddTime: game->AddTimeClick(); break;
-        case Item::Hint: game->HintClick(); break;
-        case Item::HintAnswer: game->HintAnswerClick(); break;
-    }
-    const GuideType guide = item == Item::AddTime ? GuideType::AddTimeItem
-                            : item == Item::Hint  ? GuideType::HintItem
-                                                  : GuideType::HintAnswerItem;
-    if (auto* strategy = SystemManager::Strategy(); strategy && !strategy->Guide().IsGuideComplete(guide)) {
-        ShowGuide(guide);
-        return;
-    }
-    const int held = item == Item::AddTime ? player->AddTimeItemCount()
-                     : item == Item::Hint  ? player->HintItemCount()
-                                           : player->HintAnswerItemCount();
-    const int price = item == Item::AddTime ? AddTimePrice : item == Item::Hint ? HintPrice : HintAnswerPrice;
-    if (held > 0) {
-        if (item == Item::AddTime) player->SetAddTimeItemCount(held - 1);
-        else if (item == Item::Hint) player->SetHintItemCount(held - 1);
-        else player->SetHintAnswerItemCount(held - 1);
-    } else if (player->GemBalance() >= price) {
-        player->SetGemBalance(player->GemBalance() - price);
-    } else {
-        return;
-    }
-    switch (item) {
-        case Item::AddTime: UseAddTime(); break;
-        case Item::Hint: UseHint(); break;
-        case Item::HintAnswer: HintOptionClick(); break;
-    }
-    if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::ItemHint);
-    game->UseItem();
-}
-
-void GameViewController::UseAddTime() {
-    UI::Game::Timer* t = timer.Get();
-    if (!t) return;
-    t->Clear();
-    t->SetTotalTime(t->Time() + AddTimeSeconds);
-    t->SetValue(1);
-    t->ForceUpdate();
-}
-
-void GameViewController::UseHint() {
-    std::vector<UI::Game::OptionButton*> wrong;
-    int enabled = 0;
-    for (auto& button : optionButtons) {
-        if (!button || !button->Enable()) continue;
-        ++enabled;
-        if (button->GetOption() && !button->GetOption()->IsAnswer()) wrong.push_back(button.Get());
-    }
-    if (wrong.empty()) return;
-    wrong[Engine::Random::Range(0, static_cast<int>(wrong.size()))]->SetState(OptionState::Disabled);
-    Orvane::Game::GameManager* game = Manager();
-    const int least = game && game->CurrentGameMode() == GameMode::DailyChallenge ? 2 : 1;
-    if (enabled - 1 - 1 < least && hint && hint->ButtonController()) hint->ButtonController()->SetInteractable(false);
-}
-
-void GameViewController::HintOptionClick() {
-    for (auto& button : optionButtons)
-        if (button && button->GetOption() && button->GetOption()->IsAnswer()) {
-            button->OnClick();
-            return;
-        }
-}
-
-void GameViewController::OnClickVideo() {
-    auto* ads = SystemManager::Ads();
-    DisableClickButton();
-    Engine::WeakRef<GameViewController> self(this);
-    const bool shown = ads && ads->ShowRewardVideo(Ads::RewardRequestSource::GameIcon, [self] {
-        if (self) self->OnVideoFinish();
-    });
-    if (!shown)
-        if (auto* toast = UI::Toast::Instance()) toast->Show("The video is loading, Please try again later.", {});
-    StartWaitEnableClickButton();
-}
-
-void GameViewController::OnVideoFinish() {
-    // Five gems of ten fly to the counter.
-    auto* rect = video ? Engine::UI::RectTransform::Of(video->Owner()) : nullptr;
-    if (auto* spawner = Orvane::Player::GemSpawner::Instance(); spawner && rect) spawner->Spawn(rect->Position(), 10, 5);
-    else if (auto* player = SystemManager::Player()) player->SetGemBalance(GameFramework::MathUtility::SaturatingAdd(player->GemBalance(), VideoReward));
-}
-
-void GameViewController::DisableClickButton() {
-    if (enableWait) StopCoroutine(enableWait);
-    enableWait = {};
-    DisableInteractable(DisableInteractableSource::Video);
-}
-
-void GameViewController::StartWaitEnableClickButton() {
-    if (enableWait) StopCoroutine(enableWait);
-    enableWait = StartCoroutine(WaitEnableClickButton());
-}
-
-Engine::Routine GameViewController::WaitEnableClickButton() {
-    co_await Engine::WaitSeconds(0.5f);
-    enableWait = {};
-    EnableInteractable(DisableInteractableSource::Video);
-}
-
 void GameViewController::TimeNumberChangedHandler(int number) {
     Orvane::Game::GameManager* game = Manager();
-    auto* player = SystemManager::Player();
-    UI::Game::BibleSourceButtonBase* source = sourceButton.Get();
-    if (game && player && source && !source->IsShow() && game->CurrentBibleSource() &&
-        player->IsShowBibleSource(game->CurrentGameMode(), game->CurrentQuestionIndex(), number)) {
-        auto* strategy = SystemManager::Strategy();
-        auto* ads = SystemManager::Ads();
-        const bool guidePending = strategy && strategy->Guide().CheckBibleTipGuide();
-        if (strategy && strategy->Contrast().BibleTip().IsFull()) {
-            source->SetIsEnable(ads && ads->IsInterstitialLoaded());
-        } else {
-            if (guidePending) game->SetBibleSourceFreeIndex(game->CurrentQuestionIndex());
-            source->SetIsFree(game->BibleSourceFreeIndex() == game->CurrentQuestionIndex() && game->IsNewLevel());
-            source->UpdateUI(false);
-            source->SetIsEnable(source->IsFree() || (ads && ads->IsRewardVideoLoaded()));
-        }
-        source->UpdateState(false);
-        if (guidePending && source->IsShow()) ShowGuide(GuideType::BibleTip);
-    }
+    ShowSourceButtonWhenDue(number);
     if (number <= 5 && number > 0)
         if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::Countdown);
     // Only numbers reached by a running countdown are seconds played.
@@ -532,13 +400,7 @@ Engine::Routine GameViewController::NextQuestion() {
     for (auto& button : optionButtons)
         if (button) button->SetState(OptionState::Normal, true);
     if (hint && hint->ButtonController()) hint->ButtonController()->SetInteractable(true);
-    if (auto* t = timer.Get()) {
-        t->Clear();
-        t->SetTotalTime(QuestionTime);
-        t->ResetTimer();
-        t->Restart();
-        t->ForceUpdate();
-    }
+    if (auto* t = timer.Get()) t->StartOver(QuestionTime);
     PauseTimer(PauseSource::Other);
     UpdateTitleAndButtons();
     // The option texts change while the buttons are turned edge-on.
@@ -579,67 +441,6 @@ Engine::Routine GameViewController::NextQuestion() {
     ResumeTimer(PauseSource::Other);
 }
 
-void GameViewController::GameStopHandler(bool isWin) {
-    if (auto* counter = correctCountArea.Get()) counter->UpdateUI();
-    if (isWin) {
-        PlayParticles();
-        StartCoroutine(WinRoutine());
-    } else {
-        StartCoroutine(FailedRoutine());
-    }
-}
-
-Engine::Routine GameViewController::WinRoutine() {
-    Orvane::Game::GameManager* game = Manager();
-    auto* strategy = SystemManager::Strategy();
-    const GameMode mode = game ? game->CurrentGameMode() : GameMode::Normal;
-    if (strategy && game) {
-        switch (mode) {
-            case GameMode::FavoriteChallenge: strategy->Favorite().CompleteChallengeQuestion(game->FavoriteChallengeType()); break;
-            case GameMode::DailyChallenge: strategy->DailyChallenge().CompleteChallenge(strategy->StrategyTime()); break;
-            case GameMode::Normal:
-                if (game->IsNewLevel()) strategy->WinningStreak().Win();
-                break;
-        }
-    }
-    co_await Engine::WaitSeconds(1.0f);
-    if (auto* system = ViewElementSystem()) system->EnterView(ViewType::Win, false, ResultStyle(mode));
-    if (mode == GameMode::FavoriteChallenge) {
-        if (auto* s = SystemManager::Strategy()) s->Favorite().ChallengeStop(true);
-    } else if (auto* ads = SystemManager::Ads()) {
-        ads->CheckInterstitialEnableToShow(Ads::InterRequestSource::Win);
-    }
-}
-
-Engine::Routine GameViewController::FailedRoutine() {
-    Orvane::Game::GameManager* game = Manager();
-    auto* strategy = SystemManager::Strategy();
-    const GameMode mode = game ? game->CurrentGameMode() : GameMode::Normal;
-    // A loss after the first question may be continued from where it failed; so may a first
-    // question of a new level while a winning streak is on screen. A favourites question is
-    // a single question.
-    bool recovery = false;
-    if (game && mode != GameMode::FavoriteChallenge) {
-        if (game->CurrentQuestionIndex() != 0) {
-            recovery = true;
-        } else if (mode == GameMode::Normal && game->IsNewLevel() && strategy) {
-            if (strategy->WinningStreak().HasUIWinningStreak()) recovery = true;
-            else strategy->WinningStreak().Fail();
-        }
-    }
-    co_await Engine::WaitSeconds(1.0f);
-    if (auto* system = ViewElementSystem()) {
-        if (recovery) system->EnterView(ViewType::Recovery, false, "");
-        // Without a recovery screen the play ends on the failed screen.
-        if (!recovery || !IsCurrentView(ViewType::Recovery)) system->EnterView(ViewType::Failed, false, ResultStyle(mode));
-    }
-    if (mode == GameMode::FavoriteChallenge) {
-        if (auto* s = SystemManager::Strategy()) s->Favorite().ChallengeStop(false);
-    } else if (auto* ads = SystemManager::Ads()) {
-        ads->CheckInterstitialEnableToShow(Ads::InterRequestSource::Failed);
-    }
-}
-
 void GameViewController::HideBookImage() {
     if (auto* book = bookImage.Get())
         if (auto* group = book->GetComponent<Engine::UI::CanvasGroup>()) group->SetAlpha(0);
@@ -663,10 +464,7 @@ void PauseViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
 }
 
 void PauseViewController::OnClickHome() {
-    if (auto* system = ViewElementSystem()) {
-        system->TryQuitView(false);
-        system->ChangeView(ViewType::Home, false, "");
-    }
+    if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
 }
 
 }  // namespace Orvane::UI::View

@@ -19,6 +19,11 @@
 #include "ui/game/Timer.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/view/ViewElementController.h"
+#include "app/view/ViewType.h"
+
+namespace Orvane::Game {
+class GameManager;
+}  // namespace Orvane::Game
 
 namespace Orvane::UI::View {
 
@@ -37,7 +42,8 @@ public:
     static constexpr float AddTimeSeconds = 20;
 
     enum class DisableInteractableSource : int { Init = 0, Guide = 1, NextQuestion = 2, Video = 3 };
-    enum class PauseSource : int { Background = 0, Other = 1, BibleSourceButton = 2 };
+    // `Application`: the app is in the background or has lost focus.
+    enum class PauseSource : int { Background = 0, Other = 1, BibleSourceButton = 2, Application = 3 };
 
     GameViewController() = default;
     GameViewController(const GameViewController& other) : ViewElementController(other) {}
@@ -93,16 +99,27 @@ protected:
     void OnViewElementActive() override;
     void OnViewElementBackground() override;
     void OnEscapeKeyDown() override { OnClickPause(); }
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
     void Update() override;
     void OnDestroy() override;
 
 private:
     enum class Item { AddTime, Hint, HintAnswer };
 
+    static Orvane::Game::GameManager* Manager();
+    static bool IsCurrentView(ViewType type);
+
+    // Holds the countdown while the app is away, lets it go on when it is back.
+    void FollowApplication();
     void UpdateTitleAndButtons();
     void SetOptions();
+    // The source button's rules (GameViewSourceButton.cpp): whether it may show at all, and
+    // whether the countdown's number `number` brings it up.
     void UpdateSourceButton(bool canShow);
+    void ShowSourceButtonWhenDue(int number);
     void UpdateItemCounts();
+    // Item use (GameViewItems.cpp).
     void UseItemClick(Item item);
     void UseAddTime();
     void UseHint();
@@ -110,6 +127,7 @@ private:
     void QuestionStopHandler(bool isAnswer);
     void TimeoutHandler();
     void NextQuestionHandler(bool isAnswer);
+    // The end of a play (GameViewResultRoutines.cpp).
     void GameStopHandler(bool isWin);
     void ShowGuide(Strategy::Guide::GuideType type);
     // The due guide step after its delay, or the countdown when none is due.

@@ -1,5 +1,6 @@
 #include "ui/game/ItemButton.h"
 
+#include "engine/ui/ScreenTemplate.h"
 #include "records/ThemeType.h"
 #include "ui/view/ViewElementSystem.h"
 
@@ -73,6 +74,25 @@ void ItemButton::DisableIconColor() {
     if (View::ViewElementSystem::CurrentTheme() != Strategy::Theme::ThemeType::New)
         if (auto* icon = imageIcon.Get()) icon->SetColor(Engine::Color(0.3f, 0.3f, 0.3f, 1));
     enableIconColor = false;
+}
+
+using Engine::GameObject;
+
+void ItemButton::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* item = node.AddComponent<Game::ItemButton>();
+    std::vector<std::string> sprites = s.Strings("backgroundSprites");
+    for (std::size_t i = 0; i < sprites.size() && i < 2; ++i) item->backgroundSprites[i] = sprites[i];
+    item->imageColors[1] = s.Colour("disabledColor", item->imageColors[1]);
+    item->textColors[1] = s.Colour("disabledTextColor", item->textColors[1]);
+    auto image = [&build](GameObject& target) {
+        auto* found = target.GetComponent<Engine::UI::Image>();
+        if (!found) build.Fail("itemButton: '" + target.Name() + "' has no image");
+        return found;
+    };
+    build.Reference(s, "background", node, [item, image](GameObject& target) { item->imageBackground = image(target); });
+    build.Reference(s, "icon", node, [item, image](GameObject& target) { item->imageIcon = image(target); });
+    build.Reference(s, "gem", node, [item, image](GameObject& target) { item->imageGem = image(target); });
+    build.Reference(s, "text", node, [item](GameObject& target) { item->textCount = target.GetComponent<Engine::UI::Text>(); });
 }
 
 }  // namespace Orvane::UI::Game

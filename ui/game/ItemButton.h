@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TemplateReader.h"
 #include "engine/ui/Text.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 #include "framework/ui/ButtonController.h"
@@ -17,6 +18,8 @@ namespace Orvane::UI::Game {
 // the price in gems; greyed while it cannot be pressed.
 class ItemButton : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "itemButton" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     ItemButton() = default;
     ItemButton(const ItemButton& other);
 

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/UITweens.h"
 #include "framework/localization/Format.h"
 #include "ui/view/Localized.h"
@@ -199,6 +200,34 @@ void QuestionAreaBase::UpdateUI(bool) {
         return;
     }
     if (ShowQuestion()) SetTextContentSize(60, 40);
+}
+
+using Engine::GameObject;
+
+void OptionButton::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* option = node.AddComponent<Game::OptionButton>();
+    std::vector<std::string> sprites = s.Strings("sprites");
+    for (std::size_t i = 0; i < sprites.size() && i < option->sprites.size(); ++i) option->sprites[i] = sprites[i];
+    const char* colourKeys[] = {"normalColor", "validColor", "invalidColor", "disabledColor"};
+    for (std::size_t i = 0; i < 4; ++i) option->backgroundColors[i] = s.Colour(colourKeys[i], option->backgroundColors[i]);
+    option->textColors[0] = s.Colour("textColor", option->textColors[0]);
+    option->textColors[1] = s.Colour("disabledTextColor", option->textColors[1]);
+    build.Reference(s, "background", node, [option, &build](GameObject& target) {
+        option->background = target.GetComponent<Engine::UI::Image>();
+        if (!option->background) build.Fail("optionButton: the background '" + target.Name() + "' has no image");
+    });
+    build.Reference(s, "letter", node, [option](GameObject& target) { option->textLetter = target.GetComponent<Engine::UI::Text>(); });
+    build.Reference(s, "text", node, [option](GameObject& target) { option->textOption = target.GetComponent<Engine::UI::Text>(); });
+    // The new theme: the texts named in "shadows" take the shadow colour of the state.
+    const char* shadowKeys[] = {"normalShadowColor", "validShadowColor", "invalidShadowColor"};
+    for (std::size_t i = 0; i < 3; ++i) option->shadowColors[i] = s.Colour(shadowKeys[i], option->shadowColors[i]);
+    GameObject* from = &node;
+    for (const std::string& path : s.Strings("shadows"))
+        build.AfterTree([&build, from, path, option] {
+            GameObject& target = build.Find(*from, path);
+            if (auto* text = target.GetComponent<Engine::UI::Text>()) option->shadows.emplace_back(text);
+            else build.Fail("optionButton: the shadow '" + target.Name() + "' has no text");
+        });
 }
 
 }  // namespace Orvane::UI::Game

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TemplateReader.h"
 #include "engine/ui/Text.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 #include "ui/game/FavoriteButton.h"
@@ -21,6 +22,8 @@ namespace Orvane::UI::Game {
 // background per state. A tap colours it at once and answers through the game manager.
 class OptionButton : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "optionButton" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class State : int { Normal = 0, Valid = 1, Invalid = 2, Disabled = 3 };
 
     OptionButton() = default;
@@ -68,6 +71,8 @@ private:
 // and "Correct" or "Wrong" once answered.
 class QuestionAreaBase : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "questionArea" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class State : int { Normal = 0, Valid = 1, Invalid = 2 };
 
     QuestionAreaBase() = default;

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/UITweens.h"
 #include "ui/view/Localized.h"
 
@@ -107,3 +108,46 @@ void QuestionArea::ShowResult(bool immediate) {
 }
 
 }  // namespace Orvane::UI::Game::New
+
+namespace Orvane::UI::Game {
+
+using Engine::GameObject;
+
+void QuestionAreaBase::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    // "variant": "classic" (default) or "new" (cross-fading texts and a result badge).
+    const std::string variant = s.String("variant", "classic");
+    Game::QuestionAreaBase* area = nullptr;
+    if (variant == "new") {
+        auto* badged = node.AddComponent<Game::New::QuestionArea>();
+        std::vector<std::string> badges = s.Strings("correctSprites"), backs = s.Strings("correctBackgroundSprites");
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (i < badges.size()) badged->correctSprites[i] = badges[i];
+            if (i < backs.size()) badged->correctBackgroundSprites[i] = backs[i];
+        }
+        badged->correctShadowColors[0] = s.Colour("correctShadowColor", badged->correctShadowColors[0]);
+        badged->correctShadowColors[1] = s.Colour("wrongShadowColor", badged->correctShadowColors[1]);
+        build.Reference(s, "correctGroup", node, [badged, &build](GameObject& target) {
+            badged->correctGroup = target.GetComponent<Engine::UI::CanvasGroup>();
+            if (!badged->correctGroup) build.Fail("questionArea: the badge '" + target.Name() + "' has no canvasGroup");
+            badged->correctBackground = target.GetComponent<Engine::UI::Image>();
+        });
+        build.Reference(s, "correctText", node, [badged](GameObject& target) { badged->correctText = target.GetComponent<Engine::UI::Text>(); });
+        build.Reference(s, "correctImage", node, [badged](GameObject& target) { badged->correctImage = target.GetComponent<Engine::UI::Image>(); });
+        area = badged;
+    } else if (variant == "classic") {
+        area = node.AddComponent<Game::QuestionAreaBase>();
+    } else {
+        build.Fail("questionArea: no variant '" + variant + "'");
+        return;
+    }
+    std::vector<std::string> sprites = s.Strings("sprites");
+    for (std::size_t i = 0; i < sprites.size() && i < area->sprites.size(); ++i) area->sprites[i] = sprites[i];
+    area->background = node.GetComponent<Engine::UI::Image>();
+    build.Reference(s, "index", node, [area](GameObject& target) { area->textIndex = target.GetComponent<Engine::UI::Text>(); });
+    build.Reference(s, "content", node, [area](GameObject& target) { area->textContent = target.GetComponent<Engine::UI::Text>(); });
+    build.Reference(s, "reference", node, [area](GameObject& target) { area->textReference = target.GetComponent<Engine::UI::Text>(); });
+    if (s.Has("favorite"))
+        build.Reference(s, "favorite", node, [area](GameObject& target) { area->favoriteButton = target.GetComponent<Game::FavoriteButton>(); });
+}
+
+}  // namespace Orvane::UI::Game

@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 
@@ -116,6 +117,14 @@ void Timer::Clear() {
     currentNumber.Reset();
 }
 
+void Timer::StartOver(float seconds) {
+    Clear();
+    SetTotalTime(seconds);
+    ResetTimer();
+    Restart();
+    ForceUpdate();
+}
+
 void Timer::AddTime(float seconds) {
     Clear();
     SetValue(std::min(1.0f, timeValue + seconds / totalTime));
@@ -161,6 +170,23 @@ void Timer::ShowNumber(int number) {
         }
     }
     onTimeNumberChanged.Raise(number);
+}
+
+using Engine::GameObject;
+
+void Timer::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* timer = node.AddComponent<Game::Timer>();
+    timer->SetTotalTime(s.Float("totalTime", 25));
+    build.Reference(s, "number", node, [timer](GameObject& target) { timer->SetPreTextNumber(&target); });
+    if (s.Has("segments"))
+        build.Reference(s, "segments", node, [timer](GameObject& target) { timer->SetImageTime(&target); });
+    if (s.Has("imageNumber")) {
+        timer->SetShowImageNumber(true);
+        timer->SetNumberSprites(s.Strings("numberSprites"));
+        build.Reference(s, "imageNumber", node, [timer](GameObject& target) { timer->SetPreImageNumber(&target); });
+    }
+    if (s.Has("light"))
+        build.Reference(s, "light", node, [timer](GameObject& target) { timer->SetImageLight(&target); });
 }
 
 }  // namespace Orvane::UI::Game

@@ -10,6 +10,7 @@
 #include "engine/tween/SequenceHandle.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
 namespace Orvane::UI::Game {
@@ -19,6 +20,8 @@ namespace Orvane::UI::Game {
 // another.
 class Timer : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "timer" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     Timer() = default;
     // A copy keeps its settings and references (mapped into the copied tree).
     Timer(const Timer& other)
@@ -54,6 +57,9 @@ public:
     void ForceUpdate();
     // Removes every number shown.
     void Clear();
+    // A new countdown of `seconds`: clears the numbers, fills the timer again, starts it and
+    // redraws it.
+    void StartOver(float seconds);
     // More time, capped at TotalTime.
     void AddTime(float seconds);
 

@@ -12,6 +12,7 @@
 #include "framework/localization/Format.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
+#include "ui/widget/Toast.h"
 
 namespace Orvane::UI::View {
 
@@ -35,7 +36,7 @@ void HomeViewController::UpdateLevelText() {
     auto* player = SystemManager::Player();
     auto* text = textLevel.Get();
     if (!player || !text) return;
-    const int level = player->ViewLevelData(::Orvane::Game::GameMode::Normal).currentLevel + 1;
+    const int level = player->GetCurrentLevel(::Orvane::Game::GameMode::Normal) + 1;
     ShowLevel(text, level);
 }
 
@@ -43,8 +44,8 @@ void HomeViewController::OnClickLevel() {
     auto* player = SystemManager::Player();
     auto* game = SystemManager::GameSystem();
     if (!player || !game || !game->Game()) return;
-    game->Game()->StartGame(::Orvane::Game::GameMode::Normal, player->ViewLevelData(::Orvane::Game::GameMode::Normal).currentLevel, 0,
-                            true);
+    if (!game->Game()->StartGame(::Orvane::Game::GameMode::Normal, player->GetCurrentLevel(::Orvane::Game::GameMode::Normal), 0, true))
+        UI::Toast::ShowNothingToPlay();
 }
 
 bool HomeViewController::MustStartByItself() {

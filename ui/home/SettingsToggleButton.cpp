@@ -4,6 +4,7 @@
 #include "app/storage/StorageSystem.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenTemplate.h"
 
 namespace Orvane::UI::View {
 
@@ -39,6 +40,16 @@ void SettingsToggleButton::OnClick() {
 
 void SettingsToggleButton::UpdateUI() {
     if (auto* off = imageDisable.Get()) off->SetActive(!IsOn());
+}
+
+using Engine::GameObject;
+
+void SettingsToggleButton::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    using Setting = SettingsToggleButton::Setting;
+    auto* toggle = node.AddComponent<SettingsToggleButton>();
+    toggle->SetSetting(s.Enum("setting", Setting::Music,
+                              {{"Music", Setting::Music}, {"Sound", Setting::Sound}, {"Notification", Setting::Notification}}));
+    build.Reference(s, "imageDisable", node, [toggle](GameObject& target) { toggle->SetImageDisable(&target); });
 }
 
 }  // namespace Orvane::UI::View

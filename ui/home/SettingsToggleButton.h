@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
 namespace Orvane::UI::View {
@@ -10,6 +11,8 @@ namespace Orvane::UI::View {
 // player's setting; the "off" picture shows while it is off.
 class SettingsToggleButton : public GameFramework::GameFrameworkBehaviour {
 public:
+    // Reads the "settingsToggle" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     enum class Setting { Music, Sound, Notification };
 
     SettingsToggleButton() = default;

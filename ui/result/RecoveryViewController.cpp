@@ -7,11 +7,13 @@
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
+#include "ui/widget/Toast.h"
 
 namespace Orvane::UI::View {
 namespace {
@@ -73,7 +75,8 @@ void RecoveryViewController::OnInitialize() {
 void RecoveryViewController::OnVisibleShown() {
     ViewElementController::OnVisibleShown();
     if (isClosed) return;
-    if (auto* t = timer.Get()) t->Restart();
+    isShown = true;
+    if (auto* t = timer.Get(); t && CountdownMayRun()) t->Restart();
     StartCoroutine(ShowNoGroup());
 }
 
@@ -90,7 +93,26 @@ void RecoveryViewController::OnViewElementBackground() {
 }
 
 void RecoveryViewController::OnViewElementActive() {
-    if (auto* t = timer.Get(); t && !isClosed) t->Restart();
+    if (auto* t = timer.Get(); t && !isClosed && !applicationHeld) t->Restart();
+}
+
+bool RecoveryViewController::CountdownMayRun() const {
+    const auto* view = ViewElement();
+    return isShown && !isClosed && !applicationHeld && view &&
+           view->ViewElementState() == GameFramework::UI::View::ViewElementState::Active;
+}
+
+void RecoveryViewController::OnApplicationPause(bool) { FollowApplication(); }
+void RecoveryViewController::OnApplicationFocus(bool) { FollowApplication(); }
+
+void RecoveryViewController::FollowApplication() {
+    UI::Game::Timer* t = timer.Get();
+    if (!t) return;
+    const bool away = Engine::Application::IsPaused() || !Engine::Application::IsFocused();
+    if (away == applicationHeld) return;
+    applicationHeld = away;
+    if (away) t->Pause(false);
+    else if (CountdownMayRun()) t->Restart();
 }
 
 void RecoveryViewController::OnDestroy() {
@@ -111,8 +133,8 @@ bool RecoveryViewController::TryClose() {
 void RecoveryViewController::OnClickGemRecovery() {
     auto* player = SystemManager::Player();
     if (isClosed || !player || player->GemBalance() < GemRecoveryPrice) return;
-    player->SetGemBalance(player->GemBalance() - GemRecoveryPrice);
-    Recovery();
+    // Paid only once the play goes on.
+    if (TryRecovery()) player->SetGemBalance(player->GemBalance() - GemRecoveryPrice);
 }
 
 void RecoveryViewController::OnClickVideoRecovery() {
@@ -123,9 +145,21 @@ void RecoveryViewController::OnClickVideoRecovery() {
     });
 }
 
-void RecoveryViewController::Recovery() {
-    if (!TryClose()) return;
-    if (Orvane::Game::GameManager* game = Manager()) game->Recovery();
+void RecoveryViewController::Recovery() { TryRecovery(); }
+
+bool RecoveryViewController::TryRecovery() {
+    Orvane::Game::GameManager* game = Manager();
+    if (isClosed || !game) return false;
+    // The resumed play replaces this view and the game screen below; without one the player
+    // stays here and the countdown goes on.
+    if (!game->Recovery()) {
+        UI::Toast::ShowNothingToPlay();
+        return false;
+    }
+    isClosed = true;
+    if (auto* t = timer.Get()) t->Pause(true);
+    if (auto* area = interactableArea.Get()) area->SetBlocksRaycasts(false);
+    return true;
 }
 
 void RecoveryViewController::OnClickNo() {

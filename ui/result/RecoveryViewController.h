@@ -37,11 +37,19 @@ protected:
     void OnViewElementActive() override;
     void OnViewElementBackground() override;
     void OnEscapeKeyDown() override { OnClickNo(); }
+    // The countdown holds while the app is in the background or has lost focus.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
     const char* MainButtonName() const override { return "ButtonGemRecovery"; }
     void OnDestroy() override;
 
 private:
     bool TryClose();
+    void FollowApplication();
+    // Whether the countdown may run now: shown, active, not closed, the app in front.
+    bool CountdownMayRun() const;
+    // Continues the play; false, with the view left as it is, when it could not.
+    bool TryRecovery();
     Engine::Routine ShowNoGroup();
 
     Engine::WeakRef<UI::Game::Timer> timer;
@@ -50,6 +58,8 @@ private:
     Engine::WeakRef<Engine::UI::CanvasGroup> noGroup, interactableArea;
     bool isRewardLoaded = false;
     bool isClosed = false;
+    bool isShown = false;
+    bool applicationHeld = false;
     Engine::Event<>::Subscription completeSubscription;
     Engine::Event<int>::Subscription numberSubscription;
 };

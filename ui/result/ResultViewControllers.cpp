@@ -4,6 +4,7 @@
 
 #include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
+#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
@@ -11,9 +12,9 @@
 #include "engine/ui/UITweens.h"
 #include "framework/localization/Format.h"
 #include "ui/game/GameViewController.h"
-#include "ui/layer/GameLayerController.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
+#include "ui/widget/Toast.h"
 
 namespace Orvane::UI::View {
 namespace {
@@ -82,8 +83,9 @@ bool ResultViewController::TryClose() {
 }
 
 void ResultViewController::IgnoreGameShownCheck() {
-    Engine::GameObject* layer = UI::GameLayerController::ViewLayer();
-    if (auto* game = layer ? layer->GetComponentInChildren<GameViewController>() : nullptr) game->SetIgnoreShownCheck(true);
+    auto* system = SystemManager::UI() ? SystemManager::UI()->View() : nullptr;
+    auto* game = system ? dynamic_cast<GameViewController*>(system->TopmostViewElementController(ViewType::Game)) : nullptr;
+    if (game) game->SetIgnoreShownCheck(true);
 }
 
 void WinViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
@@ -136,17 +138,20 @@ void WinViewController::OnClickLevel() {
         if (auto* system = ViewElementSystem()) system->ChangeView(ViewType::AllComplete, false, "");
         return;
     }
-    if (!TryClose()) return;
     if (game->CurrentGameMode() == GameMode::FavoriteChallenge) {
-        if (auto* system = ViewElementSystem()) system->ChangeView(ViewType::Home, false, "");
+        if (!TryClose()) return;
+        if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
         return;
     }
-    game->StartGame(GameMode::Normal, player->GetCurrentLevel(GameMode::Normal), 0, true);
+    // The next play replaces this view and the game screen below; without one the player stays here.
+    if (isClosed) return;
+    if (!game->StartGame(GameMode::Normal, player->GetCurrentLevel(GameMode::Normal), 0, true)) return UI::Toast::ShowNothingToPlay();
+    isClosed = true;
 }
 
 void WinViewController::OnClickHome() {
     if (!TryClose()) return;
-    if (auto* system = ViewElementSystem()) system->ChangeView(ViewType::Home, false, "");
+    if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
 }
 
 void FailedViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
@@ -168,13 +173,16 @@ bool FailedViewController::StarEarned(int index) const {
 }
 
 void FailedViewController::OnClickTryAgain() {
-    if (!TryClose()) return;
-    if (Orvane::Game::GameManager* game = Manager()) game->TryAgain();
+    // The new play replaces this view and the game screen below; without one the player stays here.
+    Orvane::Game::GameManager* game = Manager();
+    if (isClosed || !game) return;
+    if (!game->TryAgain()) return UI::Toast::ShowNothingToPlay();
+    isClosed = true;
 }
 
 void FailedViewController::OnClickNo() {
     if (!TryClose()) return;
-    if (auto* system = ViewElementSystem()) system->ChangeView(ViewType::Home, false, "");
+    if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
 }
 
 }  // namespace Orvane::UI::View

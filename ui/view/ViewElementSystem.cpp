@@ -111,6 +111,35 @@ void ViewElementSystem::ChangeView(ViewType type, bool immediate, const std::str
     PlaySound(SoundType::ViewEnter);
 }
 
+void ViewElementSystem::ChangeRootView(ViewType type, bool immediate, const std::string& style) {
+    ViewElementController* controller = nullptr;
+    if (!TryInstantiateView(type, style, controller)) return;
+    while (TryQuitView(immediate)) {
+    }
+    Base::EnterView(controller->SharedViewElement(), immediate);
+    PlaySound(SoundType::ViewEnter);
+}
+
+namespace {
+const ViewElementSettings* SettingsOf(const GameFramework::UI::View::IViewElement* view) {
+    return view ? dynamic_cast<const ViewElementSettings*>(view->Settings()) : nullptr;
+}
+}  // namespace
+
+ViewElementController* ViewElementSystem::TopmostViewElementController(ViewType type) const {
+    for (std::size_t index = Count(); index-- > 0;)
+        if (const ViewElementSettings* settings = SettingsOf(ViewAt(index)); settings && settings->viewType == type)
+            return settings->ViewElementController();
+    return nullptr;
+}
+
+int ViewElementSystem::ViewCount(ViewType type) const {
+    int count = 0;
+    for (std::size_t index = 0; index < Count(); ++index)
+        if (const ViewElementSettings* settings = SettingsOf(ViewAt(index)); settings && settings->viewType == type) ++count;
+    return count;
+}
+
 void ViewElementSystem::ViewChangedHandler(const ViewChangedArgs& e) {
     if (!e.current) return;
     auto* settings = dynamic_cast<ViewElementSettings*>(e.current->Settings());

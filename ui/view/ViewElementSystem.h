@@ -38,6 +38,10 @@ public:
     void EnterView(ViewType type, bool immediate, const std::string& style);
     // Quits the current view and enters a new one of `type` (nothing when it has no template).
     void ChangeView(ViewType type, bool immediate, const std::string& style);
+    // Quits every view down to the empty root, then enters a new one of `type` (nothing when
+    // it has no template): home and a new play start a route, so nothing of the last one may
+    // stay below them.
+    void ChangeRootView(ViewType type, bool immediate, const std::string& style);
     using Base::TryQuitView;
     bool TryQuitView(bool immediate) {
         std::shared_ptr<GameFramework::UI::View::IViewElement> view;
@@ -47,6 +51,10 @@ public:
     // The type and controller of the view that last became current.
     ViewType CurrentViewType() const { return currentViewType; }
     ViewElementController* CurrentViewElementController() const;
+    // The controller of the view of `type` nearest the top of the stack; null when none is on it.
+    ViewElementController* TopmostViewElementController(ViewType type) const;
+    // How many views of `type` are on the stack.
+    int ViewCount(ViewType type) const;
     // False until a view has become current.
     bool HasCurrentView() const { return hasCurrentView; }
 

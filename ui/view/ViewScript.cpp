@@ -1,5 +1,6 @@
 #include "ui/view/ViewScript.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "core/GameSystemManager.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UIScript.h"
 #include "ui/game/GameViewController.h"
 #include "ui/view/ViewElementSystem.h"
+#include "ui/widget/Toast.h"
 
 namespace Orvane::UI::View {
 namespace {
@@ -29,6 +31,25 @@ void ExpectView(Engine::ScriptCall& call) {
     if (system->CurrentViewType() != expected)
         call.Fail("expect-view: the current view is " + std::string(ToString(system->CurrentViewType())) + ", not " +
                   call.Arg(0));
+}
+
+// expect-views TYPE N: N views of TYPE on the view stack.
+void ExpectViews(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(2, 2)) return;
+    ViewType type;
+    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("expect-views: no view type '" + call.Arg(0) + "'");
+    int expected = 0;
+    try {
+        std::size_t used = 0;
+        expected = std::stoi(call.Arg(1), &used);
+        if (used != call.Arg(1).size() || expected < 0) throw std::invalid_argument(call.Arg(1));
+    } catch (const std::exception&) {
+        return call.Fail("expect-views: a count, not '" + call.Arg(1) + "'");
+    }
+    ViewElementSystem* system = System();
+    const int count = system ? system->ViewCount(type) : 0;
+    if (count != expected)
+        call.Fail("expect-views: " + std::to_string(count) + " " + call.Arg(0) + " views, not " + call.Arg(1));
 }
 
 // Taps `node` as the tap command does.
@@ -76,9 +97,11 @@ void Play(Engine::ScriptCall& call) {
     auto* games = SystemManager::GameSystem();
     Orvane::Game::GameManager* game = games ? games->Game() : nullptr;
     if (!game) return call.Fail("play: no game manager");
-    if (call.Arg(0) == "daily") game->StartDailyChallenge(false);
-    else if (call.Arg(0) == "favorite") game->StartFavoriteChallenge(Strategy::Favorite::FavoriteType::Favorite);
-    else call.Fail("play: say daily or favorite");
+    bool started = false;
+    if (call.Arg(0) == "daily") started = game->StartDailyChallenge(false);
+    else if (call.Arg(0) == "favorite") started = game->StartFavoriteChallenge(Strategy::Favorite::FavoriteType::Favorite);
+    else return call.Fail("play: say daily or favorite");
+    if (!started) UI::Toast::ShowNothingToPlay();
 }
 
 }  // namespace
@@ -86,6 +109,7 @@ void Play(Engine::ScriptCall& call) {
 void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
+    Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("answer", Answer);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "framework/ui/TweenAnimation.h"
 
 namespace Orvane::UI {
@@ -75,6 +76,19 @@ std::shared_ptr<GameFramework::UI::IAnimation> AlphaScaleVisibleController::Anim
                           .SetEase(outBack && to > 0 ? Ease::OutBack : Ease::InOutSine));
         return Engine::Tween::TweenHandle(sequence);
     });
+}
+
+using Engine::GameObject;
+
+void AlphaVisibleController::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* visible = node.AddComponent<AlphaVisibleController>();
+    build.Reference(s, "alphaObject", node, [visible](GameObject& target) { visible->SetAlphaObject(&target); });
+}
+
+void AlphaScaleVisibleController::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* visible = node.AddComponent<AlphaScaleVisibleController>();
+    visible->SetIsOutBack(s.Bool("isOutBack", false));
+    build.Reference(s, "targetObject", node, [visible](GameObject& target) { visible->SetTargetObject(&target); });
 }
 
 }  // namespace Orvane::UI

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 #include "framework/ui/AlphaElement.h"
 #include "framework/ui/IVisible.h"
@@ -13,6 +14,8 @@ namespace Orvane::UI {
 // Fades the opacity of `alphaObject` in and out in 0.25 s; it starts transparent.
 class AlphaVisibleController : public GameFramework::GameFrameworkBehaviour, public GameFramework::UI::IVisible {
 public:
+    // Reads the "alphaVisible" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     AlphaVisibleController() = default;
     AlphaVisibleController(const AlphaVisibleController& other)
         : GameFrameworkBehaviour(other), alphaObject(other.alphaObject) {}
@@ -37,6 +40,8 @@ private:
 // The scale overshoots on the way in when isOutBack is set.
 class AlphaScaleVisibleController : public GameFramework::GameFrameworkBehaviour, public GameFramework::UI::IVisible {
 public:
+    // Reads the "alphaScaleVisible" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     AlphaScaleVisibleController() = default;
     AlphaScaleVisibleController(const AlphaScaleVisibleController& other)
         : GameFrameworkBehaviour(other), targetObject(other.targetObject), isOutBack(other.isOutBack) {}

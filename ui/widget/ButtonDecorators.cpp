@@ -3,6 +3,7 @@
 #include "app/audio/AudioController.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/UITweens.h"
 
 namespace Orvane::UI {
@@ -72,6 +73,33 @@ void ButtonSoundController::Awake() {
         subscription = button->OnClick().Subscribe([] {
             if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::ButtonClick);
         });
+}
+
+using Engine::GameObject;
+
+void ButtonAnimationController::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* decorator = node.AddComponent<ButtonAnimationController>();
+    build.Reference(s, "targetTransform", node, [decorator](GameObject& target) {
+        decorator->SetTargetTransform(Engine::UI::RectTransform::Of(&target));
+    });
+}
+
+void ButtonColorController::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* decorator = node.AddComponent<ButtonColorController>();
+    decorator->normalColor = s.Colour("normalColor", Engine::Color::White());
+    decorator->highlightedColor = s.Colour("highlightedColor", Engine::Color(0.96f, 0.96f, 0.96f, 1));
+    decorator->pressedColor = s.Colour("pressedColor", Engine::Color(0.78f, 0.78f, 0.78f, 1));
+    decorator->disabledColor = s.Colour("disabledColor", Engine::Color(0.78f, 0.78f, 0.78f, 0.5f));
+    std::vector<std::string> paths = s.Strings("images");
+    if (paths.empty()) paths.push_back(".");
+    GameObject* from = &node;
+    build.AfterTree([&build, from, paths, decorator] {
+        for (const auto& path : paths) {
+            auto* graphic = build.Find(*from, path).GetComponent<Engine::UI::Graphic>();
+            if (!graphic) build.Fail("buttonColor: node '" + path + "' has no image or text");
+            decorator->AddImage(graphic);
+        }
+    });
 }
 
 }  // namespace Orvane::UI

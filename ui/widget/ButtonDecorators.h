@@ -7,6 +7,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateReader.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 #include "framework/ui/ButtonController.h"
 
@@ -31,6 +32,8 @@ private:
 // Shrinks `targetTransform` to 0.9 while pressed (0.1 s each way).
 class ButtonAnimationController : public ButtonDecorator {
 public:
+    // Reads the "buttonAnimation" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     ButtonAnimationController() = default;
     ButtonAnimationController(const ButtonAnimationController& other)
         : ButtonDecorator(other), targetTransform(other.targetTransform) {}
@@ -50,6 +53,8 @@ private:
 // Tints `images` with the colour of the button's state (0.1 s).
 class ButtonColorController : public ButtonDecorator {
 public:
+    // Reads the "buttonColor" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     ButtonColorController() = default;
     ButtonColorController(const ButtonColorController& other);
 

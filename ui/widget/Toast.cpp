@@ -61,6 +61,10 @@ const std::string& Toast::MessageText() const {
     return message ? message->GetText() : none;
 }
 
+void Toast::ShowNothingToPlay() {
+    if (Toast* toast = Instance()) toast->Show("No questions yet.");
+}
+
 void Toast::Show(const std::string& key, const std::vector<std::string>& insert) {
     std::string text = key;
     if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
@@ -79,6 +83,21 @@ void Toast::Show(const std::string& key, const std::vector<std::string>& insert)
 void Toast::OnDestroy() {
     KillTween(sequence);
     SingletonBehaviour::OnDestroy();
+}
+
+using Engine::GameObject;
+
+void Toast::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
+    auto* toast = node.AddComponent<Toast>();
+    toast->colors = {s.Colour("normalColor", Engine::Color(0, 0, 0, 0.8f)), s.Colour("newColor", Engine::Color(0, 0, 0, 0.8f))};
+    toast->canvasGroup = node.GetComponent<Engine::UI::CanvasGroup>();
+    if (!toast->canvasGroup) build.Fail("toast: the node needs a canvasGroup before the toast");
+    build.Reference(s, "background", node, [toast](GameObject& target) {
+        toast->imageBackground = target.GetComponent<Engine::UI::Image>();
+    });
+    build.Reference(s, "message", node, [toast](GameObject& target) {
+        toast->message = target.GetComponent<Engine::UI::Text>();
+    });
 }
 
 }  // namespace Orvane::UI

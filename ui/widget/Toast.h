@@ -8,6 +8,7 @@
 #include "engine/tween/SequenceHandle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TemplateReader.h"
 #include "engine/ui/Text.h"
 #include "framework/behaviour/SingletonBehaviour.h"
 #include "records/ThemeType.h"
@@ -18,6 +19,8 @@ namespace Orvane::UI {
 // screen replaces its text without extending it.
 class Toast : public GameFramework::SingletonBehaviour<Toast> {
 public:
+    // Reads the "toast" component of a screen template onto `node`.
+    static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     Toast() = default;
     Toast(const Toast& other);
 
@@ -28,6 +31,8 @@ public:
     // filling its "{0}", "{1}", ...
     void Show(const std::string& key, const std::vector<std::string>& insert = {});
     const std::string& MessageText() const;
+    // Tells the player that the play they asked for has no question to ask.
+    static void ShowNothingToPlay();
 
     // Follows the theme: background colour 0 for Normal, 1 for New.
     void ThemeChangedHandler(Strategy::Theme::ThemeType theme);

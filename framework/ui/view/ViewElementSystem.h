@@ -34,6 +34,8 @@ public:
     // The top of the stack (the root when nothing else is there).
     IViewElement* CurrentView() const { return viewStack.empty() ? nullptr : viewStack.back().get(); }
     std::size_t Count() const { return viewStack.size(); }
+    // The view at `index` from the bottom (0 is the root); null past the top.
+    IViewElement* ViewAt(std::size_t index) const { return index < viewStack.size() ? viewStack[index].get() : nullptr; }
 
     EventHandlerEvent<ViewElementSystem*, const ViewChangedArgs&>& OnViewChanged() { return onViewChanged; }
 
