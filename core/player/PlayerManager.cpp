@@ -172,14 +172,13 @@ int PlayerManager::GetCurrentLevel(GameMode mode) {
     // A stored level outside the collection (a damaged record, a shorter collection) would
     // start a play with no question: the nearest level is current instead.
     const int count = LevelCount();
-    if (mode == GameMode::Normal && count > 0 && (current < 0 || current >= count)) {
-        Engine::Log::Warning("Stored current level " + std::to_string(current) + " is outside the " + std::to_string(count) +
-                             " levels; level " + std::to_string(current < 0 ? 1 : count) + " is current.");
-        GetLevelData(mode).currentLevel = std::clamp(current, 0, count - 1);
-        onCurrentLevelChanged.Raise(GameMode::Normal);
-        return std::clamp(current, 0, count - 1);
-    }
-    return current;
+    if (mode != GameMode::Normal || count <= 0 || (current >= 0 && current < count)) return current;
+    Engine::Log::Warning("Stored current level " + std::to_string(current) + " is outside the " + std::to_string(count) +
+                         " levels; level " + std::to_string(current < 0 ? 1 : count) + " is current.");
+    auto& levelData = GetLevelData(mode);
+    levelData.currentLevel = std::clamp(current, 0, count - 1);
+    onCurrentLevelChanged.Raise(GameMode::Normal);
+    return levelData.currentLevel;
 }
 
 std::string PlayerManager::GetCurrentLevelName(GameMode mode) { return std::to_string(GetCurrentLevel(mode) + 1); }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/BuildInfo.h"
+
 namespace Engine {
 
 namespace Render {
@@ -25,7 +27,7 @@ public:
 };
 
 struct WindowSettings {
-    std::string title = "Orvane Bible Quiz";
+    std::string title = BuildInfo::ProductName;
     int width = 540;
     int height = 960;
 };

@@ -101,7 +101,8 @@ void FavoriteManager::CheckLanguageDatas() {
                                  std::string(GameFramework::Localization::ToString(language)) + "; its books stay as they are.");
             continue;
         }
-        auto hasQuestion = [&](int index) {
+        // A copy of the binding: clang 14 does not capture structured bindings.
+        auto hasQuestion = [&, language = language](int index) {
             const ::Orvane::Game::Level* level = nullptr;
             return index >= 0 && levels->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, index / 3, level) && level &&
                    index % 3 < static_cast<int>(level->Questions().size());

@@ -57,6 +57,7 @@ TEST_F(Script, ErrorsNameTheFileAndLine) {
         {"frames 1\nframes -2\n", "s.txt:2: frames needs a whole number of frames, not '-2'"},
         {"frames 1.5\n", "s.txt:1: frames needs a whole number of frames, not '1.5'"},
         {"wait soon\n", "s.txt:1: wait needs seconds, not 'soon'"},
+        {"sleep 90\n", "s.txt:1: sleep needs 0 to 60 seconds, not '90'"},
         {"key power\n", "s.txt:1: unknown key 'power'"},
         {"clock 2023-02-29T10:00:00\n", "s.txt:1: clock needs YYYY-MM-DDTHH:MM:SS or +N followed by d, h, m or s, not '2023-02-29T10:00:00'"},
         {"clock +3w\n", "s.txt:1: clock needs YYYY-MM-DDTHH:MM:SS or +N followed by d, h, m or s, not '+3w'"},

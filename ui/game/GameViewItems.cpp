@@ -9,6 +9,7 @@
 #include "core/player/GemSpawner.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Random.h"
+#include "framework/utility/MathUtility.h"
 #include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/widget/Toast.h"
