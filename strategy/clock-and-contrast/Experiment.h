@@ -36,12 +36,20 @@ public:
     // The experiment's feature exists (any variant but Normal).
     bool IsEnable() const;
 
+    // Member templates, so that the class's explicit instantiations leave out those of the other
+    // experiments (clang 14 instantiates constrained plain members there too).
     // Bible tip: the tip opens the Bible page after an interstitial.
-    bool IsFull() const requires std::same_as<Variant, BibleTip::BibleTipType> { return Type() == Variant::PageFull; }
+    template <class V = Variant>
+        requires std::same_as<V, BibleTip::BibleTipType>
+    bool IsFull() const { return Type() == V::PageFull; }
     // Bible tip: the tip opens the Bible popup.
-    bool IsPopups() const requires std::same_as<Variant, BibleTip::BibleTipType> { return Type() == Variant::PopupsVideo; }
+    template <class V = Variant>
+        requires std::same_as<V, BibleTip::BibleTipType>
+    bool IsPopups() const { return Type() == V::PopupsVideo; }
     // Collect: a list item expands in place instead of opening the preview.
-    bool IsExpand() const requires std::same_as<Variant, Collect::CollectType> { return Type() == Variant::Stretch; }
+    template <class V = Variant>
+        requires std::same_as<V, Collect::CollectType>
+    bool IsExpand() const { return Type() == V::Stretch; }
 
     // The variant folder for views and backgrounds; never for level files.
     bool TryGetResourcePath(bool isLevel, PathArray& path, const std::string& baseDirectory, const PathArray& paths) const;
