@@ -30,7 +30,7 @@ int LevelCount() {
     return localization == nullptr ? 0 : localization->GetLevelCount();
 }
 
-LevelCollectionManager& Levels() { return *SystemManager::GameSystem()->Level(); }
+LevelCollectionManager& Levels() { return SystemManager::GameSystem()->Level(); }
 
 Player::PlayerManager& PlayerProgress() { return *SystemManager::Player(); }
 

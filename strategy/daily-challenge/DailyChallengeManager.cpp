@@ -24,7 +24,7 @@ std::pair<ChallengeInfo, Game::Level> DailyChallengeManager::GetTodayChallenge(b
     // Question indexes count every question of the collection in file order.
     std::vector<std::shared_ptr<Game::Question>> all;
     const Game::Collection* collection = nullptr;
-    if (SystemManager::GameSystem()->Level()->TryGetLevelCollection(collection) && collection != nullptr) {
+    if (SystemManager::GameSystem()->Level().TryGetLevelCollection(collection) && collection != nullptr) {
         for (const auto& chapter : collection->Chapters())
             for (const auto& each : chapter.Levels())
                 for (const auto& question : each.Questions()) all.push_back(question);

@@ -89,14 +89,14 @@ void FavoriteManager::ChallengeStop(bool isWin) {
 }
 
 void FavoriteManager::CheckLanguageDatas() {
-    auto* levels = SystemManager::GameSystem()->Level();
+    auto& levels = SystemManager::GameSystem()->Level();
     auto& record = SystemManager::Storage()->UserData().Favorite();
     // Read without marking dirty; the record is marked only when something goes.
     auto languageDatas = std::as_const(record).LanguageDatasView();
     bool changed = false;
     for (auto& [language, data] : languageDatas) {
         const ::Orvane::Game::Collection* collection = nullptr;
-        if (!levels->TryGetLevelCollection(language, collection) || !collection) {
+        if (!levels.TryGetLevelCollection(language, collection) || !collection) {
             Engine::Log::Warning(std::string("Favorites: no level collection for ") +
                                  std::string(GameFramework::Localization::ToString(language)) + "; its books stay as they are.");
             continue;
@@ -104,7 +104,7 @@ void FavoriteManager::CheckLanguageDatas() {
         // A copy of the binding: clang 14 does not capture structured bindings.
         auto hasQuestion = [&, language = language](int index) {
             const ::Orvane::Game::Level* level = nullptr;
-            return index >= 0 && levels->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, index / 3, level) && level &&
+            return index >= 0 && levels.TryGetLevel(language, ::Orvane::Game::GameMode::Normal, index / 3, level) && level &&
                    index % 3 < static_cast<int>(level->Questions().size());
         };
         for (auto& [type, book] : data.favoriteDatas)
@@ -130,7 +130,7 @@ std::tuple<int, int, std::shared_ptr<::Orvane::Game::CommonQuestion>> FavoriteMa
     std::shared_ptr<::Orvane::Game::CommonQuestion> question;
     const ::Orvane::Game::Level* level = nullptr;
     auto language = Localization::CurrentLanguage();
-    if (SystemManager::GameSystem()->Level()->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, levelIndex, level) && level != nullptr &&
+    if (SystemManager::GameSystem()->Level().TryGetLevel(language, ::Orvane::Game::GameMode::Normal, levelIndex, level) && level != nullptr &&
         questionIndex < static_cast<int>(level->Questions().size())) {
         question = std::dynamic_pointer_cast<::Orvane::Game::CommonQuestion>(level->Questions()[static_cast<std::size_t>(questionIndex)]);
     }

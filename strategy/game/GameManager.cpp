@@ -35,7 +35,7 @@ bool GameManager::TryGetBookAnimationVerse(std::string& verse1, std::string& ver
     verse1.clear();
     verse2.clear();
     const Bible::BibleCollection* collection = nullptr;
-    if (!SystemManager::GameSystem()->Level()->TryGetBibleCollection(collection) || collection == nullptr) return false;
+    if (!SystemManager::GameSystem()->Level().TryGetBibleCollection(collection) || collection == nullptr) return false;
     const BibleSource first({0, 0, 2, 5}, {0, 0, 2, 5});
     const BibleSource second({0, 1, 13, 20}, {0, 1, 13, 21});
     std::string text1;

@@ -65,8 +65,8 @@ WinningStreakInfo& WinningStreakManager::GetCurrentWinningStreakInfo() {
 }
 
 void WinningStreakManager::Win() {
-    auto* game = SystemManager::GameSystem()->Game();
-    if (game == nullptr || !game->IsNewLevel()) return;
+    auto& game = SystemManager::GameSystem()->Game();
+    if (!game.IsNewLevel()) return;
     auto& info = GetCurrentWinningStreakInfo();
     info.winningStreakCount = GameFramework::MathUtility::SaturatingAdd(info.winningStreakCount, 1);
     auto* strategy = SystemManager::Strategy();

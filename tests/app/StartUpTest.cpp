@@ -150,7 +150,7 @@ TEST_F(StartUpTest, LoadingViewComesAfterEveryInitialisation) {
         EXPECT_TRUE(SystemManager::Strategy()->Initialized());
         EXPECT_TRUE(Orvane::AudioController::Instance()->IsInitialize());
         EXPECT_TRUE(Orvane::NotificationController::Instance()->IsInitialize());
-        EXPECT_TRUE(SystemManager::GameSystem()->Game()->IsInitialize());
+        EXPECT_TRUE(SystemManager::GameSystem()->Game().IsInitialize());
         EXPECT_TRUE(Orvane::UI::FloatUILayerController::Instance()->IsInitialize());
         EXPECT_TRUE(Orvane::UI::BookUILayerController::Instance()->IsInitialize());
         EXPECT_TRUE(SystemManager::UI()->View()->IsInitialize());

@@ -85,8 +85,8 @@ void LoadingViewController::LoadLevelCollections() {
     if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
         for (const auto& info : localization->GetKnownLanguages()) languages.push_back(info.Language());
     Engine::WeakRef<LoadingViewController> self(this);
-    if (auto* game = SystemManager::GameSystem(); game && game->Level() && !languages.empty()) {
-        game->Level()->StartLoadLevelCollection(languages, [self] {
+    if (auto* game = SystemManager::GameSystem(); game && !languages.empty()) {
+        game->Level().StartLoadLevelCollection(languages, [self] {
             if (self) self->isLevelCollectionLoaded = true;
         });
     } else {
