@@ -64,7 +64,7 @@ public:
     static GameSystemManager* GameSystem();
     static ::Orvane::Player::PlayerManager* Player();
     static ::Orvane::Strategy::StrategyManager* Strategy();
-    static ::Orvane::Analytics::AnalyticsManager* Analytics();
+    static ::Orvane::Analytics::AnalyticsManager& Analytics();
 
     // Scene singletons.
     static EventController* Event();

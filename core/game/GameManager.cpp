@@ -227,7 +227,7 @@ bool GameManager::Recovery() {
 
 void GameManager::Skip() {
     if (isNewLevel) {
-        if (auto* analytics = SystemManager::Analytics()) analytics->LogSkipLevel(currentLevelIndex, currentQuestionIndex);
+        SystemManager::Analytics().LogSkipLevel(currentLevelIndex, currentQuestionIndex);
     }
     auto& player = PlayerProgress();
     int count = QuestionCount();

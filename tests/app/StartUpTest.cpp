@@ -145,7 +145,7 @@ TEST_F(StartUpTest, LoadingViewComesAfterEveryInitialisation) {
     MainController::Instance()->OnInitialized().Add([&] {
         checked = true;
         EXPECT_TRUE(Orvane::EventController::Instance()->IsInitialize());
-        EXPECT_TRUE(SystemManager::Analytics()->IsInitialize());
+        EXPECT_TRUE(SystemManager::Analytics().IsInitialize());
         EXPECT_TRUE(SystemManager::Player()->IsInitialize());
         EXPECT_TRUE(SystemManager::Strategy()->Initialized());
         EXPECT_TRUE(Orvane::AudioController::Instance()->IsInitialize());

@@ -95,10 +95,9 @@ void LoadingViewController::LoadLevelCollections() {
 }
 
 void LoadingViewController::CheckConnection() {
-    if (auto* analytics = SystemManager::Analytics())
-        analytics->LogNetworkConnect(GameFramework::Platform::PlatformUtility::IsInternetAvailable());
+    SystemManager::Analytics().LogNetworkConnect(GameFramework::Platform::PlatformUtility::IsInternetAvailable());
     WebConnectionChecker::Check(WebConnectionChecker::DefaultUrl(), connectionCheckTimeout, [](bool useable) {
-        if (auto* analytics = SystemManager::Analytics()) analytics->LogNetworkUseable(useable);
+        SystemManager::Analytics().LogNetworkUseable(useable);
     });
 }
 
