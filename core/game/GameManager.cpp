@@ -36,7 +36,9 @@ Player::PlayerManager& PlayerProgress() { return *SystemManager::Player(); }
 
 Strategy::StrategyManager& Strategies() { return *SystemManager::Strategy(); }
 
-void ChangeView(ViewType type) { SystemManager::Screens()->ChangeView(type); }
+void ChangeView(ViewType type) {
+    if (auto* screens = SystemManager::Screens()) screens->ChangeView(type);
+}
 
 }  // namespace
 
@@ -304,6 +306,8 @@ void GameManager::StoreChallengeInfo() {
     if (saved) *saved = challengeInfo;
 }
 
-void GameManager::EnterGameView() { SystemManager::Screens()->ChangeRootView(ViewType::Game); }
+void GameManager::EnterGameView() {
+    if (auto* screens = SystemManager::Screens()) screens->ChangeRootView(ViewType::Game);
+}
 
 }  // namespace Orvane::Game
