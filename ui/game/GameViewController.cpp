@@ -41,7 +41,7 @@ constexpr Engine::Key OptionKeys[] = {Engine::Key::Digit1, Engine::Key::Digit2, 
 
 Orvane::Game::GameManager* GameViewController::Manager() {
     auto* game = SystemManager::GameSystem();
-    return game ? game->Game() : nullptr;
+    return game ? &game->Game() : nullptr;
 }
 
 bool GameViewController::IsCurrentView(ViewType type) {

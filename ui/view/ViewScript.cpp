@@ -95,7 +95,7 @@ void Answer(Engine::ScriptCall& call) {
 void Play(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
     auto* games = SystemManager::GameSystem();
-    Orvane::Game::GameManager* game = games ? games->Game() : nullptr;
+    Orvane::Game::GameManager* game = games ? &games->Game() : nullptr;
     if (!game) return call.Fail("play: no game manager");
     bool started = false;
     if (call.Arg(0) == "daily") started = game->StartDailyChallenge(false);
