@@ -20,6 +20,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIScript.h"
 
@@ -52,6 +53,7 @@ bool Launcher::Setup(const LaunchOptions& options) {
     ScriptCommands::RegisterBuiltins();
     UI::RegisterScriptCommands();
     UI::EventSystem::Install();
+    UI::KeyboardFocus::Install();
     UI::CanvasSystem::Install();
     UI::Screen::InstallRenderHook();
     return true;
@@ -59,8 +61,16 @@ bool Launcher::Setup(const LaunchOptions& options) {
 
 int Launcher::Run(const LaunchOptions& options) {
     if (!options.headless) {
-        auto platform = CreateSdlPlatform(WindowSettings{});
-        if (!platform) return 1;
+        WindowSettings settings;
+        settings.placementFile = DataDirectory::Path() + "/window.json";
+        settings.screenshotDir = DataDirectory::Path() + "/screenshots";
+        if (auto icon = Resources::LoadBytes(WindowIconResource)) settings.icon = std::move(*icon);
+        std::string error;
+        auto platform = CreateSdlPlatform(settings, error);
+        if (!platform) {
+            std::fprintf(stderr, "orvane: %s; to play without a window, run: orvane --headless\n", error.c_str());
+            return 1;
+        }
         UI::Screen::Attach(platform->Renderer());
         Application::RunLoop(*platform);
         Application::SetPlatform(nullptr);

@@ -18,6 +18,8 @@ public:
     // present) and then the source tree's.
     static void ConfigureResourceRoots(const LaunchOptions& options);
 
+    // The window's icon among the resources.
+    static constexpr const char* WindowIconResource = "Orvane/Icon/Orvane.svg";
     // The offscreen target of headless runs (the UI's reference resolution).
     static constexpr int HeadlessScreenWidth = 1080;
     static constexpr int HeadlessScreenHeight = 1920;
