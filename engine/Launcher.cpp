@@ -34,6 +34,15 @@ void Launcher::ConfigureResourceRoots(const LaunchOptions& options) {
         return;
     }
     std::error_code ec;
+    // An installed game reads the tree installed beside its executable, wherever the prefix is.
+    fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = (executable.parent_path() / BuildInfo::InstalledResourcesFromBinary).lexically_normal();
+        if (fs::is_directory(installed / "Orvane", ec)) {
+            Resources::AddRoot(installed.string());
+            return;
+        }
+    }
     fs::path generated = fs::path(BuildInfo::BuildDir) / "resources";
     if (fs::is_directory(generated, ec)) Resources::AddRoot(generated.string());
     Resources::AddRoot((fs::path(BuildInfo::SourceDir) / "resources").string());

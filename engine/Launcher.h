@@ -14,8 +14,9 @@ public:
     // window's loop until it closes. Returns the exit code (non-zero after a script failure or
     // when no window opens). The caller then shuts the app down.
     static int Run(const LaunchOptions& options);
-    // Resource roots: `resourcesDir` if given; otherwise the build's generated resources (if
-    // present) and then the source tree's.
+    // Resource roots: `resourcesDir` if given; otherwise the installed tree beside the
+    // executable (<prefix>/share/orvane/resources for <prefix>/bin/orvane) when there is one;
+    // otherwise the build's generated resources (if present) and then the source tree's.
     static void ConfigureResourceRoots(const LaunchOptions& options);
 
     // The window's icon among the resources.

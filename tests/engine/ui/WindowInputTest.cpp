@@ -33,7 +33,11 @@ void PushButton(Uint32 type, int x, int y) {
 // window's frame can be saved as a screenshot.
 TEST_F(WindowInput, MouseClicksReachButtonsAndTheWindowFrameCanBeSaved) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto platform = CreateSdlPlatform(WindowSettings{.title = "test", .width = 180, .height = 320});
+    WindowSettings settings;
+    settings.title = "test";
+    settings.width = 180;
+    settings.height = 320;
+    auto platform = CreateSdlPlatform(settings);
     ASSERT_NE(platform, nullptr);
     Application::SetPlatform(platform.get());
     Screen::Attach(platform->Renderer());
