@@ -25,6 +25,7 @@ struct AppState {
     bool paused = false;
     bool focused = true;
     bool quitRequested = false;
+    std::string failureReason;
     bool shutDown = false;
     std::int64_t clockMicros = 0;  // virtual frame time already given to the device clock
     Event<> inputHook;
@@ -108,6 +109,14 @@ bool Application::IsFocused() { return State().focused; }
 void Application::Quit() { State().quitRequested = true; }
 bool Application::IsQuitRequested() { return State().quitRequested; }
 
+void Application::QuitWithFailure(std::string reason) {
+    auto& s = State();
+    s.quitRequested = true;
+    if (s.failureReason.empty()) s.failureReason = reason.empty() ? std::string("The app could not go on.") : std::move(reason);
+}
+
+const std::string& Application::FailureReason() { return State().failureReason; }
+
 void Application::Shutdown() {
     auto& s = State();
     if (s.shutDown) return;
@@ -145,6 +154,7 @@ void Application::Reset() {
     s.paused = false;
     s.focused = true;
     s.quitRequested = false;
+    s.failureReason.clear();
     s.shutDown = false;
     s.clockMicros = 0;
 }

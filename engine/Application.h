@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Event.h"
 
 namespace Engine {
@@ -37,6 +39,11 @@ public:
 
     static void Quit();
     static bool IsQuitRequested();
+    // Quits because the app cannot go on (a start-up error): the launcher ends with a non-zero
+    // status and, with a window, shows `reason` to the player first.
+    static void QuitWithFailure(std::string reason);
+    // The reason given to QuitWithFailure; empty when the app has not failed.
+    static const std::string& FailureReason();
     // Once: OnApplicationQuit to every live component, then the scene is destroyed, the worker
     // jobs finish and the pool stops, and the preference store is saved.
     static void Shutdown();

@@ -1,5 +1,6 @@
 #include "engine/DeviceClock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -10,6 +11,10 @@ std::atomic<bool> isVirtual{false};
 std::atomic<std::int64_t> virtualUtc{0};
 std::atomic<bool> hasFixedOffset{false};
 std::atomic<int> fixedOffset{0};
+
+std::int64_t Clamp(std::int64_t micros) {
+    return std::clamp(micros, DeviceClock::MinVirtualMicros, DeviceClock::MaxVirtualMicros);
+}
 }  // namespace
 
 std::int64_t DeviceClock::NowUtcMicros() {
@@ -27,19 +32,24 @@ int DeviceClock::UtcOffsetSeconds(std::int64_t utcMicros) {
 }
 
 void DeviceClock::SetVirtualUtc(std::int64_t utcMicros) {
-    virtualUtc.store(utcMicros);
+    virtualUtc.store(Clamp(utcMicros));
     isVirtual.store(true);
 }
 
 void DeviceClock::SetVirtualLocal(std::int64_t localMicros) {
     // The offset depends on the instant; two passes settle it across a zone change.
+    localMicros = Clamp(localMicros);
     std::int64_t guess = localMicros - static_cast<std::int64_t>(UtcOffsetSeconds(localMicros)) * 1000000;
     guess = localMicros - static_cast<std::int64_t>(UtcOffsetSeconds(guess)) * 1000000;
     SetVirtualUtc(guess);
 }
 
 void DeviceClock::Advance(std::int64_t micros) {
-    if (isVirtual.load()) virtualUtc.fetch_add(micros);
+    if (!isVirtual.load()) return;
+    // Saturates at the ends of the span instead of wrapping.
+    std::int64_t now = virtualUtc.load();
+    std::int64_t moved = 0;
+    virtualUtc.store(__builtin_add_overflow(now, micros, &moved) ? (micros < 0 ? MinVirtualMicros : MaxVirtualMicros) : Clamp(moved));
 }
 
 bool DeviceClock::IsVirtual() { return isVirtual.load(); }

@@ -19,6 +19,11 @@ public:
         return utc + static_cast<std::int64_t>(UtcOffsetSeconds(utc)) * 1000000;
     }
 
+    // The span a virtual clock keeps to (years 1 to 9999, the span of a calendar date-time);
+    // setting or moving it beyond stops at the end.
+    static constexpr std::int64_t MinVirtualMicros = -62135596800LL * 1000000;
+    static constexpr std::int64_t MaxVirtualMicros = 253402300799LL * 1000000 + 999999;
+
     // Switches to a virtual clock standing at the given instant.
     static void SetVirtualUtc(std::int64_t utcMicros);
     // Sets the virtual clock so that local time reads the given value.

@@ -1,5 +1,7 @@
 #include "engine/Launcher.h"
 
+#include <SDL2/SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -84,6 +86,10 @@ int Launcher::Run(const LaunchOptions& options) {
         Application::RunLoop(*platform);
         Application::SetPlatform(nullptr);
         UI::Screen::Attach(nullptr);
+        if (const std::string& reason = Application::FailureReason(); !reason.empty()) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orvane Bible Quiz", reason.c_str(), nullptr);
+            return 1;
+        }
         return 0;
     }
     // Headless runs draw off screen, in software, only when a screenshot is taken.
@@ -103,7 +109,7 @@ int Launcher::Run(const LaunchOptions& options) {
     } else if (!options.frames) {
         Application::RunFrames(60);
     }
-    return 0;
+    return Application::FailureReason().empty() ? 0 : 1;  // the reason is in the log
 }
 
 }  // namespace Engine

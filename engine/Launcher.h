@@ -11,8 +11,9 @@ public:
     // roots, script commands. False (with a log line) when the app cannot start.
     static bool Setup(const LaunchOptions& options);
     // Headless: --frames, then the script; 60 frames when neither is given. Otherwise the
-    // window's loop until it closes. Returns the exit code (non-zero after a script failure or
-    // when no window opens). The caller then shuts the app down.
+    // window's loop until it closes. Returns the exit code (non-zero after a script failure,
+    // when no window opens or when the app quit with a failure). The caller then shuts the app
+    // down.
     static int Run(const LaunchOptions& options);
     // Resource roots: `resourcesDir` if given; otherwise the installed tree beside the
     // executable (<prefix>/share/orvane/resources for <prefix>/bin/orvane) when there is one;

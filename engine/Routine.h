@@ -156,9 +156,11 @@ struct ChildAwaiter {
 };
 }  // namespace detail
 
-// What a routine can wait on.
+// What a routine can wait on. Each has a constructor so that WaitSeconds(delay) builds with
+// every compiler, not only those with C++20's parenthesised aggregate initialisation.
 struct WaitFrames {
-    int frames = 1;
+    constexpr explicit WaitFrames(int frames = 1) : frames(frames) {}
+    int frames;
     bool await_ready() const noexcept { return frames <= 0; }
     void await_suspend(std::coroutine_handle<> h) const { detail::WaitFramesIn(detail::CurrentRoutineRecord(), h, frames); }
     void await_resume() const noexcept {}
@@ -167,6 +169,8 @@ inline WaitFrames NextFrame() { return WaitFrames{1}; }
 
 // Waits for scaled game time (Time::DeltaTime), so a time scale of 0 holds it.
 struct WaitSeconds {
+    // A constructor rather than an aggregate: clang 14 has no parenthesised aggregate init.
+    constexpr explicit WaitSeconds(double seconds = 0) : seconds(seconds) {}
     double seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::WaitScaledIn(detail::CurrentRoutineRecord(), h, seconds); }
@@ -175,7 +179,8 @@ struct WaitSeconds {
 
 // Waits for real time, whatever the time scale.
 struct WaitRealSeconds {
-    double seconds = 0;
+    constexpr explicit WaitRealSeconds(double seconds = 0) : seconds(seconds) {}
+    double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::WaitRealIn(detail::CurrentRoutineRecord(), h, seconds); }
     void await_resume() const noexcept {}

@@ -38,11 +38,6 @@ SceneState& State() {
     return state;
 }
 
-void CollectPreOrder(GameObject* node, std::vector<GameObject*>& out) {
-    out.push_back(node);
-    for (const auto& child : node->Children()) CollectPreOrder(child.get(), out);
-}
-
 void CollectPostOrder(GameObject* node, std::vector<GameObject*>& out) {
     for (const auto& child : node->Children()) CollectPostOrder(child.get(), out);
     out.push_back(node);

@@ -8,6 +8,7 @@
 #include "strategy/StrategyManager.h"
 #include "ui/layer/GameLayerController.h"
 #include "ui/widget/Toast.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane {
 
@@ -50,7 +51,7 @@ void MainController::InitializedHandler() {
         version.SetCurrentVersionCode(code);
         if (onUpgrade && !onUpgrade->Empty()) onUpgrade->Raise();
     }
-    version.SetLaunchCount(version.LaunchCount() + 1);
+    version.SetLaunchCount(GameFramework::MathUtility::SaturatingAdd(version.LaunchCount(), 1));
     ::Orvane::SystemManager::Strategy()->InitializeContrast();
 }
 

@@ -60,6 +60,19 @@ void SystemManager::Initialize() {
     playerManager->Initialize();
     strategyManager->Initialize();
     GameFrameworkBehaviour::InitializeObject(Audio());
+    if (auto* notification = Notification()) {
+        notification->SetSources({
+            [] {
+                auto* strategy = SystemManager::Strategy();
+                return strategy ? strategy->StrategyTime() : System::DateTime::Now();
+            },
+            [] {
+                auto* strategy = SystemManager::Strategy();
+                return strategy ? strategy->Leaderboard().GetNotification()
+                                : std::vector<std::pair<System::TimeSpan, std::string>>();
+            },
+        });
+    }
     GameFrameworkBehaviour::InitializeObject(Notification());
     gameSystemManager->Initialize();
 }

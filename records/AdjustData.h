@@ -18,8 +18,8 @@ struct LanguageProgress {
 
     template <class V>
     void Visit(V& v) {
-        v("passedCount", passedCount);
-        v("adsCount", adsCount);
+        v("passedCount", passedCount, GameFramework::Storage::AtLeast(0));
+        v("adsCount", adsCount, GameFramework::Storage::AtLeast(0));
     }
 };
 
@@ -40,7 +40,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("levelPassProgress", levelPassProgress);
+        v("levelPassProgress", levelPassProgress, GameFramework::Storage::AtLeast(0));
         v("languageInfos", languageProgress);
     }
 

@@ -102,45 +102,65 @@ public:
     void Visit(V& v) {
         v("isInitialize", isInitialize);
         v("isMaxAdsContrastUser", isMaxAdsContrastUser);
-        v("maxAdsType", maxAdsType);
+        v("maxAdsType", maxAdsType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::MaxAds::MaxAdsType::MaxAds, Orvane::Strategy::Contrast::MaxAds::MaxAdsType::NoMaxAds));
         v("isSkipLevelContrastUser", isSkipLevelContrastUser);
-        v("skipLevelType", skipLevelType);
+        v("skipLevelType", skipLevelType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::SkipLevel::SkipLevelType::Normal, Orvane::Strategy::Contrast::SkipLevel::SkipLevelType::New));
         v("isLevelSourceContrastUser", isLevelSourceContrastUser);
-        v("levelSourceType", levelSourceType);
+        v("levelSourceType", levelSourceType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::LevelSource::LevelSourceType::Normal, Orvane::Strategy::Contrast::LevelSource::LevelSourceType::Source));
         v("isVideoButtonContrastUser", isVideoButtonContrastUser);
-        v("videoButtonType", videoButtonType);
+        v("videoButtonType", videoButtonType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::VideoButton::VideoButtonType::Normal, Orvane::Strategy::Contrast::VideoButton::VideoButtonType::NewBoth));
         v("isLocateBibleContrastUser", isLocateBibleContrastUser);
-        v("locateBibleType", locateBibleType);
+        v("locateBibleType", locateBibleType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::LocateBible::LocateBibleType::Normal, Orvane::Strategy::Contrast::LocateBible::LocateBibleType::FullPopup));
         v("isLeaderboardContrastUser", isLeaderboardContrastUser);
-        v("leaderboardType", leaderboardType);
+        v("leaderboardType", leaderboardType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::Leaderboard::LeaderboardType::Normal, Orvane::Strategy::Contrast::Leaderboard::LeaderboardType::Leaderboard));
         v("isDailyChallengeContrastUser", isDailyChallengeContrastUser);
-        v("dailyChallengeType", dailyChallengeType);
+        v("dailyChallengeType", dailyChallengeType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::DailyChallenge::DailyChallengeType::Normal, Orvane::Strategy::Contrast::DailyChallenge::DailyChallengeType::Challenge2));
         v("isDailyTaskContrastUser", isDailyTaskContrastUser);
-        v("dailyTaskType", dailyTaskType);
+        v("dailyTaskType", dailyTaskType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::DailyTask::DailyTaskType::Normal, Orvane::Strategy::Contrast::DailyTask::DailyTaskType::BackHome));
         v("isFullAdsContrastUser", isFullAdsContrastUser);
-        v("fullAdsType", fullAdsType);
+        v("fullAdsType", fullAdsType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::FullAds::FullAdsType::Normal, Orvane::Strategy::Contrast::FullAds::FullAdsType::TotalTime30s_Interval1));
         v("isPropsTypeContrastUser", isPropsTypeContrastUser);
-        v("propsType", propsType);
+        v("propsType", propsType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::Props::PropsType::Normal, Orvane::Strategy::Contrast::Props::PropsType::AddHintProps));
         v("isHeadLevelContrastUser", isHeadLevelContrastUser);
-        v("headLevelType", headLevelType);
+        v("headLevelType", headLevelType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::HeadLevel::HeadLevelType::Normal, Orvane::Strategy::Contrast::HeadLevel::HeadLevelType::New));
         v("isLeaderboard25ContrastUser", isLeaderboard25ContrastUser);
-        v("leaderboard25Type", leaderboard25Type);
+        v("leaderboard25Type", leaderboard25Type,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::Leaderboard25::Leaderboard25Type::Normal, Orvane::Strategy::Contrast::Leaderboard25::Leaderboard25Type::Leaderboard));
         v("isThemeContrastUser", isThemeContrastUser);
-        v("themeType", themeType);
+        v("themeType", themeType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::Theme::ThemeType::Normal, Orvane::Strategy::Contrast::Theme::ThemeType::NewJesus));
         v("isWinLocateBibleContrastUser", isWinLocateBibleContrastUser);
-        v("winLocateBibleType", winLocateBibleType);
+        v("winLocateBibleType", winLocateBibleType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::WinLocateBible::WinLocateBibleType::Normal, Orvane::Strategy::Contrast::WinLocateBible::WinLocateBibleType::WithFullPage));
         v("isProps26ContrastUser", isProps26ContrastUser);
-        v("props26Type", props26Type);
+        v("props26Type", props26Type,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::Props26::Props26Type::ThreePropsErase, Orvane::Strategy::Contrast::Props26::Props26Type::ThreePropsNewErase));
         v("isLeaderboardFailContrastUser", isLeaderboardFailContrastUser);
-        v("leaderboardFailType", leaderboardFailType);
+        v("leaderboardFailType", leaderboardFailType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::LeaderboardFail::LeaderboardFailType::Normal, Orvane::Strategy::Contrast::LeaderboardFail::LeaderboardFailType::Both));
         v("isLeaderboardRefreshContrastUser", isLeaderboardRefreshContrastUser);
-        v("leaderboardRefreshType", leaderboardRefreshType);
+        v("leaderboardRefreshType", leaderboardRefreshType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::LeaderboardRefresh::LeaderboardRefreshType::Normal, Orvane::Strategy::Contrast::LeaderboardRefresh::LeaderboardRefreshType::Refresh));
         v("isUIContrastUser", isUIContrastUser);
-        v("uiType", uiType);
+        v("uiType", uiType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::UI::UIType::Normal, Orvane::Strategy::Contrast::UI::UIType::AddAnimation));
         v("isBibleTipContrastUser", isBibleTipContrastUser);
-        v("bibleTipType", bibleTipType);
+        v("bibleTipType", bibleTipType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::BibleTip::BibleTipType::Normal, Orvane::Strategy::Contrast::BibleTip::BibleTipType::PageFull));
         v("isCollectContrastUser", isCollectContrastUser);
-        v("collectType", collectType);
+        v("collectType", collectType,
+          GameFramework::Storage::Within(Orvane::Strategy::Contrast::Collect::CollectType::Normal, Orvane::Strategy::Contrast::Collect::CollectType::Page));
     }
 
 private:

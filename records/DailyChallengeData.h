@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/StorageDataPath.h"
+#include "records/StoredLimits.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"
 #include "framework/tools/DateTime.h"
@@ -34,9 +35,9 @@ struct MonthInfo {
 
         template <class V>
         void Visit(V& v) {
-            v("day", day);
-            v("reward", reward);
-            v("state", state);
+            v("day", day, GameFramework::Storage::AtLeast(0));
+            v("reward", reward, GameFramework::Storage::AtLeast(0));
+            v("state", state, GameFramework::Storage::Within(State::NeedCollect, State::Collected));
         }
     };
 
@@ -61,10 +62,10 @@ struct ChallengeInfo {
 
     template <class V>
     void Visit(V& v) {
-        v("questions", questions);
-        v("currentQuestion", currentQuestion);
-        v("correctCount", correctCount);
-        v("time", time);
+        v("questions", questions, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredQuestion));
+        v("currentQuestion", currentQuestion, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredCount));
+        v("correctCount", correctCount, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredCount));
+        v("time", time, GameFramework::Storage::Within(0.0f, 3600.0f));
     }
 };
 
@@ -94,8 +95,8 @@ public:
     template <class V>
     void Visit(V& v) {
         v("isInitialize", isInitialize);
-        v("challengeDay", challengeCount);
-        v("challengedQueue", challengedQueue);
+        v("challengeDay", challengeCount, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredCount));
+        v("challengedQueue", challengedQueue, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredQuestion));
         v("monthInfo", monthInfo);
         v("challengeInfo", challengeInfo);
     }

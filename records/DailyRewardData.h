@@ -30,8 +30,8 @@ public:
     void Visit(V& v) {
         v("strategyTime", isEnable);
         v("isCanShowPopup", isCanShowPopup);
-        v("rewardDay", rewardDay);
-        v("collectMap", collectMap);
+        v("rewardDay", rewardDay, GameFramework::Storage::AtLeast(0));
+        v("collectMap", collectMap, GameFramework::Storage::Within(CollectState::CanNotCollect, CollectState::Collected));
     }
 
 private:

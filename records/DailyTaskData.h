@@ -34,9 +34,9 @@ struct TaskContent {
 
     template <class V>
     void Visit(V& v) {
-        v("type", type);
-        v("progress", progress);
-        v("target", target);
+        v("type", type, GameFramework::Storage::Within(TaskContentType::CompleteLevel, TaskContentType::UseProps));
+        v("progress", progress, GameFramework::Storage::AtLeast(0));
+        v("target", target, GameFramework::Storage::AtLeast(0));
         v("isCompleted", isCompleted);
     }
 };
@@ -72,12 +72,13 @@ public:
     template <class V>
     void Visit(V& v) {
         v("isInitialize", isInitialize);
-        v("taskContentQueue", taskContentQueue);
+        v("taskContentQueue", taskContentQueue,
+          GameFramework::Storage::Within(Orvane::Strategy::DailyTask::TaskContentType::CompleteLevel, Orvane::Strategy::DailyTask::TaskContentType::UseProps));
         v("todayTasks", todayTasks);
         v("todayAutoShow", todayAutoShow);
         v("todayEnable", todayEnable);
         v("todayComplete", todayRewarded);
-        v("todayWinningStreak", todayWinningStreak);
+        v("todayWinningStreak", todayWinningStreak, GameFramework::Storage::AtLeast(0));
         v("refreshTime", refreshTime);
     }
 

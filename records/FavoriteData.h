@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/StorageDataPath.h"
+#include "records/StoredLimits.h"
 #include "framework/localization/Language.h"
 #include "framework/storage/StorageData.h"
 #include "framework/storage/StorageDataContainer.h"
@@ -35,9 +36,9 @@ struct FavoriteData {
 
         template <class V>
         void Visit(V& v) {
-            v("index", index);
-            v("options", options);
-            v("select", select);
+            v("index", index, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredQuestion));
+            v("options", options, GameFramework::Storage::AtLeast(-1));
+            v("select", select, GameFramework::Storage::AtLeast(-1));
             v("time", time);
         }
     };
@@ -52,10 +53,10 @@ struct FavoriteData {
 
     template <class V>
     void Visit(V& v) {
-        v("capacity", capacity);
+        v("capacity", capacity, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredCount));
         v("questions", questions);
-        v("challenged", challenged);
-        v("current", current);
+        v("challenged", challenged, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredQuestion));
+        v("current", current, GameFramework::Storage::Within(-1, Orvane::Storage::MaxStoredQuestion));
     }
 };
 
@@ -87,7 +88,7 @@ public:
     template <class V>
     void Visit(V& v) {
         v("languageDatas", languageDatas);
-        v("challengeStopCount", challengeStopCount);
+        v("challengeStopCount", challengeStopCount, GameFramework::Storage::AtLeast(0));
     }
 
 private:

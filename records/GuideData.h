@@ -32,11 +32,14 @@ public:
 
     // Marks the record dirty: the caller may change it in place.
     std::vector<Orvane::Strategy::Guide::GuideType>& GuideComplted() { return GetPropertyDirty(guideCompleted); }
+    // For reading only: leaves the record clean.
+    const std::vector<Orvane::Strategy::Guide::GuideType>& GuideCompltedView() const { return guideCompleted; }
     void SetGuideComplted(std::vector<Orvane::Strategy::Guide::GuideType> value) { SetPropertyDirty(guideCompleted, std::move(value)); }
 
     template <class V>
     void Visit(V& v) {
-        v("guideCompleted", guideCompleted);
+        v("guideCompleted", guideCompleted,
+          GameFramework::Storage::Within(Orvane::Strategy::Guide::GuideType::AddTimeItem, Orvane::Strategy::Guide::GuideType::BibleTip));
     }
 
 private:

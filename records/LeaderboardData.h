@@ -64,10 +64,10 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("todayWinningStreakCount", todayWinningStreakCount);
-        v("todayLevelPassedCount", todayLevelPassedCount);
+        v("todayWinningStreakCount", todayWinningStreakCount, GameFramework::Storage::AtLeast(0));
+        v("todayLevelPassedCount", todayLevelPassedCount, GameFramework::Storage::AtLeast(0));
         v("fakeScoreSaveData", fakeScoreSaveData);
-        v("previousWeekRank", previousWeekRank);
+        v("previousWeekRank", previousWeekRank, GameFramework::Storage::AtLeast(0));
         v("autoAuthenticate", autoAuthenticate);
     }
 

@@ -24,7 +24,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("app update remind Count", appUpdateRemindCount);
+        v("app update remind Count", appUpdateRemindCount, GameFramework::Storage::AtLeast(0));
         v("isLogAdjustLevelComplete", isLogAdjustLevelComplete);
     }
 

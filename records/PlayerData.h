@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "records/StorageDataPath.h"
+#include "records/StoredLimits.h"
 #include "records/GameMode.h"
 #include "framework/localization/Language.h"
 #include "framework/storage/StorageData.h"
@@ -28,17 +29,19 @@ public:
 
         template <class V>
         void Visit(V& v) {
-            v("unlockLevel", unlockLevel);
-            v("unlockQuestion", unlockQuestion);
-            v("unlockLevelFailCount", unlockLevelFailCount);
-            v("unlockQuestionFailCount", unlockQuestionFailCount);
-            v("currentLevel", currentLevel);
+            v("unlockLevel", unlockLevel, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredLevel));
+            v("unlockQuestion", unlockQuestion, GameFramework::Storage::Within(0, 3));
+            v("unlockLevelFailCount", unlockLevelFailCount, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredCount));
+            v("unlockQuestionFailCount", unlockQuestionFailCount, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredCount));
+            v("currentLevel", currentLevel, GameFramework::Storage::Within(0, Orvane::Storage::MaxStoredLevel));
             v("hintWord", hintWord);
         }
     };
 
     // Marks the record dirty: the caller may change it in place.
     std::map<GameFramework::Localization::Language, std::map<Orvane::Game::GameMode, LevelData>>& LevelDatas() { return GetPropertyDirty(levelDatas); }
+    // For reading only: leaves the record clean.
+    const std::map<GameFramework::Localization::Language, std::map<Orvane::Game::GameMode, LevelData>>& LevelDatasView() const { return levelDatas; }
     void SetLevelDatas(std::map<GameFramework::Localization::Language, std::map<Orvane::Game::GameMode, LevelData>> value) { SetPropertyDirty(levelDatas, std::move(value)); }
     int GemBalance() const { return gemBalance; }
     void SetGemBalance(int value) { SetProperty(gemBalance, value); }
@@ -54,11 +57,11 @@ public:
     template <class V>
     void Visit(V& v) {
         v("levelDatas", levelDatas);
-        v("gemBalance", gemBalance);
-        v("gemCache", gemCache);
-        v("addTimeItemCount", addTimeItemCount);
-        v("hintItemCount", hintItemCount);
-        v("hintAnswerItemCount", hintAnswerItemCount);
+        v("gemBalance", gemBalance, GameFramework::Storage::AtLeast(0));
+        v("gemCache", gemCache, GameFramework::Storage::AtLeast(0));
+        v("addTimeItemCount", addTimeItemCount, GameFramework::Storage::AtLeast(0));
+        v("hintItemCount", hintItemCount, GameFramework::Storage::AtLeast(0));
+        v("hintAnswerItemCount", hintAnswerItemCount, GameFramework::Storage::AtLeast(0));
     }
 
 private:

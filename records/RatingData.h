@@ -22,7 +22,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("ratings", ratingDatas);
+        v("ratings", ratingDatas, GameFramework::Storage::AtLeast(0));
     }
 
 private:

@@ -34,7 +34,7 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("language", language);
+        v("language", language, GameFramework::Storage::Within(GameFramework::Localization::Language::English, GameFramework::Localization::Language::Vietnamese));
         v("musicEnable", musicEnable);
         v("soundEnable", soundEnable);
         v("noticationEnable", noticationEnable);

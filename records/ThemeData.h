@@ -23,7 +23,7 @@ public:
     template <class V>
     void Visit(V& v) {
         v("isInitialized", isInitialized);
-        v("currentTheme", currentTheme);
+        v("currentTheme", currentTheme, GameFramework::Storage::Within(Orvane::Strategy::Theme::ThemeType::Normal, Orvane::Strategy::Theme::ThemeType::New));
     }
 
 private:

@@ -30,11 +30,11 @@ public:
 
     template <class V>
     void Visit(V& v) {
-        v("installVersion", installVersionCode);
-        v("currentVersion", currentVersionCode);
+        v("installVersion", installVersionCode, GameFramework::Storage::AtLeast(-1));
+        v("currentVersion", currentVersionCode, GameFramework::Storage::AtLeast(-1));
         v("region", region);
         v("update config cache", updateConfigCache);
-        v("launchCount", launchCount);
+        v("launchCount", launchCount, GameFramework::Storage::AtLeast(0));
     }
 
 private:

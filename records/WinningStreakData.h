@@ -21,9 +21,9 @@ struct WinningStreakInfo {
 
     template <class V>
     void Visit(V& v) {
-        v("winningStreakCount", winningStreakCount);
-        v("winningStreakGroupIndex", winningStreakGroupIndex);
-        v("winningStreakGroup", winningStreakGroup);
+        v("winningStreakCount", winningStreakCount, GameFramework::Storage::AtLeast(0));
+        v("winningStreakGroupIndex", winningStreakGroupIndex, GameFramework::Storage::AtLeast(0));
+        v("winningStreakGroup", winningStreakGroup, GameFramework::Storage::AtLeast(0));
     }
 };
 
@@ -52,9 +52,9 @@ public:
     template <class V>
     void Visit(V& v) {
         v("isInitialize", isInitialize);
-        v("winningStreakCount", winningStreakCount);
-        v("winningStreakGroupIndex", winningStreakGroupIndex);
-        v("winningStreakGroup", winningStreakGroup);
+        v("winningStreakCount", winningStreakCount, GameFramework::Storage::AtLeast(0));
+        v("winningStreakGroupIndex", winningStreakGroupIndex, GameFramework::Storage::AtLeast(0));
+        v("winningStreakGroup", winningStreakGroup, GameFramework::Storage::AtLeast(0));
         v("winningStreakInfos", winningStreakInfos);
     }
 

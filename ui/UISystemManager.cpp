@@ -1,6 +1,7 @@
 #include "ui/UISystemManager.h"
 
 #include "app/AppEvents.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
@@ -28,7 +29,19 @@ UI::FloatUILayerController* UISystemManager::FloatUI() { return UI::FloatUILayer
 
 UI::BookUILayerController* UISystemManager::Book() { return UI::BookUILayerController::Instance(); }
 
-void UISystemManager::ShowLoadingView() { viewElementSystem->EnterView(UI::View::ViewType::Loading, true, ""); }
+void UISystemManager::ShowLoadingView() {
+    // Without its loading and home screens the game shows nothing: that is a start-up error.
+    for (UI::View::ViewType type : {UI::View::ViewType::Loading, UI::View::ViewType::Home}) {
+        if (viewElementSystem->HasTemplate(type)) continue;
+        std::string reason = "The game cannot start: its " + std::string(UI::View::ToString(type)) + " screen (" +
+                             UI::View::ViewElementSystem::TemplateFile(type, "") +
+                             ") is missing or damaged. Reinstall the game to restore its resources.";
+        Engine::Log::Error(reason);
+        Engine::Application::QuitWithFailure(std::move(reason));
+        return;
+    }
+    viewElementSystem->EnterView(UI::View::ViewType::Loading, true, "");
+}
 
 void UISystemManager::EnterView(UI::View::ViewType type) { viewElementSystem->EnterView(type, false, ""); }
 

@@ -15,7 +15,7 @@ class BookUILayerController;
 }  // namespace UI
 
 // The view stack, the background and the overlay layers.
-class UISystemManager : public Screens {
+class UISystemManager final : public Screens {
 public:
     // Makes the view system, then the background manager.
     UISystemManager();

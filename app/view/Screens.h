@@ -14,7 +14,8 @@ public:
     virtual void EnterView(UI::View::ViewType type) = 0;
     // Replaces the current view with the view of `type`.
     virtual void ChangeView(UI::View::ViewType type) = 0;
-    // Replaces every view of the current route with the view of `type`.
+    // Quits every view down to the root, then enters the view of `type`: home and a new
+    // play start a route, so nothing of the last one stays below them.
     virtual void ChangeRootView(UI::View::ViewType type) = 0;
     // Shows the localized text of `key` in the toast, when there is one.
     virtual void ShowToast(const std::string& key) = 0;

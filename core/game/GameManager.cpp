@@ -73,7 +73,7 @@ bool GameManager::StartGame(GameMode mode, int levelIndex, int questionIndex, bo
     auto& player = PlayerProgress();
     currentGameMode = mode;
     currentLevelIndex = player.GetCurrentLevel(mode);
-    isNewLevel = currentLevelIndex == player.GetLevelData(mode).unlockLevel;
+    isNewLevel = currentLevelIndex == player.ViewLevelData(mode).unlockLevel;
     // Questions before the starting one count as right.
     correctCount = questionIndex;
     wrongCount = 0;

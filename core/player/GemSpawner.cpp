@@ -1,11 +1,13 @@
 #include "core/player/GemSpawner.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Time.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::Player {
 
@@ -13,7 +15,7 @@ void GemSpawner::Spawn(Engine::Tween::Vector2 position, int gemValue, int spawnC
     // No gem would land to close the action.
     if (spawnCount <= 0) return;
     auto& player = *SystemManager::Player();
-    player.SetGemCache(player.GemCache() + gemValue * spawnCount);
+    player.SetGemCache(GameFramework::MathUtility::SaturatingAdd(player.GemCache(), GameFramework::MathUtility::SaturatingMultiply(gemValue, spawnCount)));
     spawnActionCount++;
     auto action = std::make_shared<SpawnAction>(SpawnAction{gemValue, spawnCount});
     for (int index = 0; index < spawnCount; ++index) Fly(position, index, action);
@@ -38,8 +40,8 @@ void GemSpawner::Fly(Engine::Tween::Vector2, int index, const std::shared_ptr<Sp
 
 void GemSpawner::GemArrived(const std::shared_ptr<SpawnAction>& action) {
     auto& player = *SystemManager::Player();
-    player.SetGemBalance(player.GemBalance() + action->gemValue);
-    player.SetGemCache(player.GemCache() - action->gemValue);
+    player.SetGemBalance(GameFramework::MathUtility::SaturatingAdd(player.GemBalance(), action->gemValue));
+    player.SetGemCache(std::max(GameFramework::MathUtility::SaturatingAdd(player.GemCache(), -action->gemValue), 0));
     if (auto* audio = SystemManager::Audio()) audio->PlaySound(SoundType::AddGem);
     if (--action->flying == 0) spawnActionCount--;
 }

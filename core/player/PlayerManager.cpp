@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "strategy/StrategyManager.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::Player {
 using Game::GameMode;
@@ -22,7 +23,7 @@ void PlayerManager::Initialize() {
     hintItemCount = data.HintItemCount();
     hintAnswerItemCount = data.HintAnswerItemCount();
     // Gems that were still flying when the app stopped.
-    SetGemBalance(gemBalance + GemCache());
+    SetGemBalance(GameFramework::MathUtility::SaturatingAdd(gemBalance, GemCache()));
     SetGemCache(0);
     isInitialize = true;
 }
@@ -34,6 +35,16 @@ PlayerManager::LevelData& PlayerManager::GetLevelData(GameMode mode) { return Ge
 PlayerManager::LevelData& PlayerManager::GetLevelData(Language language, GameMode mode) {
     if (mode != GameMode::Normal) Engine::Log::Error("Can not get special mode data.");
     return Data().LevelDatas()[language][mode];
+}
+
+const PlayerManager::LevelData& PlayerManager::ViewLevelData(GameMode mode) {
+    static const LevelData fresh;
+    if (mode != GameMode::Normal) Engine::Log::Error("Can not get special mode data.");
+    const auto& languages = Data().LevelDatasView();
+    auto language = languages.find(CurrentLanguage());
+    if (language == languages.end()) return fresh;
+    auto found = language->second.find(mode);
+    return found == language->second.end() ? fresh : found->second;
 }
 
 void PlayerManager::SetGemBalance(int value) {
@@ -73,23 +84,25 @@ void PlayerManager::SetGemCache(int value) { Data().SetGemCache(value); }
 
 bool PlayerManager::IsShowBibleSource(GameMode mode, int questionIndex, int number) {
     if (mode != GameMode::Normal) return false;
-    const auto& failCounts = GetLevelData(mode).unlockQuestionFailCount;
+    const auto& failCounts = ViewLevelData(mode).unlockQuestionFailCount;
     auto found = failCounts.find(questionIndex);
     int failCount = found == failCounts.end() ? 0 : found->second;
-    int threshold = std::min(std::max(bibleTipNumberInit + bibleTipNumberIncrement * failCount, bibleTipNumberInit), bibleTipNumberLimit);
+    int step = GameFramework::MathUtility::SaturatingMultiply(bibleTipNumberIncrement, failCount);
+    int threshold = std::min(std::max(GameFramework::MathUtility::SaturatingAdd(bibleTipNumberInit, step), bibleTipNumberInit), bibleTipNumberLimit);
     return threshold >= number;
 }
 
 bool PlayerManager::IsShowSkip(GameMode mode) {
     if (mode != GameMode::Normal) return false;
-    return GetLevelData(mode).unlockLevelFailCount > 2;
+    return ViewLevelData(mode).unlockLevelFailCount > 2;
 }
 
 void PlayerManager::LevelFailed(GameMode mode, int questionIndex) {
     if (mode != GameMode::Normal) return;
     auto& levelData = GetLevelData(mode);
-    levelData.unlockLevelFailCount++;
-    levelData.unlockQuestionFailCount[questionIndex]++;
+    levelData.unlockLevelFailCount = GameFramework::MathUtility::SaturatingAdd(levelData.unlockLevelFailCount, 1);
+    auto& questionFails = levelData.unlockQuestionFailCount[questionIndex];
+    questionFails = GameFramework::MathUtility::SaturatingAdd(questionFails, 1);
 }
 
 void PlayerManager::UnlockNewQuestion(GameMode mode, int questionIndex, bool isNewLevel) {
@@ -133,40 +146,38 @@ void PlayerManager::UnlockNewLevel(GameMode mode, bool isNewLevel, bool ignoreAd
         onLevelUnlock.Raise(GameMode::Normal);
     }
     // Replays move on too; the last level stays current.
-    int next = std::min(std::max(GetLevelData(mode).currentLevel + 1, 0), levelCount - 1);
+    int next = std::min(std::max(GameFramework::MathUtility::SaturatingAdd(GetLevelData(mode).currentLevel, 1), 0), levelCount - 1);
     SetCurrentLevel(GameMode::Normal, next);
 }
 
 void PlayerManager::SetCurrentLevel(GameMode mode, int level) {
     if (mode != GameMode::Normal) return;
-    auto& levelData = GetLevelData(mode);
-    if (level == levelData.currentLevel || level < 0 || level >= LevelCount()) return;
-    levelData.currentLevel = level;
+    if (level == ViewLevelData(mode).currentLevel || level < 0 || level >= LevelCount()) return;
+    GetLevelData(mode).currentLevel = level;
     onCurrentLevelChanged.Raise(GameMode::Normal);
 }
 
 void PlayerManager::UpdateCurrentLevel(GameMode mode) {
     if (mode != GameMode::Normal || IsAllLevelComplete(mode)) return;
-    SetCurrentLevel(GameMode::Normal, GetLevelData(mode).unlockLevel);
+    SetCurrentLevel(GameMode::Normal, ViewLevelData(mode).unlockLevel);
 }
 
 bool PlayerManager::IsAllLevelComplete(GameMode mode) {
     if (mode != GameMode::Normal) return false;
-    return GetLevelData(mode).unlockLevel >= LevelCount();
+    return ViewLevelData(mode).unlockLevel >= LevelCount();
 }
 
 int PlayerManager::GetCurrentLevel(GameMode mode) {
-    auto& levelData = GetLevelData(mode);
+    const int current = ViewLevelData(mode).currentLevel;
     // A stored level outside the collection (a damaged record, a shorter collection) would
     // start a play with no question: the nearest level is current instead.
     const int count = LevelCount();
-    if (mode == GameMode::Normal && count > 0 && (levelData.currentLevel < 0 || levelData.currentLevel >= count)) {
-        Engine::Log::Warning("Stored current level " + std::to_string(levelData.currentLevel) + " is outside the " +
-                             std::to_string(count) + " levels; level " + std::to_string(levelData.currentLevel < 0 ? 1 : count) +
-                             " is current.");
-        levelData.currentLevel = std::clamp(levelData.currentLevel, 0, count - 1);
-        onCurrentLevelChanged.Raise(GameMode::Normal);
-    }
+    if (mode != GameMode::Normal || count <= 0 || (current >= 0 && current < count)) return current;
+    Engine::Log::Warning("Stored current level " + std::to_string(current) + " is outside the " + std::to_string(count) +
+                         " levels; level " + std::to_string(current < 0 ? 1 : count) + " is current.");
+    auto& levelData = GetLevelData(mode);
+    levelData.currentLevel = std::clamp(current, 0, count - 1);
+    onCurrentLevelChanged.Raise(GameMode::Normal);
     return levelData.currentLevel;
 }
 

@@ -33,6 +33,8 @@ public:
     // modes log "Can not get special mode data." and still answer.
     LevelData& GetLevelData(Game::GameMode mode);
     LevelData& GetLevelData(GameFramework::Localization::Language language, Game::GameMode mode);
+    // The same for reading only: leaves the record clean; progress not made yet reads as new.
+    const LevelData& ViewLevelData(Game::GameMode mode);
 
     int GemBalance() const { return gemBalance; }
     // A rise is also counted for the daily tasks once the strategy manager is initialised.

@@ -1,6 +1,8 @@
 #include "engine/headless/LaunchOptions.h"
 
 #include <charconv>
+#include <filesystem>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -29,6 +31,16 @@ std::int64_t DaysFromCivil(int y, int m, int d) {
     const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+}
+
+// A bad argument as it goes into a message: quoted, and cut after its first 200 characters.
+std::string Quote(std::string_view text) {
+    constexpr std::size_t limit = 200;
+    std::string quoted = "'";
+    quoted += text.substr(0, limit);
+    quoted += '\'';
+    if (text.size() > limit) quoted += " (cut, " + std::to_string(text.size()) + " characters in all)";
+    return quoted;
 }
 
 int DaysInMonth(int y, int m) {
@@ -75,7 +87,7 @@ bool LaunchOptions::TryParse(int argc, const char* const* argv, LaunchOptions& o
         std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
             if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
+                error = Quote(arg) + " needs a value";
                 return false;
             }
             out = argv[++i];
@@ -97,7 +109,7 @@ bool LaunchOptions::TryParse(int argc, const char* const* argv, LaunchOptions& o
             if (!value(v)) return false;
             int frames = 0;
             if (!TryNumber(v, frames) || frames < 0) {
-                error = "--frames needs a whole number of frames, not '" + std::string(v) + "'";
+                error = "--frames needs a whole number of frames, not " + Quote(v);
                 return false;
             }
             options.frames = frames;
@@ -108,7 +120,7 @@ bool LaunchOptions::TryParse(int argc, const char* const* argv, LaunchOptions& o
             if (!value(v)) return false;
             std::int64_t micros = 0;
             if (!TryParseDateTime(v, micros)) {
-                error = "--clock needs a local time like 2024-03-01T09:30:00, not '" + std::string(v) + "'";
+                error = "--clock needs a local time like 2024-03-01T09:30:00, not " + Quote(v);
                 return false;
             }
             options.clockLocalMicros = micros;
@@ -116,7 +128,7 @@ bool LaunchOptions::TryParse(int argc, const char* const* argv, LaunchOptions& o
             if (!value(v)) return false;
             std::uint64_t seed = 0;
             if (!TryNumber(v, seed)) {
-                error = "--seed needs a whole number, not '" + std::string(v) + "'";
+                error = "--seed needs a whole number, not " + Quote(v);
                 return false;
             }
             options.seed = seed;
@@ -124,9 +136,20 @@ bool LaunchOptions::TryParse(int argc, const char* const* argv, LaunchOptions& o
             if (!value(v)) return false;
             options.resourcesDir = v;
         } else {
-            error = "unknown argument '" + std::string(arg) + "'";
+            error = "unknown argument " + Quote(arg);
             return false;
         }
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!options.scriptFile.empty() && !fs::is_regular_file(options.scriptFile, ec)) {
+        error = "--script needs a script file, and " + Quote(options.scriptFile) +
+                (fs::is_directory(options.scriptFile, ec) ? " is a folder" : " does not exist");
+        return false;
+    }
+    if (!options.resourcesDir.empty() && !fs::is_directory(options.resourcesDir, ec)) {
+        error = "--resources needs a folder of resources, and " + Quote(options.resourcesDir) + " is not one";
+        return false;
     }
     if (!options.headless && (options.frames || !options.scriptFile.empty())) {
         error = "--frames and --script need --headless";

@@ -1,11 +1,13 @@
 #include "engine/headless/Script.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/DeviceClock.h"
@@ -44,6 +46,14 @@ void Wait(ScriptCall& call) {
     double seconds = 0;
     if (!TrySeconds(call.Arg(0), seconds) || seconds > 1e6) return call.Fail("wait needs seconds, not '" + call.Arg(0) + "'");
     Application::RunFrames(Application::FramesFor(seconds));
+}
+
+// Real time passes and no frame runs: the sound device and outside services catch up.
+void Sleep(ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    double seconds = 0;
+    if (!TrySeconds(call.Arg(0), seconds) || seconds > 60) return call.Fail("sleep needs 0 to 60 seconds, not '" + call.Arg(0) + "'");
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void KeyPress(ScriptCall& call) {
@@ -158,6 +168,7 @@ const ScriptHandler* ScriptCommands::Find(std::string_view name) {
 void ScriptCommands::RegisterBuiltins() {
     Register("frames", Frames);
     Register("wait", Wait);
+    Register("sleep", Sleep);
     Register("key", KeyPress);
     Register("background", Background);
     Register("foreground", Foreground);

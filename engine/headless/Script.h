@@ -37,8 +37,8 @@ private:
 
 using ScriptHandler = std::function<void(ScriptCall&)>;
 
-// The command table. The engine registers frames, wait, key, background, foreground, clock
-// and quit; other modules add theirs (tap, expect-view, ...) before the script runs.
+// The command table. The engine registers frames, wait, sleep, key, background, foreground,
+// clock and quit; other modules add theirs (tap, expect-view, ...) before the script runs.
 class ScriptCommands {
 public:
     // Adds or replaces a command.

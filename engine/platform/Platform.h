@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/BuildInfo.h"
+
 namespace Engine {
 
 namespace Render {
@@ -27,7 +29,7 @@ public:
 };
 
 struct WindowSettings {
-    std::string title = "Orvane Bible Quiz";
+    std::string title = BuildInfo::ProductName;
     int width = 540;
     int height = 960;
     // Where the size, position and fullscreen state are kept between runs (empty: not kept).

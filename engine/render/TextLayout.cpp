@@ -3,6 +3,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cmath>
+#include <functional>
+#include <mutex>
+#include <unordered_set>
+
+#include "engine/Log.h"
 
 #include "engine/render/RichText.h"
 #include "engine/render/Utf8.h"
@@ -24,6 +29,33 @@ bool IsIdeograph(char32_t c) {
 bool IsCombining(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+std::size_t CountCharacters(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// Where the character of index `n` starts (the end when there are fewer).
+std::size_t ByteOfCharacter(std::string_view text, std::size_t n) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen++ == n) return i;
+    }
+    return text.size();
+}
+
+// One warning per cut text, however often it is laid out.
+void ReportCut(std::string_view text, const std::string& why) {
+    static std::mutex mutex;
+    static std::unordered_set<std::size_t> reported;
+    std::lock_guard lock(mutex);
+    if (reported.size() > 4096) reported.clear();
+    if (!reported.insert(std::hash<std::string_view>{}(text)).second) return;
+    std::string preview(text.substr(0, ByteOfCharacter(text, 40)));
+    Log::Warning("Text too large, drawn cut (" + why + "): \"" + preview + "\u2026\"");
 }
 
 class Builder {
@@ -247,6 +279,116 @@ std::vector<CharacterBox> TextLayout::CharacterBoxes(FontLibrary& fonts) const {
 }
 
 TextLayout TextLayout::Build(FontLibrary& fonts, std::string_view text, const TextSettings& settings, Vector2 box) {
+    std::string shortened;
+    const std::size_t characters = CountCharacters(text);
+    std::string_view laidOut = text;
+    if (characters > MaxCharacters) {
+        shortened.assign(text.substr(0, ByteOfCharacter(text, MaxCharacters - 1)));
+        shortened += "\u2026";
+        laidOut = shortened;
+    }
+    TextLayout layout = BuildFitted(fonts, laidOut, settings, box);
+    const Vector2 uncut = layout.Size();
+    const bool tooLarge = layout.CutToArea(fonts, settings, box);
+    if (characters > MaxCharacters || tooLarge) {
+        layout.cut = true;
+        layout.fits = false;
+        std::string why = characters > MaxCharacters ? std::to_string(characters) + " characters, cut to " + std::to_string(MaxCharacters)
+                                                     : std::string();
+        if (tooLarge) {
+            if (!why.empty()) why += "; ";
+            why += "lines of " + std::to_string(std::lround(uncut.x)) + "x" + std::to_string(std::lround(uncut.y)) + " pixels, cut to " +
+                   std::to_string(std::lround(layout.Size().x)) + "x" + std::to_string(std::lround(layout.Size().y));
+        }
+        ReportCut(text, why);
+    }
+    return layout;
+}
+
+bool TextLayout::CutToArea(FontLibrary& fonts, const TextSettings& settings, Vector2 box) {
+    if (lines.empty()) return false;
+    const float top = lines.front().top;
+    const float width = std::min(extent.width, static_cast<float>(MaxSide));
+    const float maxHeight = std::min(static_cast<float>(MaxSide), static_cast<float>(MaxArea) / std::max(width, 1.0f));
+    bool changed = false;
+    std::size_t keep = 0;
+    while (keep < lines.size() && (keep == 0 || lines[keep].top + lines[keep].height - top <= maxHeight)) ++keep;
+    if (keep < lines.size()) {
+        lines.resize(keep);
+        std::erase_if(runs, [&](const GlyphRun& run) { return run.line >= static_cast<int>(keep); });
+        changed = true;
+    }
+    // Each line keeps what starts within MaxSide of its left edge.
+    std::vector<float> lineWidths(lines.size(), 0);
+    for (auto run = runs.begin(); run != runs.end();) {
+        const float right = lines[run->line].x + static_cast<float>(MaxSide);
+        if (run->x + run->width > right) {
+            changed = true;
+            TTF_Font* font = fonts.Font(run->face, run->size);
+            const std::u32string codePoints = Utf8::Decode(run->text);
+            // The longest prefix that ends inside the bound.
+            std::size_t good = 0, bad = codePoints.size() + 1;
+            std::string prefix;
+            int goodWidth = 0;
+            while (font && bad - good > 1) {
+                std::size_t mid = good + (bad - good) / 2;
+                prefix.clear();
+                for (std::size_t k = 0; k < mid; ++k) Utf8::Append(prefix, codePoints[k]);
+                int w = 0, h = 0;
+                if (TTF_SizeUTF8(font, prefix.c_str(), &w, &h) == 0 && run->x + static_cast<float>(w) <= right) {
+                    good = mid;
+                    goodWidth = w;
+                } else {
+                    bad = mid;
+                }
+            }
+            if (good == 0) {
+                run = runs.erase(run);
+                continue;
+            }
+            run->text.clear();
+            for (std::size_t k = 0; k < good; ++k) Utf8::Append(run->text, codePoints[k]);
+            run->width = static_cast<float>(goodWidth);
+        }
+        lineWidths[run->line] = std::max(lineWidths[run->line], run->x + run->width - lines[run->line].x);
+        ++run;
+    }
+    if (!changed) return false;
+
+    // What is left is aligned in the box again, as a text of its own size would be.
+    float widest = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        lines[n].width = std::min(lines[n].width, lineWidths[n]);
+        widest = std::max(widest, lines[n].width);
+    }
+    const float height = lines.back().top + lines.back().height - top;
+    const float boxW = box.x > 0 ? box.x : widest;
+    const float boxH = box.y > 0 ? box.y : height;
+    const float vk = settings.vertical == VerticalAlign::Top ? 0 : (settings.vertical == VerticalAlign::Middle ? 0.5f : 1);
+    const float hk = settings.horizontal == HorizontalAlign::Left ? 0 : (settings.horizontal == HorizontalAlign::Center ? 0.5f : 1);
+    const float dy = std::round((boxH - height) * vk) - top;
+    float left = INFINITY, right = -INFINITY;
+    std::vector<float> dx(lines.size(), 0);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        TextLine& line = lines[n];
+        const float x = std::round((boxW - line.width) * hk);
+        dx[n] = x - line.x;
+        line.x = x;
+        line.top += dy;
+        line.baseline += dy;
+        left = std::min(left, line.x);
+        right = std::max(right, line.x + line.width);
+    }
+    for (GlyphRun& run : runs) {
+        run.x += dx[run.line];
+        run.y += dy;
+    }
+    size = {widest, height};
+    extent = Rect::FromEdges(left, lines.front().top, right, lines.front().top + height);
+    return true;
+}
+
+TextLayout TextLayout::BuildFitted(FontLibrary& fonts, std::string_view text, const TextSettings& settings, Vector2 box) {
     if (!settings.bestFit) return BuildAtSize(fonts, text, settings, box, std::clamp(settings.fontSize, 1, FontLibrary::MaxSize));
     int lo = std::clamp(settings.bestFitMinSize, 1, FontLibrary::MaxSize);
     int hi = std::clamp(settings.bestFitMaxSize, lo, FontLibrary::MaxSize);

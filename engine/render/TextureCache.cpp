@@ -14,9 +14,11 @@ std::string TextureCache::Key(std::string_view key, int svgWidth, int svgHeight)
 std::shared_ptr<Texture> TextureCache::GetOrLoad(std::string_view key, const Fetch& fetch, int svgWidth, int svgHeight) {
     std::string k = Key(key, svgWidth, svgHeight);
     if (auto it = textures.find(k); it != textures.end()) return it->second;
+    if (unreadable.contains(std::string(key))) return nullptr;
     std::optional<std::vector<unsigned char>> bytes = fetch ? fetch() : std::nullopt;
     if (!bytes) Log::Warning("Image not found: " + std::string(key));
     auto texture = bytes ? Make(key, std::as_bytes(std::span(*bytes)), svgWidth, svgHeight) : nullptr;
+    if (!texture) unreadable.emplace(key);
     textures.emplace(std::move(k), texture);
     return texture;
 }
@@ -24,7 +26,9 @@ std::shared_ptr<Texture> TextureCache::GetOrLoad(std::string_view key, const Fet
 std::shared_ptr<Texture> TextureCache::GetOrLoad(std::string_view key, std::span<const std::byte> bytes, int svgWidth, int svgHeight) {
     std::string k = Key(key, svgWidth, svgHeight);
     if (auto it = textures.find(k); it != textures.end()) return it->second;
+    if (unreadable.contains(std::string(key))) return nullptr;
     auto texture = Make(key, bytes, svgWidth, svgHeight);
+    if (!texture) unreadable.emplace(key);
     textures.emplace(std::move(k), texture);
     return texture;
 }
@@ -39,6 +43,14 @@ std::shared_ptr<Texture> TextureCache::Find(std::string_view key, int svgWidth, 
     return it == textures.end() ? nullptr : it->second;
 }
 
-void TextureCache::Remove(std::string_view key, int svgWidth, int svgHeight) { textures.erase(Key(key, svgWidth, svgHeight)); }
+void TextureCache::Remove(std::string_view key, int svgWidth, int svgHeight) {
+    textures.erase(Key(key, svgWidth, svgHeight));
+    unreadable.erase(std::string(key));
+}
+
+void TextureCache::Clear() {
+    textures.clear();
+    unreadable.clear();
+}
 
 }  // namespace Engine::Render

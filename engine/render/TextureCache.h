@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -15,8 +16,8 @@
 namespace Engine::Render {
 
 // Decoded textures by key (usually the resource path). Bytes come from the caller, fetched
-// only on a miss. A key whose bytes could not be decoded stays empty (logged once) until it
-// is removed.
+// only on a miss. A key whose bytes are missing or could not be decoded stays empty at every
+// size (logged once) until it is removed.
 class TextureCache {
 public:
     using Fetch = std::function<std::optional<std::vector<unsigned char>>()>;
@@ -31,7 +32,7 @@ public:
     std::shared_ptr<Texture> Find(std::string_view key, int svgWidth = 0, int svgHeight = 0) const;
 
     void Remove(std::string_view key, int svgWidth = 0, int svgHeight = 0);
-    void Clear() { textures.clear(); }
+    void Clear();
     std::size_t Count() const { return textures.size(); }
 
 private:
@@ -40,6 +41,7 @@ private:
 
     Renderer& renderer;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
+    std::unordered_set<std::string> unreadable;  // keys that failed, at whatever size
 };
 
 }  // namespace Engine::Render

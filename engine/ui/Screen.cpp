@@ -113,7 +113,7 @@ bool Screen::TryLoadSprite(std::string_view name, Vector2 pixelSize, Render::Spr
     int w = pixelSize.x > 0 ? static_cast<int>(std::ceil(pixelSize.x)) : 0;
     int h = pixelSize.y > 0 ? static_cast<int>(std::ceil(pixelSize.y)) : 0;
     auto texture = s.textures->GetOrLoad(path, FetchOf(std::string(path)), w, h);
-    if (!texture) return Missing(name, "missing or not an image");
+    if (!texture) return false;  // the cache has said why, once
     sprite = Render::Sprite::FromTexture(std::move(texture));
     return true;
 }

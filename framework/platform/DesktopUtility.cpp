@@ -1,9 +1,14 @@
 #include "framework/platform/DesktopUtility.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +26,8 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
-std::string UtcNowText() {
-    const std::time_t seconds = static_cast<std::time_t>(Engine::DeviceClock::NowUtcMicros() / 1000000);
+std::string UtcText(std::int64_t micros) {
+    const auto seconds = static_cast<std::time_t>(micros >= 0 ? micros / 1000000 : (micros - 999999) / 1000000);
     std::tm parts{};
     gmtime_r(&seconds, &parts);
     char text[32];
@@ -30,15 +35,71 @@ std::string UtcNowText() {
     return text;
 }
 
-void AppendNotificationLine(const nlohmann::json& line) {
-    const std::string path = DesktopUtility::NotificationFilePath();
-    std::ofstream out(path, std::ios::app);
-    if (!out) {
-        Engine::Log::Error("Notification schedule " + path + " cannot be written");
-        return;
+using Scheduled = DesktopUtility::ScheduledNotification;
+
+nlohmann::json ToJson(const Scheduled& n) {
+    return {{"id", n.id},         {"title", n.title},       {"message", n.message},
+            {"delaySeconds", n.delaySeconds}, {"postedAt", n.postedAt}, {"dueAt", n.dueAt}};
+}
+
+// The schedule as stored. A file that is not a schedule is reported and read as empty: the
+// next change writes a good one over it.
+std::vector<Scheduled> ReadSchedule(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {};
+    std::ifstream in(path, std::ios::binary);
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    std::vector<Scheduled> schedule;
+    const auto damaged = [&path] {
+        Engine::Log::Warning("Notification schedule " + path + " is not a schedule; it is read as empty");
+        return std::vector<Scheduled>{};
+    };
+    if (!document.is_object() || !document.contains("notifications") || !document["notifications"].is_array())
+        return damaged();
+    for (const auto& item : document["notifications"]) {
+        if (!item.is_object() || !item.value("id", nlohmann::json()).is_number_integer()) return damaged();
+        Scheduled n;
+        n.id = item["id"].get<int>();
+        const auto text = [&item](const char* name) {
+            const auto it = item.find(name);
+            return it != item.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        n.title = text("title");
+        n.message = text("message");
+        n.postedAt = text("postedAt");
+        n.dueAt = text("dueAt");
+        const auto delay = item.find("delaySeconds");
+        n.delaySeconds = delay != item.end() && delay->is_number() ? delay->get<double>() : 0;
+        schedule.push_back(std::move(n));
     }
-    // Texts from data may hold bad UTF-8; replace rather than throw.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return schedule;
+}
+
+// Writes the whole schedule beside the file and renames it over, so a reader never sees half.
+void WriteSchedule(const std::vector<Scheduled>& schedule) {
+    const std::string path = DesktopUtility::NotificationFilePath();
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& n : schedule) list.push_back(ToJson(n));
+    const nlohmann::json document = {{"notifications", list}};
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        // Texts from data may hold bad UTF-8; replace rather than throw.
+        out << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out.flush();
+        if (!out) {
+            Engine::Log::Error("Notification schedule " + temporary + " cannot be written");
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        Engine::Log::Error("Notification schedule " + path + " cannot be replaced: " + ec.message());
+        std::filesystem::remove(temporary, ec);
+    }
 }
 
 }  // namespace
@@ -90,16 +151,22 @@ std::string DesktopUtility::NotificationFilePath() {
 
 void DesktopUtility::SendNotification(int id, System::TimeSpan delay, const std::string& title,
                                       const std::string& message) {
-    AppendNotificationLine({{"action", "schedule"},
-                            {"id", id},
-                            {"delaySeconds", delay.TotalSeconds()},
-                            {"title", title},
-                            {"message", message},
-                            {"postedAt", UtcNowText()}});
+    auto schedule = ReadSchedule(NotificationFilePath());
+    const std::int64_t now = Engine::DeviceClock::NowUtcMicros();
+    Scheduled n{id, title, message, delay.TotalSeconds(), UtcText(now),
+                UtcText(now + static_cast<std::int64_t>(delay.Ticks() / 10))};
+    const auto same = std::find_if(schedule.begin(), schedule.end(), [id](const Scheduled& s) { return s.id == id; });
+    if (same != schedule.end())
+        *same = std::move(n);
+    else
+        schedule.push_back(std::move(n));
+    WriteSchedule(schedule);
 }
 
-void DesktopUtility::ClearNotification() {
-    AppendNotificationLine({{"action", "clear"}, {"postedAt", UtcNowText()}});
+void DesktopUtility::ClearNotification() { WriteSchedule({}); }
+
+std::vector<DesktopUtility::ScheduledNotification> DesktopUtility::ScheduledNotifications() {
+    return ReadSchedule(NotificationFilePath());
 }
 
 void DesktopUtility::ShowMessage(const std::string& message) { Engine::Log::Info("Message: " + message); }

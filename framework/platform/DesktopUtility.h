@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/device/SystemLanguage.h"
 #include "framework/tools/TimeSpan.h"
@@ -13,7 +14,8 @@ namespace GameFramework::Platform {
 //  - network country: ORVANE_NETWORK_COUNTRY (two letters), empty when unset (no SIM);
 //  - system language: the process locale (LC_ALL, LC_MESSAGES, LANG);
 //  - internet: a real look at the network interfaces, or ORVANE_INTERNET=1/0 to force it;
-//  - notifications: JSON lines appended to the schedule file in the data directory;
+//  - notifications: the schedule file in the data directory, one JSON document rewritten
+//    whole at each change (a posted id replaces its earlier reminder; clearing empties it);
 //  - messages: the log.
 class DesktopUtility {
 public:
@@ -26,7 +28,7 @@ public:
     };
     static Overrides& CurrentOverrides();
 
-    static constexpr const char* NotificationFileName = "notifications.jsonl";
+    static constexpr const char* NotificationFileName = "notifications.json";
 
     static int GetVersionCode();
     static std::string GetISOCountryCode();
@@ -38,6 +40,18 @@ public:
 
     // The schedule file's full path.
     static std::string NotificationFilePath();
+    // One scheduled reminder as the schedule file holds it.
+    struct ScheduledNotification {
+        int id = 0;
+        std::string title;
+        std::string message;
+        double delaySeconds = 0;
+        std::string postedAt;  // UTC, "YYYY-MM-DDTHH:MM:SSZ"
+        std::string dueAt;     // postedAt plus the delay
+    };
+    // The reminders in the schedule file, in posting order; empty when there is none (a
+    // damaged file logs a line and counts as empty).
+    static std::vector<ScheduledNotification> ScheduledNotifications();
     // Two ASCII letters, upper-cased; anything else gives empty text.
     static std::string NormalizeCountryCode(const std::string& text);
 };

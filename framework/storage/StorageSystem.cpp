@@ -32,4 +32,40 @@ bool StorageSystem::TryLoadStringStorageData(std::string& data, const PathArray&
     return PlayerPrefs::TryGetPrefString(data, paths);
 }
 
+PathArray StorageSystem::AsidePaths(const PathArray& paths) {
+    PathArray aside = paths;
+    if (aside.empty()) aside.emplace_back();
+    aside.back() += UnreadableSuffix;
+    return aside;
+}
+
+void StorageSystem::KeepAside(const std::string& text, const PathArray& paths) {
+    PathArray aside = AsidePaths(paths);
+    std::string kept;
+    if (TryLoadStringStorageData(kept, aside) && kept == text) return;
+    SaveStringStorageData(text, aside);
+}
+
+void StorageSystem::ReportUnreadable(const std::string& text, const PathArray& paths) {
+    KeepAside(text, paths);
+    std::string key = Path::GetPrefKey(paths);
+    Engine::Log::Warning("Stored record " + key + " is not readable JSON; its text is kept under " + key + UnreadableSuffix +
+                         " and the record starts from its defaults");
+}
+
+void StorageSystem::ReportProblems(const std::string& text, const PathArray& paths, const std::vector<ReadProblem>& problems,
+                                   std::size_t problemCount) {
+    KeepAside(text, paths);
+    std::string key = Path::GetPrefKey(paths);
+    for (const auto& problem : problems) {
+        std::string message = "Stored record " + key + ": member " + problem.member;
+        message += problem.fault == ReadFault::OutOfRange ? " is out of range" : " does not read";
+        message += problem.leftOut ? "; it is left out" : "; it keeps its default";
+        Engine::Log::Warning(message);
+    }
+    if (problemCount > problems.size())
+        Engine::Log::Warning("Stored record " + key + ": " + std::to_string(problemCount - problems.size()) +
+                             " more values not taken");
+}
+
 }  // namespace GameFramework::Storage

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "framework/storage/JsonSerializer.h"
@@ -36,22 +37,37 @@ public:
         SaveStringStorageData(JsonSerializer::Serialize(data), paths);
     }
 
-    // A stored text that is not a readable record counts as no record (one log line).
+    // Reads a stored record member by member: a value that does not read or lies outside
+    // its declared range keeps the member's default, with one warning naming the key and the
+    // member. A text that is not a JSON object counts as no record. Either way the stored text
+    // is first kept under the key with UnreadableSuffix, so nothing is overwritten unseen.
     template <class T>
     bool TryLoadStorageData(std::unique_ptr<T>& data, const PathArray& paths) {
         data.reset();
         std::string text;
         if (!TryLoadStringStorageData(text, paths)) return false;
         auto record = std::make_unique<T>();
-        if (!JsonSerializer::TryDeserialize(text, *record)) {
-            Engine::Log::Warning("Stored record " + Path::GetPrefKey(paths) + " is not readable; using its defaults");
+        std::vector<ReadProblem> problems;
+        std::size_t problemCount = 0;
+        if (!JsonSerializer::TryDeserializeRecord(text, *record, problems, problemCount)) {
+            ReportUnreadable(text, paths);
             return false;
         }
+        if (problemCount != 0) ReportProblems(text, paths, problems, problemCount);
         data = std::move(record);
         return true;
     }
 
+    // Suffix of the key under which a stored text that did not wholly read is kept.
+    static constexpr const char* UnreadableSuffix = ".unreadable";
+
 private:
+    static PathArray AsidePaths(const PathArray& paths);
+    void KeepAside(const std::string& text, const PathArray& paths);
+    void ReportUnreadable(const std::string& text, const PathArray& paths);
+    void ReportProblems(const std::string& text, const PathArray& paths, const std::vector<ReadProblem>& problems,
+                        std::size_t problemCount);
+
     static inline StorageSystem* instance = nullptr;
     std::string persistentDataPath;
 };

@@ -92,11 +92,15 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::Now() {
-    return DateTime(UnixEpochTicks + Engine::DeviceClock::NowLocalMicros() * TicksPerMicrosecond, DateTimeKind::Local);
+    return DateTime(ClampTicks(static_cast<long double>(UnixEpochTicks) +
+                               static_cast<long double>(Engine::DeviceClock::NowLocalMicros()) * TicksPerMicrosecond),
+                    DateTimeKind::Local);
 }
 
 DateTime DateTime::UtcNow() {
-    return DateTime(UnixEpochTicks + Engine::DeviceClock::NowUtcMicros() * TicksPerMicrosecond, DateTimeKind::Utc);
+    return DateTime(ClampTicks(static_cast<long double>(UnixEpochTicks) +
+                               static_cast<long double>(Engine::DeviceClock::NowUtcMicros()) * TicksPerMicrosecond),
+                    DateTimeKind::Utc);
 }
 
 DateTime DateTime::Today() { return Now().Date(); }

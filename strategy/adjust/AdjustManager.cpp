@@ -2,6 +2,7 @@
 
 #include "app/SystemManager.h"
 #include "app/storage/StorageSystem.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::Strategy::Adjust {
 using GameFramework::Localization::Language;
@@ -12,12 +13,12 @@ LanguageProgress& AdjustManager::Entry(Language language) { return Data().Langua
 
 void AdjustManager::AddPassed(Language language, int level) {
     auto& entry = Entry(language);
-    if (Data().LevelPassProgress() < level) entry.passedCount += 1;
+    if (Data().LevelPassProgress() < level) entry.passedCount = GameFramework::MathUtility::SaturatingAdd(entry.passedCount, 1);
 }
 
 void AdjustManager::AddAds(Language language, int level) {
     auto& entry = Entry(language);
-    if (Data().LevelPassProgress() < level) entry.adsCount += 1;
+    if (Data().LevelPassProgress() < level) entry.adsCount = GameFramework::MathUtility::SaturatingAdd(entry.adsCount, 1);
 }
 
 bool AdjustManager::IsLogComplete(int level) { return Data().LevelPassProgress() >= level; }

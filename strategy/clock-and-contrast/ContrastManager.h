@@ -12,8 +12,7 @@
 #include "framework/tools/EnumName.h"
 #include "framework/utility/MathUtility.h"
 #include "services/ads/RequestSource.h"
-#include "strategy/clock-and-contrast/BibleTipManager.h"
-#include "strategy/clock-and-contrast/CollectManager.h"
+#include "strategy/clock-and-contrast/Experiment.h"
 #include "records/ContrastTypes.h"
 
 namespace Orvane::Strategy::Contrast {

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::Strategy::Favorite {
 using GameFramework::Localization::Language;
@@ -63,7 +64,13 @@ void FavoriteManager::RemoveQuestion(FavoriteType type, int levelIndex, int ques
 }
 
 bool FavoriteManager::IsFavorited(FavoriteType type, int levelIndex, int questionIndex) {
-    return GetFavoriteData(type).questions.count(levelIndex * 3 + questionIndex) > 0;
+    // Read through the view so that asking leaves the record clean.
+    auto language = SystemManager::Localization()->CurrentLanguage().value_or(Language::English);
+    const auto& languages = SystemManager::Storage()->UserData().Favorite().LanguageDatasView();
+    auto books = languages.find(language);
+    if (books == languages.end()) return false;
+    auto book = books->second.favoriteDatas.find(type);
+    return book != books->second.favoriteDatas.end() && book->second.questions.count(levelIndex * 3 + questionIndex) > 0;
 }
 
 void FavoriteManager::CompleteChallengeQuestion(FavoriteType type) {
@@ -75,7 +82,7 @@ void FavoriteManager::CompleteChallengeQuestion(FavoriteType type) {
 
 void FavoriteManager::ChallengeStop(bool isWin) {
     auto& record = SystemManager::Storage()->UserData().Favorite();
-    record.SetChallengeStopCount(record.ChallengeStopCount() + 1);
+    record.SetChallengeStopCount(GameFramework::MathUtility::SaturatingAdd(record.ChallengeStopCount(), 1));
     if (record.ChallengeStopCount() % 3 != 0) return;
     if (auto* ads = SystemManager::Ads())
         ads->CheckInterstitialEnableToShow(isWin ? ::Orvane::Ads::InterRequestSource::FavoriteChallengeWin : ::Orvane::Ads::InterRequestSource::FavoriteChallengeFailed);
@@ -94,7 +101,8 @@ void FavoriteManager::CheckLanguageDatas() {
                                  std::string(GameFramework::Localization::ToString(language)) + "; its books stay as they are.");
             continue;
         }
-        auto hasQuestion = [&](int index) {
+        // A copy of the binding: clang 14 does not capture structured bindings.
+        auto hasQuestion = [&, language = language](int index) {
             const ::Orvane::Game::Level* level = nullptr;
             return index >= 0 && levels->TryGetLevel(language, ::Orvane::Game::GameMode::Normal, index / 3, level) && level &&
                    index % 3 < static_cast<int>(level->Questions().size());

@@ -18,7 +18,7 @@ public:
     void Initialize() {}
 
     bool IsGuideComplete(GuideType type) const {
-        const auto& completed = SystemManager::Storage()->UserData().Guide().GuideComplted();
+        const auto& completed = SystemManager::Storage()->UserData().Guide().GuideCompltedView();
         return std::find(completed.begin(), completed.end(), type) != completed.end();
     }
     void GuideComplete(GuideType type) {

@@ -22,6 +22,7 @@
 #include "strategy/leaderboard/fake-score/FakeScoreGenerator.h"
 #include "strategy/leaderboard/fake-score/FakeScoreUpdater.h"
 #include "strategy/leaderboard/fake-score/FakeScoreUtility.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::Strategy::Leaderboard {
 namespace {
@@ -174,7 +175,8 @@ void LeaderboardManager::Authenticate(std::function<void()> onSuccess) {
 }
 
 void LeaderboardManager::AddWinningStreak() {
-    Data().TodayWinningStreakCount()[CurrentLanguage()] += 1;
+    auto& count = Data().TodayWinningStreakCount()[CurrentLanguage()];
+    count = GameFramework::MathUtility::SaturatingAdd(count, 1);
     ReportWinningStreak();
 }
 
@@ -184,7 +186,8 @@ void LeaderboardManager::ResetWinningStreak() {
 }
 
 void LeaderboardManager::AddLevelPassed() {
-    Data().TodayLevelPassedCount()[CurrentLanguage()] += 1;
+    auto& count = Data().TodayLevelPassedCount()[CurrentLanguage()];
+    count = GameFramework::MathUtility::SaturatingAdd(count, 1);
     ReportLevelPassed();
 }
 
@@ -296,11 +299,11 @@ void LeaderboardManager::Reward() {
     if (player == nullptr) return;
     for (const auto& [type, count] : GetRewardCount(Data().PreviousWeekRank())) {
         switch (type) {
-            case GiftType::Gem: player->SetGemBalance(player->GemBalance() + count); break;
-            case GiftType::Item1: player->SetAddTimeItemCount(player->AddTimeItemCount() + count); break;
+            case GiftType::Gem: player->SetGemBalance(GameFramework::MathUtility::SaturatingAdd(player->GemBalance(), count)); break;
+            case GiftType::Item1: player->SetAddTimeItemCount(GameFramework::MathUtility::SaturatingAdd(player->AddTimeItemCount(), count)); break;
             case GiftType::Item2:
-                player->SetHintItemCount(player->HintItemCount() + count);
-                player->SetHintAnswerItemCount(player->HintAnswerItemCount() + count);
+                player->SetHintItemCount(GameFramework::MathUtility::SaturatingAdd(player->HintItemCount(), count));
+                player->SetHintAnswerItemCount(GameFramework::MathUtility::SaturatingAdd(player->HintAnswerItemCount(), count));
                 break;
         }
     }

@@ -10,6 +10,7 @@
 #include "core/game/GameManager.h"
 #include "engine/Log.h"
 #include "strategy/StrategyManager.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::Strategy::WinningStreak {
 using GameFramework::Localization::Language;
@@ -67,14 +68,14 @@ void WinningStreakManager::Win() {
     auto* game = SystemManager::GameSystem()->Game();
     if (game == nullptr || !game->IsNewLevel()) return;
     auto& info = GetCurrentWinningStreakInfo();
-    info.winningStreakCount += 1;
+    info.winningStreakCount = GameFramework::MathUtility::SaturatingAdd(info.winningStreakCount, 1);
     auto* strategy = SystemManager::Strategy();
     strategy->DailyTask().AddWinningStreak();
     strategy->Leaderboard().AddWinningStreak();
     if (IsCanCollect()) uiReward = CalculateRewardCount(info.winningStreakCount, info.winningStreakGroupIndex);
     if (info.winningStreakCount >= info.winningStreakGroup.back()) {
         info.winningStreakGroup = GetNextGroup(info.winningStreakGroup);
-        info.winningStreakGroupIndex += 1;
+        info.winningStreakGroupIndex = GameFramework::MathUtility::SaturatingAdd(info.winningStreakGroupIndex, 1);
     }
 }
 

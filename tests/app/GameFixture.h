@@ -16,6 +16,7 @@
 #include "app/configure/ConfigureManager.h"
 #include "app/storage/SafetyUtils.h"
 #include "engine/Application.h"
+#include "engine/DataDirectory.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Resources.h"
 #include "framework/localization/Language.h"
@@ -42,6 +43,9 @@ protected:
         // The packaged screen templates and sprites.
         Engine::Resources::AddRoot(ORVANE_SOURCE_DIR "/resources");
         Engine::PreferenceStore::SetCurrent(Engine::PreferenceStore::CreateInMemory());
+        // Files the game writes (reminder schedule, service stand-ins) stay in the test's folder.
+        previousDataDir = Engine::DataDirectory::Path();
+        Engine::DataDirectory::Set((root / "data").string());
         auto& overrides = GameFramework::Platform::DesktopUtility::CurrentOverrides();
         overrides = {};
         overrides.locale = "C";
@@ -65,6 +69,7 @@ protected:
         ::unsetenv("ORVANE_OPEN_AD");
         Engine::PreferenceStore::SetCurrent(nullptr);
         Engine::Resources::ClearRoots();
+        Engine::DataDirectory::Set(previousDataDir);
         std::filesystem::remove_all(root);
         EngineTest::TearDown();
     }
@@ -123,6 +128,7 @@ protected:
     }
 
     std::filesystem::path root;
+    std::string previousDataDir;
 };
 
 }  // namespace OrvaneTest

@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/StorageFixture.h"
+#include "engine/Log.h"
 #include "strategy/adjust/AdjustManager.h"
 
 namespace {
@@ -140,6 +142,82 @@ TEST_F(StorageFixture, StoredRecordsLoadWithDefaultsForAbsentMembers) {
     EXPECT_EQ(level.unlockLevel, 12);
     EXPECT_EQ(level.unlockQuestionFailCount.at(1), 2);
     EXPECT_EQ(level.currentLevel, 0);
+}
+
+// A stored value of the wrong type or outside its range costs only that member, with one
+// warning naming the key and the member.
+TEST_F(StorageFixture, StoredValuesThatDoNotReadOrAreOutOfRangeTakeTheMemberDefault) {
+    struct Case {
+        const char* key;
+        const char* stored;
+        std::function<std::string()> loaded;
+        const char* expected;
+        std::vector<const char*> members;
+    };
+    auto& user = storage->UserData();
+    auto& version = storage->Application();
+    const Case cases[] = {
+        {"Orvane_User_Player",
+         R"({"levelDatas":{"English":{"Normal":{"unlockLevel":40,"currentLevel":39}}},"gemBalance":"300","gemCache":5,"hintItemCount":7})",
+         [&] {
+             auto& player = user.Player();
+             const auto& level = player.LevelDatas()[Language::English][Orvane::Game::GameMode::Normal];
+             return std::to_string(player.GemBalance()) + " " + std::to_string(player.GemCache()) + " " +
+                    std::to_string(player.HintItemCount()) + " " + std::to_string(level.unlockLevel) + " " +
+                    std::to_string(level.currentLevel);
+         },
+         "300 5 7 40 39", {"gemBalance"}},
+        {"Orvane_User_Player",
+         R"({"gemBalance":-20,"addTimeItemCount":-1,"levelDatas":{"English":{"Normal":{"unlockLevel":-3,"currentLevel":4}}}})",
+         [&] {
+             auto& player = user.Player();
+             const auto& level = player.LevelDatas()[Language::English][Orvane::Game::GameMode::Normal];
+             return std::to_string(player.GemBalance()) + " " + std::to_string(player.AddTimeItemCount()) + " " +
+                    std::to_string(level.unlockLevel) + " " + std::to_string(level.currentLevel);
+         },
+         "300 2 0 4", {"levelDatas.English.Normal.unlockLevel", "gemBalance", "addTimeItemCount"}},
+        {"Orvane_User_Theme", R"({"isInitialized":true,"currentTheme":2})",
+         [&] { return std::to_string(static_cast<int>(user.Theme().CurrentTheme())) + " " + std::to_string(user.Theme().IsInitialized()); },
+         "0 1", {"currentTheme"}},
+        {"Orvane_User_Theme", R"({"isInitialized":true,"currentTheme":-1})",
+         [&] { return std::to_string(static_cast<int>(user.Theme().CurrentTheme())); }, "0", {"currentTheme"}},
+        {"Orvane_User_Settings", R"({"language":99,"musicEnable":false})",
+         [&] { return std::to_string(static_cast<int>(user.Settings().Language())) + " " + std::to_string(user.Settings().MusicEnable()); },
+         "0 0", {"language"}},
+        {"Orvane_User_Settings", R"({"language":-1,"soundEnable":false})",
+         [&] { return std::to_string(static_cast<int>(user.Settings().Language())) + " " + std::to_string(user.Settings().SoundEnable()); },
+         "0 0", {"language"}},
+        {"Orvane_Application_Version", R"({"installVersion":"12","currentVersion":14,"launchCount":9,"region":"PH"})",
+         [&] {
+             auto& data = version.Version();
+             return std::to_string(data.InstallVersionCode()) + " " + std::to_string(data.CurrentVersionCode()) + " " +
+                    std::to_string(data.LaunchCount()) + " " + data.Region();
+         },
+         "-1 14 9 PH", {"installVersion"}},
+        {"Orvane_User_Guide", R"({"guideCompleted":[0,4,8,-2,3]})",
+         [&] {
+             std::string text;
+             for (auto type : user.Guide().GuideComplted()) text += std::to_string(static_cast<int>(type));
+             return text;
+         },
+         "043", {"guideCompleted[2]", "guideCompleted[3]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::vector<std::string> lines;
+        auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        store->DeleteAll();
+        store->SetString(c.key, c.stored);
+        Restart();
+        EXPECT_EQ(c.loaded(), c.expected);
+        Engine::Log::SetSink(previous);
+        ASSERT_EQ(lines.size(), c.members.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_NE(lines[i].find(c.key), std::string::npos) << lines[i];
+            EXPECT_NE(lines[i].find(std::string("member ") + c.members[i] + " "), std::string::npos) << lines[i];
+        }
+        EXPECT_EQ(store->GetString(std::string(c.key) + ".unreadable"), c.stored);
+    }
 }
 
 TEST_F(StorageFixture, RegionIsFixedWhenTheVersionRecordIsFirstMade) {

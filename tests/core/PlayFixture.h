@@ -20,6 +20,7 @@
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Application.h"
+#include "engine/DataDirectory.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -62,6 +63,9 @@ protected:
         // The packaged screen templates and sprites.
         Engine::Resources::AddRoot(ORVANE_SOURCE_DIR "/resources");
         Engine::PreferenceStore::SetCurrent(Engine::PreferenceStore::CreateInMemory());
+        // The reminder schedule and other written files stay in the test's folder.
+        previousDataDir = Engine::DataDirectory::Path();
+        Engine::DataDirectory::Set((root / "data").string());
         Launch();
     }
 
@@ -71,6 +75,7 @@ protected:
         Engine::Resources::ClearRoots();
         Engine::Application::Reset();
         Engine::Log::SetSink(previousSink);
+        Engine::DataDirectory::Set(previousDataDir);
         std::filesystem::remove_all(root);
     }
 
@@ -153,6 +158,7 @@ private:
     }
 
     std::filesystem::path root;
+    std::string previousDataDir;
     Engine::Log::Sink previousSink;
     std::unique_ptr<Orvane::SystemManager> systemManager;
 };

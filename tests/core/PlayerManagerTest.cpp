@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/PlayFixture.h"
 #include "core/player/GemSpawner.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "strategy/favorite/FavoriteManager.h"
+#include "strategy/guide/GuideManager.h"
+#include "strategy/StrategyManager.h"
+#include "app/storage/StorageSystem.h"
+#include "engine/PreferenceStore.h"
 
 namespace {
 using Orvane::Game::GameMode;
@@ -151,6 +157,37 @@ TEST_F(PlayerTest, SpecialModesKeepNoProgress) {
     EXPECT_EQ(normal.currentLevel, 0);
 }
 
+// Questions that only read progress leave every record clean, so the next save point writes nothing.
+TEST_F(PlayerTest, ReadOnlyQueriesLeaveTheRecordsClean) {
+    using Orvane::Strategy::Favorite::FavoriteType;
+    using Orvane::Strategy::Guide::GuideType;
+    auto& store = Engine::PreferenceStore::Current();
+    struct Query {
+        const char* name;
+        std::function<void()> ask;
+    };
+    const Query queries[] = {
+        {"IsShowSkip", [] { EXPECT_FALSE(Player().IsShowSkip(GameMode::Normal)); }},
+        {"IsShowBibleSource", [] { EXPECT_TRUE(Player().IsShowBibleSource(GameMode::Normal, 0, 5)); }},
+        {"IsAllLevelComplete", [] { EXPECT_FALSE(Player().IsAllLevelComplete(GameMode::Normal)); }},
+        {"GetCurrentLevel", [] { EXPECT_EQ(Player().GetCurrentLevel(GameMode::Normal), 0); }},
+        {"SetCurrentLevel to the same level", [] { Player().SetCurrentLevel(GameMode::Normal, 0); }},
+        {"UpdateCurrentLevel at the frontier", [] { Player().UpdateCurrentLevel(GameMode::Normal); }},
+        {"IsGuideComplete", [] { EXPECT_FALSE(Strategy().Guide().IsGuideComplete(GuideType::BibleTip)); }},
+        {"IsFavorited", [] { EXPECT_FALSE(Strategy().Favorite().IsFavorited(FavoriteType::Favorite, 0, 1)); }},
+    };
+    for (const auto& query : queries) {
+        SCOPED_TRACE(query.name);
+        // The first use of a record writes its defaults at once; the question is the next use.
+        query.ask();
+        Orvane::SystemManager::Storage()->SaveStorageData();
+        ASSERT_TRUE(store.Save());
+        query.ask();
+        Orvane::SystemManager::Storage()->SaveStorageData();
+        EXPECT_FALSE(store.HasPendingChanges());
+    }
+}
+
 // A spawner in the scene, as start-up places it.
 class GemSpawnerTest : public PlayFixture {
 protected:
@@ -189,6 +226,23 @@ TEST_F(GemSpawnerTest, GemsInFlightWhenTheAppStopsAreCreditedAtTheNextStart) {
     Relaunch();
     EXPECT_EQ(Player().GemBalance(), 330);
     EXPECT_EQ(Player().GemCache(), 0);
+}
+
+// Stored counts can hold anything an edited save gives them; sums stop at the largest int.
+TEST_F(GemSpawnerTest, GemSumsNearTheLargestIntStopThere) {
+    Player().SetGemBalance(2147483000);
+    Player().SetGemCache(1000);
+    Relaunch();
+    EXPECT_EQ(Player().GemBalance(), 2147483647);
+    EXPECT_EQ(Player().GemCache(), 0);
+
+    AddSpawner();
+    Player().SetGemBalance(2147483640);
+    spawner->Spawn({0, 0}, 1000000000, 3);
+    EXPECT_EQ(Player().GemCache(), 2147483647);
+    Engine::Application::RunFrames(Engine::Application::FramesFor(1.0));
+    EXPECT_EQ(Player().GemBalance(), 2147483647);
+    EXPECT_GE(Player().GemCache(), 0);
 }
 
 TEST_F(GemSpawnerTest, NoGemsMeansNoSpawnAction) {

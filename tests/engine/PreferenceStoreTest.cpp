@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +14,9 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "engine/Log.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -63,6 +68,158 @@ TEST(PreferenceStore, UnreadableFileIsMovedAsideAndStoreStartsFresh) {
         if (entry.path().filename().string().find(".unreadable-") != std::string::npos) ++asideFiles;
     EXPECT_EQ(asideFiles, 1);
     EXPECT_EQ(Engine::PreferenceStore::OpenSqlite(dir.File())->GetInt("a"), 7);
+}
+
+// Runs SQL on the file through a connection of its own, as another process would.
+void ExecOn(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+int IntOn(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    int value = -1;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+int AsideFiles(const fs::path& dir) {
+    int count = 0;
+    for (auto& entry : fs::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.find(".unreadable-") != std::string::npos && name.find("-wal") == std::string::npos) ++count;
+    }
+    return count;
+}
+
+struct LogLines {
+    std::vector<std::string> lines;
+    Engine::Log::Sink previous = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    ~LogLines() { Engine::Log::SetSink(previous); }
+};
+
+// A store with enough rows to span many pages.
+void FillStore(const std::string& file) {
+    auto store = Engine::PreferenceStore::OpenSqlite(file);
+    for (int i = 0; i < 300; ++i) store->SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+    ASSERT_TRUE(store->Save());
+}
+
+void ExpectFilled(Engine::PreferenceStore& store) {
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(store.GetString("key" + std::to_string(i)), std::string(200, static_cast<char>('a' + i % 26)));
+}
+
+TEST(PreferenceStore, DamagedPagesFoundOnOpenAreRebuiltFromEveryReadableRow) {
+    TempDir dir;
+    FillStore(dir.File());
+    // Garbage over the key index: the rows still read, the structure check fails.
+    int page = IntOn(dir.File(), "SELECT rootpage FROM sqlite_master WHERE type='index'");
+    int pageSize = IntOn(dir.File(), "PRAGMA page_size");
+    ASSERT_GT(page, 1);
+    {
+        std::fstream file(dir.File(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + 8);
+        std::string garbage(static_cast<std::size_t>(pageSize) - 16, '\x5a');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    ASSERT_NE(IntOn(dir.File(), "SELECT count(*) FROM prefs"), -1);
+    {
+        LogLines log;
+        auto store = Engine::PreferenceStore::OpenSqlite(dir.File());
+        ExpectFilled(*store);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("integrity check; moved to"), std::string::npos) << log.lines[0];
+        store->SetInt("after", 1);
+        EXPECT_TRUE(store->Save());
+    }
+    EXPECT_EQ(AsideFiles(dir.path), 1);
+    auto store = Engine::PreferenceStore::OpenSqlite(dir.File());
+    ExpectFilled(*store);
+    EXPECT_EQ(store->GetInt("after"), 1);
+}
+
+TEST(PreferenceStore, ASaveThatFindsTheFileMalformedWritesAFreshStoreFromMemory) {
+    TempDir dir;
+    FillStore(dir.File());
+    auto store = Engine::PreferenceStore::OpenSqlite(dir.File());
+    // Another writer points the table at a page past the end of the file.
+    int version = IntOn(dir.File(), "PRAGMA schema_version");
+    ExecOn(dir.File(), "PRAGMA writable_schema=ON; UPDATE sqlite_master SET rootpage=100000 WHERE name='prefs'; PRAGMA schema_version=" +
+                           std::to_string(version + 1) + ";");
+    LogLines log;
+    store->SetInt("new", 5);
+    EXPECT_TRUE(store->Save());
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("is damaged"), std::string::npos) << log.lines.back();
+    EXPECT_NE(log.lines.back().find("fresh store written from the 301 values"), std::string::npos) << log.lines.back();
+    store->SetInt("later", 6);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(AsideFiles(dir.path), 1);
+    auto reopened = Engine::PreferenceStore::OpenSqlite(dir.File());
+    ExpectFilled(*reopened);
+    EXPECT_EQ(reopened->GetInt("new"), 5);
+    EXPECT_EQ(reopened->GetInt("later"), 6);
+}
+
+TEST(PreferenceStore, ASaveBlockedByAnotherWriterIsLoggedAndKeptPending) {
+    TempDir dir;
+    auto store = Engine::PreferenceStore::OpenSqlite(dir.File());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogLines log;
+        store->SetInt("a", 1);
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(store->HasPendingChanges());
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("another process holds it"), std::string::npos) << log.lines[0];
+    }
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(Engine::PreferenceStore::OpenSqlite(dir.File())->GetInt("a"), 1);
+}
+
+// In a folder the game may not change, the log must not claim the file was moved.
+TEST(PreferenceStore, AFileThatCannotBeMovedAsideIsReportedSo) {
+    TempDir dir;
+    { std::ofstream(dir.File()) << "this is not a database, just some text that is long enough to matter......"; }
+    // Root may rename anything: the child runs as an ordinary user who owns the folder.
+    const bool root = ::geteuid() == 0;
+    if (root && ::chown(dir.path.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot hand the folder to another user";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (root && ::setresuid(65534, 65534, 65534) != 0) ::_exit(3);
+        std::error_code ec;
+        fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec, ec);
+        if (ec) ::_exit(4);
+        std::vector<std::string> lines;
+        Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+        auto store = Engine::PreferenceStore::OpenSqlite(dir.File());
+        bool truthful = !lines.empty() && lines.back().find("cannot be moved aside") != std::string::npos;
+        for (const auto& line : lines)
+            if (line.find("moved to") != std::string::npos) truthful = false;
+        ::_exit(truthful && fs::exists(dir.File(), ec) ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::error_code ec;
+    fs::permissions(dir.path, fs::perms::all, ec);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A child process saves round after round of many writes and is killed in the middle of

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "framework/ClockScope.h"
 
 namespace {
@@ -164,3 +166,32 @@ TEST(TimeSpan, ComponentsAndTotals) {
 }
 
 }  // namespace
+
+// A virtual clock moved far beyond the calendar stops at its ends, and the date-times read
+// from it stay valid.
+TEST(DateTime, AVirtualClockMovedBeyondTheCalendarStopsAtItsEnds) {
+    OrvaneTest::ClockScope clock(-5 * 3600);
+    using Engine::DeviceClock;
+    struct Case {
+        std::int64_t move;
+        int year;
+    };
+    const std::int64_t day = 86400LL * 1000000;
+    const Case cases[] = {
+        {-100000000 * day, 1},
+        {100000000 * day, 9999},
+        {std::numeric_limits<std::int64_t>::min(), 1},
+        {std::numeric_limits<std::int64_t>::max(), 9999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.move);
+        clock.SetLocal(0);
+        DeviceClock::Advance(c.move);
+        EXPECT_GE(DeviceClock::NowUtcMicros(), DeviceClock::MinVirtualMicros);
+        EXPECT_LE(DeviceClock::NowUtcMicros(), DeviceClock::MaxVirtualMicros);
+        EXPECT_EQ(System::DateTime::Now().Year(), c.year);
+        EXPECT_EQ(System::DateTime::UtcNow().Year(), c.year);
+        DeviceClock::Advance(c.move);
+        EXPECT_EQ(System::DateTime::Now().AddDays(c.move < 0 ? -7 : 7).Year(), c.year);
+    }
+}

@@ -181,6 +181,109 @@ TEST(JsonSerializer, UnreadableTextsAreRefused) {
     EXPECT_FALSE(JsonSerializer::TryDeserialize("{\"tags\":" + deep, loaded));
 }
 
+// Members with declared ranges, as the stored records declare them.
+struct Bounded {
+    int gems = 300;
+    Colour colour = Colour::Green;
+    std::vector<int> levels;
+    std::map<Language, int> perLanguage;
+    std::map<Language, std::map<int, int>> ratings;
+    Inner inner;
+
+    template <class V>
+    void Visit(V& v) {
+        v("gems", gems, GameFramework::Storage::AtLeast(0));
+        v("colour", colour, GameFramework::Storage::Within(Colour::Red, Colour::Green));
+        v("levels", levels, GameFramework::Storage::Within(0, 9));
+        v("perLanguage", perLanguage, GameFramework::Storage::AtLeast(0));
+        v("ratings", ratings, GameFramework::Storage::AtLeast(0));
+        v("inner", inner);
+    }
+};
+
+std::string Problems(const std::vector<GameFramework::Storage::ReadProblem>& problems) {
+    std::string text;
+    for (const auto& problem : problems) {
+        if (!text.empty()) text += ' ';
+        text += problem.member;
+        text += problem.fault == GameFramework::Storage::ReadFault::OutOfRange ? ":range" : ":type";
+        if (problem.leftOut) text += ":out";
+    }
+    return text;
+}
+
+TEST(JsonSerializer, RecordsReadMemberByMemberAndCheckDeclaredRanges) {
+    struct Case {
+        const char* text;
+        const char* loaded;
+        const char* problems;
+    };
+    const Case cases[] = {
+        {R"({"gems":-5,"colour":1})", R"({"gems":300,"colour":1,"levels":[],"perLanguage":{},"ratings":{},"inner":{"count":0,"steps":[]}})",
+         "gems:range"},
+        {R"({"gems":"300","colour":7,"levels":[1,12,-1,"2",4]})",
+         R"({"gems":300,"colour":1,"levels":[1,4],"perLanguage":{},"ratings":{},"inner":{"count":0,"steps":[]}})",
+         "gems:type colour:range levels[1]:range:out levels[2]:range:out levels[3]:type:out"},
+        {R"({"gems":1e300,"perLanguage":{"English":3,"Klingon":1,"99":2,"Korean":-4},"inner":{"count":"x","steps":[5]}})",
+         R"({"gems":300,"colour":1,"levels":[],"perLanguage":{"English":3},"ratings":{},"inner":{"count":0,"steps":[5]}})",
+         "gems:type perLanguage.99:type:out perLanguage.Klingon:type:out perLanguage.Korean:range:out inner.count:type"},
+        {R"({"ratings":{"English":{"3":120,"4":-1}},"inner":[],"levels":{"a":1}})",
+         R"({"gems":300,"colour":1,"levels":[],"perLanguage":{},"ratings":{"English":{"3":120}},"inner":{"count":0,"steps":[]}})",
+         "levels:type ratings.English.4:range:out inner:type"},
+        {R"({"gems":2147483647.0,"colour":"Red"})",
+         R"({"gems":2147483647,"colour":0,"levels":[],"perLanguage":{},"ratings":{},"inner":{"count":0,"steps":[]}})", ""},
+        {R"({"gems":2147483648.0})", R"({"gems":300,"colour":1,"levels":[],"perLanguage":{},"ratings":{},"inner":{"count":0,"steps":[]}})",
+         "gems:type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Bounded loaded;
+        std::vector<GameFramework::Storage::ReadProblem> problems;
+        std::size_t count = 0;
+        ASSERT_TRUE(JsonSerializer::TryDeserializeRecord(c.text, loaded, problems, count));
+        EXPECT_EQ(JsonSerializer::Serialize(loaded), c.loaded);
+        EXPECT_EQ(Problems(problems), c.problems);
+        EXPECT_EQ(count, problems.size());
+        // The strict reading refuses the same texts outright.
+        Bounded strict;
+        EXPECT_EQ(JsonSerializer::TryDeserialize(c.text, strict), std::string(c.problems).empty());
+    }
+    for (const char* text : {"", "null", "[]", "3", "{\"gems\":"}) {
+        SCOPED_TRACE(text);
+        Bounded loaded;
+        std::vector<GameFramework::Storage::ReadProblem> problems;
+        std::size_t count = 0;
+        EXPECT_FALSE(JsonSerializer::TryDeserializeRecord(text, loaded, problems, count));
+    }
+}
+
+TEST(JsonSerializer, AFloodOfBadValuesNamesOnlyTheFirstFew) {
+    std::string text = R"({"levels":[)";
+    for (int i = 0; i < 1000; ++i) text += (i ? ",-1" : "-1");
+    text += "]}";
+    Bounded loaded;
+    std::vector<GameFramework::Storage::ReadProblem> problems;
+    std::size_t count = 0;
+    ASSERT_TRUE(JsonSerializer::TryDeserializeRecord(text, loaded, problems, count));
+    EXPECT_EQ(count, 1000u);
+    EXPECT_EQ(problems.size(), JsonSerializer::MaxProblems);
+    EXPECT_TRUE(loaded.levels.empty());
+}
+
+TEST(JsonSerializer, FloatingValuesOutsideAnIntegerTypeAreRefusedBeforeConversion) {
+    const char* bad[] = {"[1e300]", "[-1e300]", "[9.3e18]", "[-9.3e18]", "[2.5]", "[4294967296.0]"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        std::vector<int> ints;
+        EXPECT_FALSE(JsonSerializer::TryDeserialize(text, ints));
+        std::vector<long long> longs;
+        if (std::string(text) != "[4294967296.0]") EXPECT_FALSE(JsonSerializer::TryDeserialize(text, longs));
+    }
+    std::vector<int> ints;
+    ASSERT_TRUE(JsonSerializer::TryDeserialize("[-2147483648.0,2147483647.0,3.0]", ints));
+    EXPECT_EQ(ints, (std::vector<int>{-2147483647 - 1, 2147483647, 3}));
+}
+
 TEST(JsonSerializer, TextsThatAreNotUtf8StayReadable) {
     Sample sample;
     sample.name = std::string("ok\xff\xc3", 4) + "\x01";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +11,8 @@
 
 #include "engine/BuildInfo.h"
 #include "engine/DataDirectory.h"
+#include "engine/Log.h"
+#include "ClockScope.h"
 #include "framework/platform/DesktopUtility.h"
 #include "framework/platform/PlatformUtility.h"
 
@@ -73,26 +77,56 @@ TEST_F(PlatformUtilityTest, InternetCanBeForced) {
     PlatformUtility::IsInternetAvailable();  // the real check answers without failing
 }
 
-TEST_F(PlatformUtilityTest, NotificationsGoToTheScheduleFile) {
+// The schedule is one JSON document, rewritten whole: a posted id replaces its reminder, a
+// clear empties it, and a damaged file is reported and written over.
+TEST_F(PlatformUtilityTest, NotificationsKeepOneScheduleFile) {
+    namespace fs = std::filesystem;
     const std::string previous = Engine::DataDirectory::Path();
-    const auto dir = std::filesystem::temp_directory_path() / ("orvane-notify-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const auto dir = fs::temp_directory_path() / ("orvane-notify-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
     Engine::DataDirectory::Set(dir.string());
+    OrvaneTest::ClockScope clock(0);
+    clock.SetLocal(1767225600LL * 1000000);  // 2026-01-01T00:00:00Z
+    std::vector<std::string> warnings;
+    auto sink = Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view text) {
+        if (level >= Engine::LogLevel::Warning) warnings.emplace_back(text);
+    });
+    const auto read = [] { return nlohmann::json::parse(std::ifstream(DesktopUtility::NotificationFilePath())); };
 
     PlatformUtility::SendNotification(7, System::TimeSpan(1, 30, 0), "Daily \"reward\"", "Line\nbreak");
+    PlatformUtility::SendNotification(8, System::TimeSpan(0, 0, 10), "Title", "Eight");
+    PlatformUtility::SendNotification(7, System::TimeSpan(2, 0, 0), "Daily \"reward\"", "Again");
+    nlohmann::json document = read();
+    ASSERT_EQ(document["notifications"].size(), 2u);
+    const auto& first = document["notifications"][0];
+    EXPECT_EQ(first["id"], 7);
+    EXPECT_EQ(first["message"], "Again");
+    EXPECT_EQ(first["title"], "Daily \"reward\"");
+    EXPECT_EQ(first["delaySeconds"], 7200.0);
+    EXPECT_EQ(first["postedAt"], "2026-01-01T00:00:00Z");
+    EXPECT_EQ(first["dueAt"], "2026-01-01T02:00:00Z");
+    EXPECT_EQ(document["notifications"][1]["id"], 8);
+    const auto scheduled = DesktopUtility::ScheduledNotifications();
+    ASSERT_EQ(scheduled.size(), 2u);
+    EXPECT_EQ(scheduled[1].message, "Eight");
+    EXPECT_EQ(scheduled[1].dueAt, "2026-01-01T00:00:10Z");
+
     PlatformUtility::ClearNotification();
+    EXPECT_TRUE(read()["notifications"].empty());
+    EXPECT_TRUE(DesktopUtility::ScheduledNotifications().empty());
 
-    std::ifstream in(DesktopUtility::NotificationFilePath());
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["action"], "schedule");
-    EXPECT_EQ(lines[0]["id"], 7);
-    EXPECT_EQ(lines[0]["delaySeconds"], 5400.0);
-    EXPECT_EQ(lines[0]["title"], "Daily \"reward\"");
-    EXPECT_EQ(lines[0]["message"], "Line\nbreak");
-    EXPECT_EQ(lines[1]["action"], "clear");
+    std::ofstream(DesktopUtility::NotificationFilePath(), std::ios::trunc) << "{\"notifications\": [{\"id\": \"x\"}";
+    EXPECT_TRUE(DesktopUtility::ScheduledNotifications().empty());
+    EXPECT_EQ(warnings.size(), 1u);
+    PlatformUtility::SendNotification(1, System::TimeSpan(0, 1, 0), "T", "M");
+    EXPECT_EQ(read()["notifications"].size(), 1u);
 
+    // Only the schedule is left: the temporary files were renamed over it.
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{DesktopUtility::NotificationFileName});
+
+    Engine::Log::SetSink(sink);
     Engine::DataDirectory::Set(previous);
-    std::filesystem::remove_all(dir);
+    fs::remove_all(dir);
 }

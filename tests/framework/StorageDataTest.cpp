@@ -159,25 +159,38 @@ TEST_F(StorageDataTest, StoredRecordLoadsLazilyWithDefaultsForMissingMembers) {
     EXPECT_EQ(Store().GetString("Test_Group_First"), R"({"label":"old","retired":true})");  // not rewritten
 }
 
-TEST_F(StorageDataTest, UnreadableStoredTextCountsAsMissing) {
+TEST_F(StorageDataTest, TextThatIsNotARecordStartsFromDefaultsAndIsKeptAside) {
     std::vector<std::string> lines;
     auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    for (const char* text : {"null", "{broken", "{\"count\":\"three\"}"}) {
+    for (const char* text : {"null", "{broken", "[1,2]", "7"}) {
         SCOPED_TRACE(text);
         lines.clear();
         Store().SetString("Test_Group_First", text);
         GroupContainer group;
         EXPECT_EQ(group.First().Count(), 3);
         EXPECT_EQ(Store().GetString("Test_Group_First"), R"({"count":3,"label":"","items":[]})");
+        EXPECT_EQ(Store().GetString("Test_Group_First.unreadable"), text);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("Test_Group_First"), std::string::npos);
     }
-    // A key that holds an integer is no record either.
-    lines.clear();
-    Store().SetInt("Test_Group_Second", 5);
+    Engine::Log::SetSink(previous);
+}
+
+TEST_F(StorageDataTest, OneBadMemberKeepsItsDefaultAndTheRestTheirStoredValues) {
+    std::vector<std::string> lines;
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const std::string stored = R"({"count":"9","label":"kept","items":[1,"x",3]})";
+    Store().SetString("Test_Group_First", stored);
     GroupContainer group;
-    EXPECT_EQ(group.Second().Count(), 3);
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(group.First().Count(), 3);
+    EXPECT_EQ(group.First().Label(), "kept");
+    EXPECT_EQ(group.First().Items(), (std::vector<int>{1, 3}));
+    // Nothing is written over the stored text until the record changes; a copy is kept.
+    EXPECT_EQ(Store().GetString("Test_Group_First"), stored);
+    EXPECT_EQ(Store().GetString("Test_Group_First.unreadable"), stored);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Test_Group_First: member count does not read"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("member items[1] does not read; it is left out"), std::string::npos) << lines[1];
     Engine::Log::SetSink(previous);
 }
 

@@ -38,13 +38,48 @@ TEST_F(HeadlessRun, AFreshLaunchSentToTheBackgroundSavesTheNewPlayer) {
     EXPECT_EQ(player["hintAnswerItemCount"], 2);
 }
 
+TEST_F(HeadlessRun, AScriptThatIsAFolderOrMissingResourcesEndWithStatusTwo) {
+    std::filesystem::create_directories(dir / "folder");
+    EXPECT_EQ(Run("--script folder"), 2) << output;
+    EXPECT_NE(output.find("is a folder"), std::string::npos) << output;
+    EXPECT_EQ(Run("--resources nowhere"), 2) << output;
+    EXPECT_NE(output.find("'nowhere' is not one"), std::string::npos) << output;
+}
+
+// An edited save: a balance near the largest int with gems in flight, one mistyped member
+// and a theme out of range. The launch keeps every other value and sums without overflow.
+TEST_F(HeadlessRun, AnEditedSaveKeepsItsGoodValuesAndSumsWithoutOverflow) {
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Player",
+                         R"({"levelDatas":{"English":{"Normal":{"unlockLevel":6,"currentLevel":5}}},"gemBalance":2147483000,)"
+                         R"("gemCache":1000,"addTimeItemCount":"4","hintItemCount":7,"hintAnswerItemCount":3})");
+        store->SetString("Orvane_User_Theme", R"({"isInitialized":true,"currentTheme":2})");
+        store->SetString("Orvane_Application_Version", R"({"installVersion":10,"currentVersion":10,"launchCount":4,"region":"PH"})");
+        ASSERT_TRUE(store->Save());
+    }
+    WriteScript("frames 60\nbackground\nquit\n");
+    ASSERT_EQ(Run("--script script.txt"), 0) << output;
+    EXPECT_NE(output.find("Orvane_User_Player: member addTimeItemCount does not read"), std::string::npos) << output;
+    EXPECT_NE(output.find("Orvane_User_Theme: member currentTheme is out of range"), std::string::npos) << output;
+    const auto player = Stored("Orvane_User_Player");
+    EXPECT_EQ(player["gemBalance"], 2147483647);
+    EXPECT_EQ(player["gemCache"], 0);
+    EXPECT_EQ(player["addTimeItemCount"], 2);
+    EXPECT_EQ(player["hintItemCount"], 7);
+    EXPECT_EQ(player["hintAnswerItemCount"], 3);
+    EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockLevel"], 6);
+    EXPECT_EQ(Stored("Orvane_Application_Version")["launchCount"], 5);
+    EXPECT_EQ(Stored("Orvane_User_Theme")["isInitialized"], true);
+}
+
 TEST_F(HeadlessRun, ABadScriptEndsNonZeroNamingTheLine) {
     WriteScript("frames 2\n\nfoo 1\n");
     EXPECT_NE(Run("--script script.txt"), 0);
     EXPECT_NE(output.find("script.txt:3: unknown command 'foo'"), std::string::npos) << output;
 
-    EXPECT_NE(Run("--script missing.txt"), 0);
-    EXPECT_NE(output.find("missing.txt: cannot read the script"), std::string::npos) << output;
+    EXPECT_EQ(Run("--script missing.txt"), 2);
+    EXPECT_NE(output.find("'missing.txt' does not exist"), std::string::npos) << output;
 
     EXPECT_EQ(Run("--frames soon"), 2);
     EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos) << output;

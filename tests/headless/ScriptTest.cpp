@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <fstream>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -54,6 +57,7 @@ TEST_F(Script, ErrorsNameTheFileAndLine) {
         {"frames 1\nframes -2\n", "s.txt:2: frames needs a whole number of frames, not '-2'"},
         {"frames 1.5\n", "s.txt:1: frames needs a whole number of frames, not '1.5'"},
         {"wait soon\n", "s.txt:1: wait needs seconds, not 'soon'"},
+        {"sleep 90\n", "s.txt:1: sleep needs 0 to 60 seconds, not '90'"},
         {"key power\n", "s.txt:1: unknown key 'power'"},
         {"clock 2023-02-29T10:00:00\n", "s.txt:1: clock needs YYYY-MM-DDTHH:MM:SS or +N followed by d, h, m or s, not '2023-02-29T10:00:00'"},
         {"clock +3w\n", "s.txt:1: clock needs YYYY-MM-DDTHH:MM:SS or +N followed by d, h, m or s, not '+3w'"},
@@ -120,16 +124,27 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRejectsBadValues) {
     };
     LaunchOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--headless", "--data-dir", "d", "--frames", "12", "--script", "s.txt", "--clock", "2024-01-31T08:05:09", "--seed",
-                       "77", "--resources", "r"},
+    // The script and the resource folder must exist.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("orvane-options-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "r");
+    std::ofstream(dir / "s.txt") << "frames 1\n";
+    const std::string script = (dir / "s.txt").string();
+    const std::string resources = (dir / "r").string();
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() { fs::remove_all(dir); }
+    } cleanup{dir};
+    ASSERT_TRUE(parse({"--headless", "--data-dir", "d", "--frames", "12", "--script", script.c_str(), "--clock", "2024-01-31T08:05:09",
+                       "--seed", "77", "--resources", resources.c_str()},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.dataDir, "d");
     EXPECT_EQ(options.frames, 12);
-    EXPECT_EQ(options.scriptFile, "s.txt");
+    EXPECT_EQ(options.scriptFile, script);
     EXPECT_EQ(options.seed, 77u);
-    EXPECT_EQ(options.resourcesDir, "r");
+    EXPECT_EQ(options.resourcesDir, resources);
     // 2024-01-31 is day 19753 since 1970-01-01.
     EXPECT_EQ(options.clockLocalMicros, (19753LL * 86400 + 8 * 3600 + 5 * 60 + 9) * 1000000);
 
@@ -141,9 +156,19 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRejectsBadValues) {
         {"--headless", "--clock", "2024-01-01 00:00:00"},
         {"--headless", "--seed", "x"},
         {"--fast"},
-        {"--script", "s.txt"},
+        {"--script", script.c_str()},
+        {"--headless", "--script", resources.c_str()},
+        {"--headless", "--script", "missing.txt"},
+        {"--headless", "--resources", "missing-folder"},
+        {"--headless", "--resources", script.c_str()},
     };
     for (const auto& args : bad) EXPECT_FALSE(parse(args, options, error)) << args.back();
+
+    // A message quotes no more than the first 200 characters of a bad argument.
+    const std::string longArgument = "--" + std::string(100000, 'x');
+    EXPECT_FALSE(parse({longArgument.c_str()}, options, error));
+    EXPECT_LT(error.size(), 300u);
+    EXPECT_NE(error.find(std::string(198, 'x')), std::string::npos);
 }
 
 }  // namespace

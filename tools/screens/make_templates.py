@@ -1,5 +1,7 @@
 # Writes the screen templates of both themes under resources/Orvane/Prefabs from the layouts
 # below and the sprite manifest. Run from anywhere: python3 tools/screens/make_templates.py
+# The layouts here are the one source of every screen: edit them, never the JSON. With --check
+# nothing is written; a template that differs from what the layouts give fails the run.
 import json, os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -27,6 +29,8 @@ def at(x, y, w, h, anchor=(0.5, 0.5), pivot=None):
     return r
 
 STRETCH = {"stretch": True}
+CHECK = "--check" in sys.argv[1:]
+STALE = []
 
 MANIFEST = {(e["theme"], e["name"]): e for e in json.load(open(os.path.join(ROOT, "resources", "Orvane", "Sprites", "Manifest.json")))["sprites"]}
 CURRENT = {"theme": "Normal"}
@@ -107,10 +111,18 @@ def localize(n):
 def write(path, data):
     # The loading screen shows before the tables are loaded: it keeps its own texts.
     if "root" in data and data.get("controller") != "LoadingViewController": localize(data["root"])
+    text = json.dumps(data, indent=1) + "\n"
+    if CHECK:
+        try:
+            with open(path) as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same: STALE.append(os.path.relpath(path, ROOT))
+        return
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+        f.write(text)
 
 def popup(controller, vt, t, title, body, buttons, name):
     box = node("Box", at(0, 40, 900, 900), [spr("Popup")],
@@ -176,3 +188,8 @@ for theme, t in THEMES.items():
         write(f"{OUT}/Background/{theme}/{kind}.json", {"root": node(kind, STRETCH, [
             spr("Background" + kind, raycastTarget=False),
             {"type": "screenColor", "color": BACKGROUND_SIDE_COLORS[(theme, kind)]}])})
+
+if STALE:
+    print("These templates differ from the layouts in tools/screens (edit the layouts, then run "
+          "python3 tools/screens/make_templates.py):\n  " + "\n  ".join(STALE))
+    sys.exit(1)

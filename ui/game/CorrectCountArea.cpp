@@ -39,7 +39,7 @@ void CorrectCountArea::UpdateUI() {
 void CorrectCountArea::UpdateUI(int correctCount, int wrongCount, bool immediate) {
     if (auto* text = textLeft.Get()) text->SetText(std::to_string(correctCount));
     if (auto* text = textRight.Get()) text->SetText(std::to_string(wrongCount));
-    auto fill = [this, immediate](Engine::WeakRef<Engine::UI::Image>& image, Engine::Tween::TweenHandle& tween, int count) {
+    auto fill = [immediate](Engine::WeakRef<Engine::UI::Image>& image, Engine::Tween::TweenHandle& tween, int count) {
         KillTween(tween);
         Engine::UI::Image* bar = image.Get();
         if (!bar) return;

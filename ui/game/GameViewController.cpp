@@ -13,8 +13,6 @@
 #include "engine/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UITweens.h"
-#include "framework/localization/Format.h"
-#include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/view/Localized.h"

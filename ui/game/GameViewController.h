@@ -114,21 +114,11 @@ private:
     void FollowApplication();
     void UpdateTitleAndButtons();
     void SetOptions();
-    // The source button's rules (GameViewSourceButton.cpp): whether it may show at all, and
-    // whether the countdown's number `number` brings it up.
-    void UpdateSourceButton(bool canShow);
-    void ShowSourceButtonWhenDue(int number);
     void UpdateItemCounts();
-    // Item use (GameViewItems.cpp).
-    void UseItemClick(Item item);
-    void UseAddTime();
-    void UseHint();
     void TimeNumberChangedHandler(int number);
     void QuestionStopHandler(bool isAnswer);
     void TimeoutHandler();
     void NextQuestionHandler(bool isAnswer);
-    // The end of a play (GameViewResultRoutines.cpp).
-    void GameStopHandler(bool isWin);
     void ShowGuide(Strategy::Guide::GuideType type);
     // The due guide step after its delay, or the countdown when none is due.
     void ShowDueGuideOrResume();
@@ -136,9 +126,22 @@ private:
     void PlayParticles();
     Engine::Routine ShowGuideAfter(Strategy::Guide::GuideType type, float delay);
     Engine::Routine NextQuestion();
+
+    // Item use (GameViewItems.cpp).
+    void UseItemClick(Item item);
+    void UseAddTime();
+    void UseHint();
+    Engine::Routine WaitEnableClickButton();
+
+    // The source button's rules (GameViewSourceButton.cpp): whether it may show at all, and
+    // whether the countdown's number `number` brings it up.
+    void UpdateSourceButton(bool canShow);
+    void ShowSourceButtonWhenDue(int number);
+
+    // The end of a play (GameViewResultRoutines.cpp).
+    void GameStopHandler(bool isWin);
     Engine::Routine WinRoutine();
     Engine::Routine FailedRoutine();
-    Engine::Routine WaitEnableClickButton();
 
     Engine::WeakRef<Engine::UI::Text> textLevel;
     Engine::WeakRef<UI::Game::Timer> timer;

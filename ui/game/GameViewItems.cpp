@@ -9,6 +9,7 @@
 #include "core/player/GemSpawner.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Random.h"
+#include "framework/utility/MathUtility.h"
 #include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/widget/Toast.h"
@@ -110,7 +111,7 @@ void GameViewController::OnVideoFinish() {
     // Five gems of ten fly to the counter.
     auto* rect = video ? Engine::UI::RectTransform::Of(video->Owner()) : nullptr;
     if (auto* spawner = Orvane::Player::GemSpawner::Instance(); spawner && rect) spawner->Spawn(rect->Position(), 10, 5);
-    else if (auto* player = SystemManager::Player()) player->SetGemBalance(player->GemBalance() + VideoReward);
+    else if (auto* player = SystemManager::Player()) player->SetGemBalance(GameFramework::MathUtility::SaturatingAdd(player->GemBalance(), VideoReward));
 }
 
 void GameViewController::DisableClickButton() {

@@ -196,10 +196,10 @@ void QuestionAreaBase::UpdateUI(bool) {
     if (currentState != State::Normal) {
         if (auto* content = textContent.Get()) content->SetText(Localized(currentState == State::Valid ? "Correct" : "Wrong"));
         if (auto* reference = textReference.Get()) reference->SetText("");
-        SetTextContentSize(78, 1);
+        SetTextContentSize(resultFontSize.largest, resultFontSize.smallest);
         return;
     }
-    if (ShowQuestion()) SetTextContentSize(60, 40);
+    if (ShowQuestion()) SetTextContentSize(questionFontSize.largest, questionFontSize.smallest);
 }
 
 using Engine::GameObject;

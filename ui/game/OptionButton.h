@@ -83,7 +83,9 @@ public:
           textReference(other.textReference),
           background(other.background),
           favoriteButton(other.favoriteButton),
-          sprites(other.sprites) {}
+          sprites(other.sprites),
+          questionFontSize(other.questionFontSize),
+          resultFontSize(other.resultFontSize) {}
 
     // Every blank "{n}" becomes "____".
     static std::string Replace(const std::string& text);
@@ -104,6 +106,14 @@ public:
     // The star beside the question (optional); shown with a question of a normal level.
     Engine::WeakRef<FavoriteButton> favoriteButton;
     std::array<std::string, 3> sprites;
+    // The largest and smallest font size of a question, and of "Correct" or "Wrong" written
+    // over it (the template's "questionFontSize", "questionMinFontSize", "resultFontSize" and
+    // "resultMinFontSize").
+    struct FontSize {
+        int largest, smallest;
+    };
+    FontSize questionFontSize{60, 40};
+    FontSize resultFontSize{78, 1};
 
 protected:
     void OnCopied(const Engine::CloneMap& map) override;

@@ -51,7 +51,7 @@ void QuestionArea::ShowNextQuestion(bool immediate) {
         copy = Engine::Instantiate(*original, original->Parent());
         if (copy) copy->SetSiblingIndex(original->SiblingIndex());
     }
-    if (ShowQuestion()) SetTextContentSize(45, 40);
+    if (ShowQuestion()) SetTextContentSize(questionFontSize.largest, questionFontSize.smallest);
     if (content) {
         const float alpha = content->GetColor().a;
         content->SetAlpha(0);
@@ -143,6 +143,10 @@ void QuestionAreaBase::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::Gam
     std::vector<std::string> sprites = s.Strings("sprites");
     for (std::size_t i = 0; i < sprites.size() && i < area->sprites.size(); ++i) area->sprites[i] = sprites[i];
     area->background = node.GetComponent<Engine::UI::Image>();
+    area->questionFontSize = {s.Int("questionFontSize", area->questionFontSize.largest),
+                              s.Int("questionMinFontSize", area->questionFontSize.smallest)};
+    area->resultFontSize = {s.Int("resultFontSize", area->resultFontSize.largest),
+                            s.Int("resultMinFontSize", area->resultFontSize.smallest)};
     build.Reference(s, "index", node, [area](GameObject& target) { area->textIndex = target.GetComponent<Engine::UI::Text>(); });
     build.Reference(s, "content", node, [area](GameObject& target) { area->textContent = target.GetComponent<Engine::UI::Text>(); });
     build.Reference(s, "reference", node, [area](GameObject& target) { area->textReference = target.GetComponent<Engine::UI::Text>(); });

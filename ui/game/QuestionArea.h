@@ -17,7 +17,8 @@ namespace Orvane::UI::Game::New {
 // answer drops a "Correct" or "Wrong" badge onto the card.
 class QuestionArea : public QuestionAreaBase {
 public:
-    QuestionArea() = default;
+    // The new card's question text runs smaller than the classic one's.
+    QuestionArea() { questionFontSize = {45, 40}; }
     QuestionArea(const QuestionArea& other);
 
     void UpdateUI(bool immediate) override;

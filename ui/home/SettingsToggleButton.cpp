@@ -1,6 +1,7 @@
 #include "ui/home/SettingsToggleButton.h"
 
 #include "app/SystemManager.h"
+#include "records/SettingsData.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -13,7 +14,39 @@ void SettingsToggleButton::Awake() {
     if (auto* button = GetComponent<Engine::UI::Button>()) click = button->OnClick().Subscribe([this] { OnClick(); });
 }
 
+void SettingsToggleButton::Start() {
+    // The controllers outlive every popup: the subscriptions end with this button.
+    auto follow = [this](auto*, bool) { UpdateUI(); };
+    if (auto* audio = SystemManager::Audio()) {
+        audioChanged = setting == Setting::Music ? audio->OnMusicEnableChanged().Subscribe(follow)
+                     : setting == Setting::Sound ? audio->OnSoundEnableChanged().Subscribe(follow)
+                                                 : AudioController::EnableChanged::Subscription();
+    }
+    if (auto* notification = SystemManager::Notification(); notification && setting == Setting::Notification)
+        notificationChanged = notification->OnNotificationEnableChanged().Subscribe(follow);
+    UpdateUI();
+}
+
+namespace {
+AudioController* ReadyAudio() {
+    auto* audio = SystemManager::Audio();
+    return audio && audio->IsInitialize() ? audio : nullptr;
+}
+}  // namespace
+
 bool SettingsToggleButton::IsOn() const {
+    switch (setting) {
+        case Setting::Music:
+            if (auto* audio = ReadyAudio()) return audio->MusicEnable();
+            break;
+        case Setting::Sound:
+            if (auto* audio = ReadyAudio()) return audio->SoundEnable();
+            break;
+        case Setting::Notification:
+            if (auto* notification = SystemManager::Notification()) return notification->NotificationEnable();
+            break;
+    }
+    // No audio controller ready (a screen shown on its own): the stored setting.
     auto* storage = SystemManager::Storage();
     if (!storage) return true;
     auto& settings = storage->UserData().Settings();
@@ -26,16 +59,18 @@ bool SettingsToggleButton::IsOn() const {
 }
 
 void SettingsToggleButton::OnClick() {
-    auto* storage = SystemManager::Storage();
-    if (!storage) return;
-    auto& settings = storage->UserData().Settings();
     const bool on = !IsOn();
     switch (setting) {
-        case Setting::Music: settings.SetMusicEnable(on); break;
-        case Setting::Sound: settings.SetSoundEnable(on); break;
-        case Setting::Notification: settings.SetNotificationEnable(on); break;
+        case Setting::Music:
+            if (auto* audio = ReadyAudio()) audio->SetMusicEnable(on);
+            break;
+        case Setting::Sound:
+            if (auto* audio = ReadyAudio()) audio->SetSoundEnable(on);
+            break;
+        case Setting::Notification:
+            if (auto* notification = SystemManager::Notification()) notification->SetNotificationEnable(on);
+            break;
     }
-    UpdateUI();
 }
 
 void SettingsToggleButton::UpdateUI() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/audio/AudioController.h"
+#include "core/notification/NotificationController.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/TemplateReader.h"
@@ -8,7 +10,8 @@
 namespace Orvane::UI::View {
 
 // A switch of the settings and pause popups (music, sound or notifications): a tap flips the
-// player's setting; the "off" picture shows while it is off.
+// setting through its controller (music and sound: the audio controller; notifications: the
+// notification controller); the "off" picture follows the controller's change events.
 class SettingsToggleButton : public GameFramework::GameFrameworkBehaviour {
 public:
     // Reads the "settingsToggle" component of a screen template onto `node`.
@@ -26,12 +29,14 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override { UpdateUI(); }
+    void Start() override;
 
 private:
     Setting setting = Setting::Music;
     Engine::WeakRef<Engine::GameObject> imageDisable;
     Engine::Event<>::Subscription click;
+    AudioController::EnableChanged::Subscription audioChanged;
+    NotificationController::EnableChanged::Subscription notificationChanged;
 };
 
 }  // namespace Orvane::UI::View

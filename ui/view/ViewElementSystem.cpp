@@ -37,20 +37,40 @@ Strategy::Theme::ThemeType ViewElementSystem::CurrentTheme() {
 
 std::size_t ViewElementSystem::CachedViewCount() const {
     std::size_t count = 0;
-    for (const auto& [type, styles] : viewPrefabMap) count += styles.size();
+    for (const auto& [type, styles] : viewPrefabMap)
+        for (const auto& [style, prefab] : styles) count += prefab != nullptr;
     return count;
+}
+
+std::string ViewElementSystem::TemplateFile(ViewType type, const std::string& style) {
+    return GameFramework::Storage::Path::GetResourcePath(
+               Storage::ResourcePath::GetViewPath(ToString(type), CurrentTheme(), style)) +
+           ".json";
+}
+
+bool ViewElementSystem::HasTemplate(ViewType type) {
+    std::shared_ptr<const ViewPrefab> prefab;
+    return TryGetViewPrefab(type, "", prefab);
 }
 
 bool ViewElementSystem::TryGetViewPrefab(ViewType type, const std::string& style,
                                          std::shared_ptr<const ViewPrefab>& prefab) {
     auto& styles = viewPrefabMap[type];
     if (auto found = styles.find(style); found != styles.end()) {
-        prefab = found->second;
-        return true;
+        prefab = found->second;  // empty for a template already found missing or damaged
+        return prefab != nullptr;
     }
     prefab.reset();
+    // A template that cannot be used is remembered as such, so it is reported once.
+    styles[style] = nullptr;
+    const Strategy::Theme::ThemeType theme = CurrentTheme();
     Storage::StorageSystem::TextAsset text;
-    if (!Storage::StorageSystem::TryLoadView(ToString(type), CurrentTheme(), style, text)) return false;
+    if (!Storage::StorageSystem::TryLoadView(ToString(type), theme, style, text)) {
+        Engine::Log::Error("No screen template for view " + std::string(ToString(type)) + ": " + TemplateFile(type, style) +
+                           " is missing" +
+                           (hasCurrentView ? "; staying on view " + std::string(ToString(currentViewType)) : std::string()));
+        return false;
+    }
     std::string source = std::string(ToString(type)) + (style.empty() ? "" : "-" + style);
     auto screen = Engine::UI::ScreenTemplates::Parse(text.text, source);
     if (!screen) return false;  // logged by the parser

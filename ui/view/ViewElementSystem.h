@@ -34,9 +34,11 @@ public:
     void Initialize();
     bool IsInitialize() const { return isInitialize; }
 
-    // Pushes a new view of `type` (nothing when it has no template).
+    // Pushes a new view of `type` (nothing but one error when it has no template: the current
+    // view stays).
     void EnterView(ViewType type, bool immediate, const std::string& style);
-    // Quits the current view and enters a new one of `type` (nothing when it has no template).
+    // Quits the current view and enters a new one of `type` (nothing but one error when it has no
+    // template).
     void ChangeView(ViewType type, bool immediate, const std::string& style);
     // Quits every view down to the empty root, then enters a new one of `type` (nothing when
     // it has no template): home and a new play start a route, so nothing of the last one may
@@ -60,6 +62,11 @@ public:
 
     // The back key: goes to the current view when its settings allow it and it takes input.
     void OnEscapeKeyDown();
+    // Whether the plain template of `type` loads and reads (a missing or damaged one is logged
+    // once, naming its file).
+    bool HasTemplate(ViewType type);
+    // The file the plain template of `type` and `style` is read from, for messages.
+    static std::string TemplateFile(ViewType type, const std::string& style);
     // Empties the template cache and rebuilds the current view from the new theme's template.
     void ThemeChangedHandler(Strategy::Theme::ThemeType theme);
 

@@ -8,6 +8,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/Utf8.h"
 
 using namespace Engine::Render;
 using namespace RenderTest;
@@ -300,4 +301,62 @@ TEST(TextDraw, UnscaledTextLandsOnWholePixels) {
     EXPECT_EQ(recorder.copies[0].y, std::round(10.2f + bounds.y));
     // Scaled text keeps its exact place.
     EXPECT_FLOAT_EQ(recorder.copies[1].x, 1.5f * (5.3f + bounds.x));
+}
+
+TEST_F(TextDrawTest, AHugeTextIsCutToItsBoundsBeforeItIsDrawnAndLoggedOnce) {
+    std::string title;
+    while (title.size() < 200 * 1024) title += "Выход Exodus ";  // a 200 KB localized title
+    struct Case {
+        std::string what;
+        bool wrap;
+        int fontSize;
+        Vector2 box;
+        bool centred = false;
+    };
+    const Case cases[] = {
+        {"one line, not wrapped", false, 60, {1000, 120}},
+        {"one line, centred", false, 60, {1000, 120}, true},
+        {"wrapped in a narrow box", true, 40, {900, 0}},
+        {"best fit in a title box, centred", true, 40, {400, 120}, true},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const std::string text = c.what + title;  // each case its own text: a text is reported once
+        TextSettings s = Plain(c.fontSize);
+        s.wrap = c.wrap;
+        s.bestFit = c.box.y > 0 && c.wrap;
+        s.outlineWidth = 3;
+        s.shadow = true;
+        if (c.centred) {
+            s.horizontal = HorizontalAlign::Center;
+            s.vertical = VerticalAlign::Middle;
+        }
+        TextLayout layout = TextLayout::Build(Fonts(), text, s, c.box);
+        EXPECT_TRUE(layout.Cut()) << c.what;
+        EXPECT_FALSE(layout.Fits()) << c.what;
+        std::size_t characters = 0;
+        for (const auto& run : layout.Runs()) characters += Utf8::Decode(run.text).size();
+        EXPECT_LE(characters, TextLayout::MaxCharacters) << c.what;
+        EXPECT_LE(layout.Size().x, TextLayout::MaxSide) << c.what;
+        EXPECT_LE(layout.Size().x * layout.Size().y, TextLayout::MaxArea) << c.what;
+        for (const auto& run : layout.Runs()) EXPECT_LE(run.x + run.width, layout.Extent().x + TextLayout::MaxSide) << c.what;
+        // What is left is aligned in the box as a text of its size would be, so the box shows it.
+        const Rect e = layout.Extent();
+        EXPECT_TRUE(e.x < c.box.x && e.x + e.width > 0) << c.what << ": x " << e.x << " width " << e.width;
+        if (c.box.y > 0) EXPECT_TRUE(e.y < c.box.y && e.y + e.height > 0) << c.what << ": y " << e.y << " height " << e.height;
+        if (c.centred && c.box.y > 0) EXPECT_NEAR(e.y + e.height / 2, c.box.y / 2, 1) << c.what;
+
+        const CachedText& drawn = cache.Get(text, s, c.box);
+        ASSERT_NE(drawn.image.texture, nullptr) << c.what << ": a cut text still draws";
+        EXPECT_LE(drawn.image.bounds.width, TextLayout::MaxSide + 16) << c.what;
+        TextLayout::PreferredSize(Fonts(), text, s, c.box.x);
+        int lines = 0;
+        for (const auto& line : log.lines) lines += line.find("Text too large, drawn cut") != std::string::npos;
+        EXPECT_EQ(lines, 1) << c.what;
+    }
+    // A text within the bounds is laid out whole, without a word.
+    LogCapture log;
+    TextLayout verse = TextLayout::Build(Fonts(), Verse, Plain(20), {300, 0});
+    EXPECT_FALSE(verse.Cut());
+    EXPECT_TRUE(log.lines.empty());
 }

@@ -172,6 +172,40 @@ TEST_F(ScreenDraw, NamedSpritesLoadFromResourcesAndBadNamesDrawNothing) {
     EXPECT_EQ(dot->NativeSize(), Vector2(10, 10));
 }
 
+TEST_F(ScreenDraw, ASpriteDeclaringAHugeSizeIsRefusedWithOneLineAndTheScreenDrawsWithoutIt) {
+    auto dir = RenderTest::TempDir("ui-huge");
+    std::filesystem::create_directories(dir / "Art");
+    std::ofstream(dir / "Art" / "dot.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                           << R"(<rect width="10" height="10" fill="#ff0000"/></svg>)";
+    std::ofstream(dir / "Art" / "Huge.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">)"
+                                            << R"(<rect width="30000" height="30000" fill="#00ff00"/></svg>)";
+    Resources::ClearRoots();
+    Resources::AddRoot(dir.string());
+    auto& renderer = AttachOffscreen(100, 100);
+    auto* canvas = MakeCanvas({100, 100});
+    auto* sliced = Box("Sliced", canvas, {50, 50}, {25, 0});
+    sliced->SetSpriteName("Art/Huge.svg");
+    sliced->SetType(ImageType::Sliced);
+    auto* simple = Box("Simple", canvas, {50, 50}, {25, 0});
+    simple->SetSpriteName("Art/Huge.svg");
+    auto* dot = Box("Dot", canvas, {50, 50}, {-25, 0});
+    dot->SetSpriteName("Art/dot.svg");
+
+    for (float size : {50.0f, 80.0f}) {  // a new draw size asks again
+        simple->GetRectTransform()->SetSizeDelta({size, size});
+        renderer.BeginFrame(Color::Black());
+        Screen::DrawUI();
+    }
+    auto pixels = renderer.ReadPixels();
+    EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 25, 50), 255, 0, 0));
+    EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 75, 50), 0, 0, 0)) << "the refused sprite draws nothing";
+    int lines = 0;
+    for (const auto& line : logged) lines += line.find("Huge.svg") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(Logged("Image rejected: Art/Huge.svg: declared size 30000x30000 is beyond the limit"));
+    EXPECT_EQ(sliced->NativeSize(), Vector2());
+}
+
 TEST_F(ScreenDraw, SlicedAtlasSpritesKeepTheirCornersAndBadTransformsDrawNothing) {
     auto dir = RenderTest::TempDir("ui-atlas");
     std::filesystem::create_directories(dir / "Art");
