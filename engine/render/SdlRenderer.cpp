@@ -180,7 +180,9 @@ Vector2 SdlRenderer::PixelScale() const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     if (ww <= 0 || wh <= 0) return {1, 1};
-    return {static_cast<float>(Width()) / ww, static_cast<float>(Height()) / wh};
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(state->renderer, &ow, &oh);
+    return {static_cast<float>(ow) / ww, static_cast<float>(oh) / wh};
 }
 
 SDL_Renderer* SdlRenderer::Handle() const { return state->renderer; }
