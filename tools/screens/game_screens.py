@@ -81,12 +81,16 @@ def game(theme):
              {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"},
              {"type": "optionButton", "background": ".", "letter": "Letter", "text": "Text",
               "sprites": [sp(theme, n) for n in ("OptionNormal", "OptionRight", "OptionWrong", "OptionDisabled")],
+              "mark": "Mark", "markSprites": [sp(theme, "IconCheck"), sp(theme, "IconCross")],
               "textColor": c["text"], "disabledTextColor": c["textOff"],
               **({"shadows": ["Letter", "Text"], "normalShadowColor": "#6A4FD055", "validShadowColor": "#1E7A3C99",
                   "invalidShadowColor": "#A3322A99"} if theme == "New" else {})}],
             [node("Letter", {"anchor": [0, 0.5], "anchoredPosition": [90, 4], "sizeDelta": [110, 110]}, [text("A:", 56, c["letter"], **shadow)]),
              node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 4], "sizeDelta": [700, 120]},
-                  [text("", 56, c["text"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56, **shadow)])]))
+                  [text("", 56, c["text"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56, **shadow)]),
+             # The check or cross of an answered option, so right and wrong differ by more than colour.
+             node("Mark", {"anchor": [1, 0.5], "anchoredPosition": [-72, 4], "sizeDelta": [96, 96]},
+                  [image(sp(theme, "IconCheck"), raycastTarget=False)])]))
     def item(name, icon, handler, x):
         return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 200], "sizeDelta": [176, 176]},
             [image(sp(theme, "ButtonItem")),
