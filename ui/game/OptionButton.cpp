@@ -50,7 +50,8 @@ void OptionButton::OnCopied(const Engine::CloneMap& map) {
 
 void OptionButton::Awake() {
     GameFrameworkBehaviour::Awake();
-    if (auto* image = mark.Get()) image->SetEnabled(currentState == State::Valid || currentState == State::Invalid);
+    if (auto* image = mark.Get(); image && image->Owner())
+        image->Owner()->SetActive(currentState == State::Valid || currentState == State::Invalid);
     if (auto* button = GetComponent<Engine::UI::Button>()) click = button->OnClick().Subscribe([this] { OnClick(); });
 }
 
@@ -76,7 +77,7 @@ void OptionButton::UpdateContent() {
     if (auto* image = mark.Get()) {
         const bool answered = currentState == State::Valid || currentState == State::Invalid;
         if (answered) image->SetSpriteName(markSprites[currentState == State::Valid ? 0 : 1]);
-        image->SetEnabled(answered);
+        if (image->Owner()) image->Owner()->SetActive(answered);
     }
     if (auto* button = GetComponent<Engine::UI::Button>()) button->SetInteractable(currentState != State::Disabled);
     const Engine::Color color = textColors[currentState == State::Disabled ? 1 : 0];
