@@ -152,8 +152,16 @@ void SdlPlatform::ToggleFullscreen() {
     if (!window) return;
     bool leaving = IsFullscreen();
     if (!leaving) RememberWindowedPlacement();
-    if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(std::string("Fullscreen not switched: ") + SDL_GetError());
+        return;
+    }
+    // Back from fullscreen, the window takes the size and place it had before.
+    if (leaving) {
+        SDL_SetWindowSize(window, windowed.width, windowed.height);
+        if (windowed.x) SDL_SetWindowPosition(window, *windowed.x, *windowed.y);
+    }
+    renderer->Invalidate();
 }
 
 void SdlPlatform::RememberWindowedPlacement() {

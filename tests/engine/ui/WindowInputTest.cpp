@@ -134,6 +134,21 @@ TEST_F(WindowInput, AWideWindowKeepsThePortraitLayoutBetweenBarsAndDrawsOnlyChan
     auto pixels = renderer->ReadPixels();
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(pixels->w, 180);
+
+    // Fullscreen and back: the window returns to its size, which is what is kept.
+    sdl->ToggleFullscreen();
+    EXPECT_TRUE(sdl->IsFullscreen());
+    EXPECT_TRUE(sdl->CurrentPlacement().fullscreen);
+    Application::RunFrame();
+    sdl->ToggleFullscreen();
+    Application::RunFrame();
+    EXPECT_FALSE(sdl->IsFullscreen());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdl->Window(), &w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 320);
+    EXPECT_EQ(sdl->CurrentPlacement().width, 640);
+    EXPECT_FALSE(sdl->CurrentPlacement().fullscreen);
     EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 90, 160), 40, 120, 240));
 
     Application::SetPlatform(nullptr);
