@@ -37,14 +37,11 @@ const std::string* AudioController::ClipPath(SoundType type) const {
 
 void AudioController::OnInitialize() {
     SingletonBehaviour::OnInitialize();
+    mixerOpen = Engine::AudioMixer::Open();
     if (auto* settings = SettingsData()) {
         music.SetMute(!settings->MusicEnable());
         sound.SetMute(!settings->SoundEnable());
     }
-    mixerOpen = Engine::AudioMixer::Open();
-    // Volumes go to the voices once the mixer is open.
-    music.SetMute(music.Mute());
-    sound.SetMute(sound.Mute());
     for (int value = static_cast<int>(SoundType::ButtonClick); value <= static_cast<int>(SoundType::Countdown); ++value) {
         const auto type = static_cast<SoundType>(value);
         const std::string* path = ClipPath(type);

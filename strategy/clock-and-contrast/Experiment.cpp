@@ -115,6 +115,21 @@ void Experiment<Variant>::LogLevelPassed(int levelIndex) {
     Log([levelIndex](const std::string& type) { ContrastLog::LogLevelPassed(Definition<Variant>::name, type, levelIndex); });
 }
 
+template <>
+bool BibleTipManager::IsFull() const {
+    return Type() == BibleTip::BibleTipType::PageFull;
+}
+
+template <>
+bool BibleTipManager::IsPopups() const {
+    return Type() == BibleTip::BibleTipType::PopupsVideo;
+}
+
+template <>
+bool CollectManager::IsExpand() const {
+    return Type() == Collect::CollectType::Stretch;
+}
+
 template class Experiment<BibleTip::BibleTipType>;
 template class Experiment<Collect::CollectType>;
 

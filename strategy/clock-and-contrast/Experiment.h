@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <string>
 
@@ -36,12 +35,12 @@ public:
     // The experiment's feature exists (any variant but Normal).
     bool IsEnable() const;
 
-    // Bible tip: the tip opens the Bible page after an interstitial.
-    bool IsFull() const requires std::same_as<Variant, BibleTip::BibleTipType> { return Type() == Variant::PageFull; }
-    // Bible tip: the tip opens the Bible popup.
-    bool IsPopups() const requires std::same_as<Variant, BibleTip::BibleTipType> { return Type() == Variant::PopupsVideo; }
-    // Collect: a list item expands in place instead of opening the preview.
-    bool IsExpand() const requires std::same_as<Variant, Collect::CollectType> { return Type() == Variant::Stretch; }
+    // Bible tip only: the tip opens the Bible page after an interstitial.
+    bool IsFull() const;
+    // Bible tip only: the tip opens the Bible popup.
+    bool IsPopups() const;
+    // Collect only: a list item expands in place instead of opening the preview.
+    bool IsExpand() const;
 
     // The variant folder for views and backgrounds; never for level files.
     bool TryGetResourcePath(bool isLevel, PathArray& path, const std::string& baseDirectory, const PathArray& paths) const;
@@ -59,6 +58,14 @@ private:
 
 using BibleTipManager = Experiment<BibleTip::BibleTipType>;
 using CollectManager = Experiment<Collect::CollectType>;
+
+// The variant queries exist only for their own experiment.
+template <>
+bool BibleTipManager::IsFull() const;
+template <>
+bool BibleTipManager::IsPopups() const;
+template <>
+bool CollectManager::IsExpand() const;
 
 extern template class Experiment<BibleTip::BibleTipType>;
 extern template class Experiment<Collect::CollectType>;

@@ -51,6 +51,22 @@ TEST_F(AudioControllerTest, EveryTypeHasItsClipAndTheMusicWaitsForItsCall) {
     EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
+// A damaged clip in front of the packaged one: one line, that type stays silent, the rest play.
+TEST_F(AudioControllerTest, ADamagedClipLogsOneLineAndOnlyItsTypeIsSilent) {
+    WriteFile("Orvane/Audio/ButtonClick.ogg", "OggS and then nothing a decoder could use");
+    Launch();
+    AudioController* audio = AudioController::Instance();
+    std::vector<std::string> lines;
+    for (const auto& line : logged)
+        if (line.find("Sound clip") != std::string::npos) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Orvane/Audio/ButtonClick"), std::string::npos) << lines[0];
+    EXPECT_FALSE(audio->HasClip(SoundType::ButtonClick));
+    EXPECT_TRUE(audio->HasClip(SoundType::OptionRight));
+    audio->PlaySound(SoundType::ButtonClick);
+    Engine::Application::RunFrame();
+}
+
 // Both switches: the setter mutes at once, stores the setting and raises its event once; the
 // same value again does nothing.
 TEST_F(AudioControllerTest, SwitchesMuteAtOnceStoreAndTellOnce) {
