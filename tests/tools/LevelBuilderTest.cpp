@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "tools/common/WordForms.h"
+#include "tools/level-builder/FactQuestions.h"
 #include "tools/level-builder/LevelBuilder.h"
 
 namespace fs = std::filesystem;
@@ -33,9 +36,9 @@ protected:
     void SetUp() override {
         if (!bible) GTEST_SKIP() << "the build has not imported the English Bible";
     }
-    static std::vector<QuizQuestion> Build(int levels, std::uint64_t seed) {
+    static std::vector<QuizQuestion> Build(int levels, std::uint64_t seed, const std::vector<QuizQuestion>& facts = {}) {
         std::string error;
-        auto questions = LevelBuilder::Build(*bible, *wordLists, *handWritten, {levels, seed}, error);
+        auto questions = LevelBuilder::Build(*bible, *wordLists, *handWritten, facts, {levels, seed}, error);
         EXPECT_TRUE(questions) << error;
         return questions ? *questions : std::vector<QuizQuestion>{};
     }
@@ -71,13 +74,17 @@ TEST_F(LevelBuilderTest, VerseQuestionsReadAsTheVerseAndTheirWrongOptionsDoNot) 
     ASSERT_EQ(questions.size(), 450u);
     for (std::size_t i = 0; i < handWritten->size(); ++i) EXPECT_EQ(questions[i].text, (*handWritten)[i].text);
 
-    std::size_t verseQuestions = 0, twoBlanks = 0;
+    std::size_t verseQuestions = 0;
     for (const auto& q : questions) {
         EXPECT_TRUE(LevelBuilder::Check(q, *bible).empty()) << q.reference;
         const int blanks = CountBlanks(q.text);
         if (blanks <= 0) continue;
         ++verseQuestions;
-        twoBlanks += blanks == 2;
+        // A second blank is a name and no easier than the first.
+        if (blanks == 2) {
+            ASSERT_EQ(q.rarities.size(), 2u);
+            EXPECT_TRUE(wordLists->nameKinds.count(q.options[0][0]) || wordLists->nameKinds.count(q.options[0][1])) << q.reference;
+        }
         const std::string* verse = bible->Text(q.verse);
         ASSERT_NE(verse, nullptr) << q.reference;
         EXPECT_EQ(Fill(q.text, q.options[0]), *verse) << q.reference;
@@ -95,21 +102,229 @@ TEST_F(LevelBuilderTest, VerseQuestionsReadAsTheVerseAndTheirWrongOptionsDoNot) 
                 EXPECT_EQ(Text::CaseOf(q.options[k][n]), Text::CaseOf(q.options[0][n])) << q.reference;
         }
     }
-    EXPECT_GT(verseQuestions, 400u);
-    EXPECT_GT(twoBlanks, 0u);
+    EXPECT_GT(verseQuestions, 350u);
 }
 
-TEST(LevelBuilder, DailyIndexesSpanTheCollection) {
+TEST(LevelBuilder, DailyChallengesFollowProgressAndNeverRepeat) {
+    using Plan = LevelBuilder::DailyPlan;
     const int questions = 3600;
-    const auto indexes = LevelBuilder::DailyIndexes(questions, 400, 3);
-    ASSERT_EQ(indexes.size(), 4000u);
-    for (std::size_t c = 0; c < 400; ++c) {
-        for (int s = 0; s < 10; ++s) {
-            const int index = indexes[c * 10 + s];
-            EXPECT_GE(index, questions * s / 10);
-            EXPECT_LT(index, questions * (s + 1) / 10);
+    const auto indexes = LevelBuilder::DailyIndexes(questions, 3);
+    ASSERT_EQ(indexes.size() % 10, 0u);
+    // Seven of every ten come from the first 300 levels, so those 900 questions bound the length.
+    EXPECT_GE(indexes.size() / 10, 100u);
+    EXPECT_LE(indexes.size() / 10, 900u / 7);
+    std::set<int> seen;
+    for (std::size_t day = 0; day < indexes.size() / 10; ++day) {
+        int passed = 0, beyond = 0;
+        for (int k = 0; k < 10; ++k) {
+            const int index = indexes[day * 10 + k];
+            ASSERT_GE(index, 0);
+            ASSERT_LT(index, questions);
+            EXPECT_TRUE(seen.insert(index).second) << "question " << index << " repeats on day " << day;
+            passed += index / 3 < Plan::ExpectedPassedLevels(static_cast<int>(day));
+            beyond += index / 3 >= Plan::kLastEasyLevel;
+        }
+        EXPECT_GE(passed, Plan::kPassedPerChallenge) << "day " << day;
+        EXPECT_LE(beyond, 3) << "day " << day;
+    }
+    EXPECT_EQ(indexes, LevelBuilder::DailyIndexes(questions, 3));
+    EXPECT_TRUE(LevelBuilder::DailyIndexes(9, 3).empty());
+}
+
+namespace {
+
+// A Bible of one book and one chapter, from short text.
+BibleText SmallBible() {
+    std::string error;
+    auto bible = BibleText::FromJson(
+        R"({"testaments": [{"name": "Old", "books": [{"name": "Genesis", "chapters": [{"verses": [
+        "And God said unto Noah, Make thee an ark of gopher wood.",
+        "Thus did Noah; according to all that God commanded him, so did he.",
+        "And the waters prevailed upon the earth an hundred and fifty days.",
+        "Not Moses, nor Abraham, nor Jonah."]}]}]}]})",
+        error);
+    EXPECT_TRUE(bible) << error;
+    return bible ? *bible : BibleText{};
+}
+
+std::string Fact(const std::string& fields) {
+    return R"({"id": "ot-1", "kind": "who", "difficulty": 1, "text": "Who built the ark?", )" + fields + "}";
+}
+
+}  // namespace
+
+TEST(FactQuestions, EachIsCheckedAgainstItsPassageAndRejectedByItsId) {
+    const BibleText bible = SmallBible();
+    struct Case {
+        std::string entry;
+        std::string problem;  // empty: sound
+    } cases[] = {
+        {Fact(R"("source": "Genesis 1:1", "options": ["Noah", "Moses", "Abraham", "Jonah"])"), ""},
+        {Fact(R"("source": "Genesis 1:1-2", "options": ["noah", "Moses", "Abraham", "Jonah"])"), ""},
+        {Fact(R"("source": "Genesis 1:3", "options": ["Noah", "Moses", "Abraham", "Jonah"])"),
+         "answer \"Noah\" that is not in Genesis 1:3"},
+        {Fact(R"("source": "Genesis 1:3", "options": ["150", "40", "100", "120"], "evidence": "hundred and fifty days")"), ""},
+        {Fact(R"("source": "Genesis 1:3", "options": ["150", "40", "100", "120"], "evidence": "forty days")"),
+         "evidence \"forty days\" that is not in Genesis 1:3"},
+        {Fact(R"("source": "Genesis 1:2", "options": ["He obeyed", "He fled", "He slept", "He wept"], "summary": true)"), ""},
+        {Fact(R"("source": "Genesis 1:9", "options": ["Noah", "Moses", "Abraham", "Jonah"])"), "does not resolve"},
+        {Fact(R"("source": "Genesis 1:2-9", "options": ["Noah", "Moses", "Abraham", "Jonah"])"), "does not resolve"},
+        {Fact(R"("source": "Genesis 1:1", "options": ["Noah", "Móses", "Abraham", "Jonah"])"),
+         "spells \"Móses\" of option 2 where this Bible writes \"Moses\""},
+        {Fact(R"("source": "Genesis 1:1", "options": ["Noah", "Nimrod", "Abraham", "Jonah"])"), ""},
+        {Fact(R"("source": "Genesis 1:1", "options": ["Noah", "noah", "Abraham", "Jonah"])"), "two options that are the same"},
+        {R"({"id": "ot-1", "kind": "which-book", "difficulty": 1, "source": "Genesis 1:1", "text": "Which book?", "options": ["Genesis", "Exodus", "Job", "Ruth"]})", ""},
+        {R"({"id": "ot-1", "kind": "which-book", "difficulty": 1, "source": "Genesis 1:1", "text": "Which book?", "options": ["Exodus", "Genesis", "Job", "Ruth"]})",
+         "not the book of its source"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> rejected;
+        std::string error;
+        auto facts = FactQuestion::Parse("[\n" + c.entry + "\n]", rejected, error);
+        ASSERT_TRUE(facts) << error;
+        ASSERT_EQ(facts->size(), 1u) << c.entry;
+        auto problems = facts->front().Check(bible);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.entry << ": " << problems.front();
+        } else {
+            ASSERT_FALSE(problems.empty()) << c.entry;
+            EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
         }
     }
-    EXPECT_EQ(indexes, LevelBuilder::DailyIndexes(questions, 400, 3));
-    EXPECT_TRUE(LevelBuilder::DailyIndexes(9, 5, 3).empty());
+}
+
+TEST(FactQuestions, MalformedEntriesAreLeftOutByNameAndABadFileStops) {
+    std::vector<std::string> rejected;
+    std::string error;
+    auto facts = FactQuestion::Parse(
+        "[\n" + Fact(R"("source": "Genesis 1:1", "options": ["Noah", "Moses", "Abraham", "Jonah"])") + ",\n" +
+            R"({"id": "ot-2", "kind": "riddle", "difficulty": 1, "source": "Genesis 1:1", "text": "?", "options": ["a", "b", "c", "d"]},)" + "\n" +
+            R"({"id": "ot-3", "kind": "who", "difficulty": 4, "source": "Genesis 1:1", "text": "?", "options": ["a", "b", "c", "d"]},)" + "\n" +
+            R"({"id": "ot-4", "kind": "who", "difficulty": 1, "source": "Genesis 1:1", "text": "?", "options": ["a", "b", "c"]},)" + "\n" +
+            Fact(R"("source": "Genesis 1:1", "options": ["Noah", "Moses", "Abraham", "Jonah"])") + "\n]",
+        rejected, error);
+    ASSERT_TRUE(facts) << error;
+    EXPECT_EQ(facts->size(), 1u);
+    ASSERT_EQ(rejected.size(), 4u);
+    EXPECT_EQ(rejected[0].rfind("ot-2 has no known \"kind\"", 0), 0u) << rejected[0];
+    EXPECT_EQ(rejected[1].rfind("ot-3 needs \"difficulty\"", 0), 0u) << rejected[1];
+    EXPECT_EQ(rejected[2].rfind("ot-4 needs four", 0), 0u) << rejected[2];
+    EXPECT_EQ(rejected[3].rfind("ot-1 repeats an id", 0), 0u) << rejected[3];
+    EXPECT_FALSE(FactQuestion::Parse("{\"id\": \"ot-1\"}", rejected, error));
+    EXPECT_NE(error.find("not a JSON array"), std::string::npos);
+}
+
+TEST(WordForms, AWrongOptionKeepsTheAnswersForm) {
+    struct Case {
+        const char* language;
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"English", "loveth", "keepeth", true},   {"English", "loveth", "loved", false},
+        {"English", "knowest", "seest", true},    {"English", "walked", "walking", false},
+        {"English", "hearts", "minds", true},     {"English", "hearts", "mind", false},
+        {"English", "bring", "take", true},       {"English", "seed", "tree", true},
+        {"English", "twenty", "seventy", true},   {"English", "twenty", "hungry", false},
+        {"English", "third", "seventh", true},    {"English", "glass", "grass", true},
+        {"English", "brake", "wrote", true},      {"English", "brake", "change", false},
+        {"English", "horsemen", "chariots", true}, {"English", "horsemen", "prison", false},
+        {"English", "evening", "raging", false},  {"English", "terrible", "honourable", true},
+        {"English", "terrible", "multitude", false}, {"English", "sawest", "spakest", true},
+        {"English", "sawest", "doest", false},    {"Spanish", "predicamos", "subiremos", false},
+        {"Spanish", "dijeron", "hablaron", true},
+        {"Spanish", "hermano", "siervo", true},   {"Spanish", "hermano", "hermana", false},
+        {"Spanish", "siervos", "hijos", true},    {"Spanish", "siervos", "siervas", false},
+        {"Spanish", "habló", "juró", true},       {"Spanish", "habló", "habla", false},
+        {"Spanish", "cuarenta", "sesenta", true}, {"Spanish", "cuarenta", "ceniza", false},
+        {"Spanish", "hablaron", "dijeron", true}, {"Spanish", "corazón", "hablan", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WordForms::SameForm(c.language, c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+TEST(WordLists, VersesThatStartMidStoryAreKnownByTheirOpening) {
+    WordLists lists;
+    std::string error;
+    ASSERT_TRUE(WordLists::ParseOpenings("[lead]\nand then but\n[context]\nhe they said\n", lists, error)) << error;
+    struct Case {
+        const char* verse;
+        bool midStory;
+    } cases[] = {
+        {"And he said unto them, Go ye.", true},
+        {"Then they departed from him.", true},
+        {"And then he went.", true},
+        {"And God said, Let there be light.", false},
+        {"He that believeth shall be saved.", true},
+        {"The LORD is my shepherd; I shall not want.", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lists.StartsMidStory(c.verse), c.midStory) << c.verse;
+    EXPECT_FALSE(WordLists::ParseOpenings("he\n", lists, error));
+    EXPECT_NE(error.find("Openings.txt:1"), std::string::npos) << error;
+}
+
+TEST_F(LevelBuilderTest, LevelsKeepTheBalanceAndMixFactsThrough) {
+    std::string error;
+    std::vector<std::string> rejected;
+    auto parsed = FactQuestion::Parse(R"([
+{"id": "ot-1", "kind": "who", "difficulty": 1, "source": "Genesis 6:13-14", "text": "Who was told to make an ark?", "options": ["Noah", "Abraham", "Enoch", "Lot"]},
+{"id": "ot-2", "kind": "where", "difficulty": 2, "source": "Genesis 2:8", "text": "Where did God plant a garden?", "options": ["Eden", "Nod", "Haran", "Ur"]},
+{"id": "nt-1", "kind": "where", "difficulty": 1, "source": "Matthew 2:1", "text": "Where was Jesus born?", "options": ["Bethlehem", "Nazareth", "Capernaum", "Jericho"]},
+{"id": "nt-2", "kind": "how-many", "difficulty": 3, "source": "Luke 6:13", "text": "How many apostles did Jesus name?", "options": ["Twelve", "Seven", "Ten", "Eleven"], "evidence": "twelve"}
+])", rejected, error);
+    ASSERT_TRUE(parsed) << error;
+    std::vector<QuizQuestion> facts;
+    for (const auto& f : *parsed) {
+        ASSERT_TRUE(f.Check(*bible).empty()) << f.id << ": " << f.Check(*bible).front();
+        facts.push_back(f.ToQuiz());
+    }
+    const int levels = 400;
+    const auto questions = Build(levels, 7, facts);
+    ASSERT_EQ(questions.size(), 3u * levels);
+
+    // Facts: each once, easy ones first, spread over the levels after the opening.
+    std::vector<std::size_t> factLevels;
+    for (std::size_t i = 0; i < questions.size(); ++i)
+        if (questions[i].IsFact()) factLevels.push_back(i / 3);
+    ASSERT_EQ(factLevels.size(), facts.size());
+    for (std::size_t j = 1; j < factLevels.size(); ++j) EXPECT_GT(factLevels[j] - factLevels[j - 1], 50u);
+    const auto last = std::find_if(questions.rbegin(), questions.rend(), [](const auto& q) { return q.IsFact(); });
+    EXPECT_EQ(last->factId, "nt-2");
+
+    std::map<std::string, int> answers, wrong;
+    std::map<int, int> perBook;
+    std::set<std::string> listed;
+    for (const auto& p : wordLists->passages) listed.insert(p.reference);
+    const int psalms = LevelBuilder::PsalmsBook(*bible);
+    for (std::size_t level = 0; level < static_cast<std::size_t>(levels); ++level) {
+        std::set<std::string> levelAnswers;
+        for (std::size_t i = level * 3; i < level * 3 + 3; ++i) {
+            const auto& q = questions[i];
+            if (q.pools.empty()) continue;
+            ++perBook[q.verse.book];
+            if (!listed.count(q.reference))
+                EXPECT_FALSE(wordLists->StartsMidStory(*bible->Text(q.verse))) << q.reference << " starts mid-story";
+            for (std::size_t n = 0; n < q.options[0].size(); ++n) {
+                const std::string answer = Lower(q.options[0][n]);
+                ++answers[answer];
+                EXPECT_TRUE(levelAnswers.insert(answer).second) << "level " << level + 1 << " repeats " << answer;
+                const bool name = wordLists->nameKinds.count(q.options[0][n]) > 0;
+                for (std::size_t k = 1; k < 4; ++k) {
+                    const std::string option = Lower(q.options[k][n]);
+                    ++wrong[option];
+                    EXPECT_FALSE(wordLists->neverOffered.count(option)) << q.reference << ": " << option;
+                    if (!name)
+                        EXPECT_TRUE(WordForms::SameForm("English", answer, option)) << q.reference << ": " << answer << "/" << option;
+                    // No New Testament name offered in the Old Testament.
+                    if (name && bible->books[q.verse.book].testament == 0) {
+                        for (const char* nt : {"Pilate", "Peter", "Paul", "Herod", "Lazarus", "Nicodemus", "Mary", "Galilee", "Nazareth"})
+                            EXPECT_NE(q.options[k][n], nt) << q.reference;
+                    }
+                }
+            }
+        }
+    }
+    for (const auto& [word, uses] : answers) EXPECT_LE(uses, 3) << word;
+    for (const auto& [word, uses] : wrong) EXPECT_LE(uses, 8) << word;
+    EXPECT_EQ(perBook.size(), bible->books.size()) << "every book gives questions";
+    EXPECT_LE(perBook[psalms], static_cast<int>(0.08 * questions.size()));
 }

@@ -170,9 +170,9 @@ TEST_F(PackTool, BadInputAndUsage) {
 
 namespace {
 
-// A one-language resource tree: configuration, table, Bible, quotes, 365 daily challenges
-// (the last index given) and a level file of one level whose rows are given.
-void WriteTree(const fs::path& root, const std::string& rows, const std::string& lastDaily) {
+// A one-language resource tree: configuration, table, Bible, quotes, the daily challenge
+// index given and a level file of one level whose rows are given.
+void WriteTree(const fs::path& root, const std::string& rows, const std::string& daily) {
     auto write = [&](const std::string& relative, const std::string& content) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative, std::ios::binary) << content;
@@ -185,18 +185,20 @@ void WriteTree(const fs::path& root, const std::string& rows, const std::string&
     write("Orvane/Localizations/Texts/English.json", R"({"localization": {"Level {index}": "Level {0}"}})");
     write("Orvane/Bibles/English/Bible.json",
           R"({"testaments": [{"name": "Old", "books": [{"name": "Genesis", "chapters": [{"verses":
-          ["In the beginning God created the heaven and the earth.", "And the earth was without form."]}]}]}]})");
+          ["In the beginning God created the heaven and the earth.", "And the earth was without form.",
+          "He moved and formed and filled the water and the light."]}]}]}]})");
     write("Orvane/BibleQuotes/Quotes.json",
           R"([{"testament": 0, "book": 0, "chapter": 0, "verse": 0}, {"testament": 0, "book": 0, "chapter": 0, "verse": 1}])");
-    std::string daily = "[";
-    for (int i = 0; i < 3649; ++i) daily += std::to_string(i % 3) + ",";
-    write("Orvane/DailyChallengLevels/English/Level.json", daily + lastDaily + "]");
+    write("Orvane/DailyChallengLevels/English/Level.json", daily);
     write("plain/Level.csv", "level,source,question,answer,wrong1,wrong2,wrong3\n" + rows);
     fs::create_directories(root / "Orvane/Configs");
     fs::create_directories(root / "Orvane/Levels/English/Normal");
 }
 
-constexpr const char* soundRow = "1,Genesis 1:1,In the beginning God {0} the heaven.,created,made,formed,built\n";
+constexpr const char* soundRow = "1,Genesis 1:1,In the beginning God {0} the heaven.,created,moved,formed,filled\n";
+// A fact question and a verse question that share no option with soundRow.
+constexpr const char* soundRows = "1,Genesis 1:1,Who created the heaven and the earth?,God,Moses,Adam,Noah\n"
+                                  "1,Genesis 1:2,And the {0} was without form.,earth,heaven,water,light\n";
 
 }  // namespace
 
@@ -204,20 +206,26 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
     struct Case {
         const char* name;
         std::string rows;
-        std::string lastDaily;
+        std::string daily;
         std::vector<std::string> problems;  // empty: the tree is sound
     } cases[] = {
-        {"sound", std::string(soundRow) + soundRow + soundRow, "2", {}},
+        {"sound", std::string(soundRow) + soundRows, "[]", {}},
         {"damaged",
          std::string(soundRow) + "1,Genesis 1:1,God {0} the heaven.,created,made,made,built\n" +
              "1,Exodus 1:1,Who {0} {1}?,a|b,c|d,e|f,g\n",
-         "99",
+         "[0,1,2,0,1,2,0,1,2,99]",
          {"two options are the same", "an option has 1 parts for 2 blanks", "\"Exodus 1:1\" does not resolve",
-          "1 entries that are no question", "English: 1 levels, 3 questions, 4 problems"}},
+          "1 entries that are no question", "English: 1 levels, 3 questions, 7 problems"}},
+        // Sound questions, but content a player would find unfair.
+        {"unfair", std::string(soundRow) + soundRow + "1,Genesis 1:2,And the {0} was without form.,earth,heaven,waters,light\n",
+         "[0,1,2,0,1,2,0,1,2,0]",
+         {"fewer than half of the levels hold a fact question", "1 levels hold one answer twice",
+          "fail the word class and form checks", "guesser scores", "the daily challenges repeat 7 questions",
+          "English: 1 levels, 3 questions, 5 problems"}},
     };
     for (const auto& c : cases) {
         const fs::path root = dir / c.name;
-        WriteTree(root, c.rows, c.lastDaily);
+        WriteTree(root, c.rows, c.daily);
         const std::string passwordArgument = std::string(" --password ") + password + " ";
         ASSERT_EQ(Pack("encrypt --text" + passwordArgument + "'" + (root / "plain/Config.json").string() + "' '" +
                        (root / "Orvane/Configs/Config.txt").string() + "'"),

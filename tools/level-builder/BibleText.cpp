@@ -57,6 +57,49 @@ std::string BibleText::Reference(const Verse& v) const {
     return books[v.book].name + " " + std::to_string(v.chapter + 1) + ":" + std::to_string(v.verse + 1);
 }
 
+namespace {
+
+std::string Plain(const std::string& word) {
+    std::u32string letters = Text::Decode(Text::Lower(word));
+    for (auto& c : letters) {
+        switch (c) {
+            case U'á': case U'à': case U'â': c = U'a'; break;
+            case U'é': case U'è': case U'ê': c = U'e'; break;
+            case U'í': case U'ì': case U'î': c = U'i'; break;
+            case U'ó': case U'ò': case U'ô': c = U'o'; break;
+            case U'ú': case U'ù': case U'û': case U'ü': c = U'u'; break;
+            default: break;
+        }
+    }
+    return Text::Encode(letters);
+}
+
+}  // namespace
+
+void BibleText::IndexWords() const {
+    if (words) return;
+    words.emplace();
+    for (const auto& book : books)
+        for (const auto& chapter : book.chapters)
+            for (const auto& verse : chapter)
+                for (auto& token : Text::Tokenize(verse)) {
+                    plain.emplace(Plain(token.word), token.word);
+                    words->insert(std::move(token.word));
+                }
+}
+
+bool BibleText::HasWord(const std::string& word) const {
+    IndexWords();
+    return words->count(word) > 0;
+}
+
+std::string BibleText::SpellingOf(const std::string& word) const {
+    IndexWords();
+    if (words->count(word) || words->count(Text::Lower(word))) return {};
+    auto it = plain.find(Plain(word));
+    return it == plain.end() ? std::string{} : it->second;
+}
+
 int BibleText::BookByName(std::string_view name) const {
     for (std::size_t i = 0; i < books.size(); ++i) {
         if (books[i].name == name) return static_cast<int>(i);

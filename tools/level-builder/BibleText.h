@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Orvane::Tools {
@@ -41,6 +43,16 @@ struct BibleText {
     // Reads "Book chapter:verse" (a single verse) back; the book name must match exactly.
     std::optional<Verse> Find(std::string_view reference) const;
     int BookByName(std::string_view name) const;
+    // True when some verse holds the word exactly as written (case included).
+    bool HasWord(const std::string& word) const;
+    // How the Bible writes a word that it writes otherwise only in accents or case ("Fue" ->
+    // "fué"); empty when the Bible writes it as given or never writes it at all.
+    std::string SpellingOf(const std::string& word) const;
+
+private:
+    void IndexWords() const;
+    mutable std::optional<std::unordered_set<std::string>> words;  // built on first use
+    mutable std::unordered_map<std::string, std::string> plain;    // lower case without accents -> as written
 };
 
 }  // namespace Orvane::Tools

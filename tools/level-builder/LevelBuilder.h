@@ -11,9 +11,9 @@
 
 namespace Orvane::Tools {
 
-// Builds the question list of a language: hand-written questions first, then the
-// well-known passages in list order, then verse questions from the whole Bible ordered from
-// easy to hard, three to a level.
+// Builds the question list of a language: hand-written questions first; then three to a
+// level the well-known passages in list order and verse questions from every book of the
+// Bible ordered from easy to hard, with the fact questions spread evenly through the levels.
 class LevelBuilder {
 public:
     struct Settings {
@@ -31,15 +31,36 @@ public:
 
     static std::optional<std::vector<QuizQuestion>> Build(const BibleText& bible, const WordLists& lists,
                                                           const std::vector<QuizQuestion>& handWritten,
+                                                          const std::vector<QuizQuestion>& facts,
                                                           const Settings& settings, std::string& error);
+
+    // Draws every verse question's three wrong options from its pools, in play order: no word
+    // a wrong option more than eight times, and the answer of a one-blank question seen as a
+    // wrong option about as often as its wrong options were (so that picking the option least
+    // seen as wrong wins no more than chance).
+    static void AssignWrongOptions(std::vector<QuizQuestion>& questions);
+
+    // Position of the Psalms in books, -1 when the Bible has no such book.
+    static int PsalmsBook(const BibleText& bible);
 
     // The plain level table: a header row, then one row per question (level number from 1,
     // three questions a level), fields quoted where the table needs it.
     static std::string WriteTable(const std::vector<QuizQuestion>& questions);
 
-    // Daily challenge indexes: `challenges` runs of ten question indexes, each run taking one
-    // question from each tenth of the collection, so every run spans it from easy to hard.
-    static std::vector<int> DailyIndexes(int questionCount, int challenges, std::uint64_t seed);
+    // Daily challenge indexes, ten per challenge, no question twice: challenge d draws seven
+    // questions from the levels a player has passed by then (of the first 300 levels), one
+    // from the levels just ahead and two from the nearest levels beyond 300; as many
+    // challenges as the collection allows.
+    struct DailyPlan {
+        static constexpr int kPerChallenge = 10;
+        static constexpr int kPassedPerChallenge = 7;
+        static constexpr int kBeyondPerChallenge = 2;
+        static constexpr int kLastEasyLevel = 300;
+        static constexpr int kAheadLevels = 30;
+        // The challenge opens after ten levels; a daily player passes about three a day.
+        static constexpr int ExpectedPassedLevels(int day) { return 10 + 3 * day; }
+    };
+    static std::vector<int> DailyIndexes(int questionCount, std::uint64_t seed);
 };
 
 }  // namespace Orvane::Tools

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "tools/common/WordForms.h"
+
 namespace Orvane::Tools {
 
 namespace {
@@ -12,6 +14,14 @@ constexpr std::size_t kMinWords = 7;
 constexpr std::size_t kMaxWords = 40;
 constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
 constexpr std::size_t kContextWords = 150;  // most frequent words used to describe a word's neighbours
+constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to the answer
+constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand-in and the answer
+// Words joined by these ("envying and strife", "sorrow or sighing") are mostly near in
+// meaning, so one would be read as fitting for the other.
+const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni"};
+constexpr int kMinAnswerCount = 5;       // occurrences of an ordinary word blanked by choice of the builder
+constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
+constexpr double kShapeWeight = 2.5;     // of a difference in how often a word stands before a word or a pause
 
 std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
     std::uint64_t h = 1469598103934665603ull;
@@ -20,6 +30,10 @@ std::uint64_t Hash(const std::string& a, const std::string& b, const std::string
         h = (h ^ 0x1F) * 1099511628211ull;
     }
     return h;
+}
+
+std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c) {
+    return Hash(a, b, c, std::string(1, '\x1e'));
 }
 
 std::uint64_t Hash(const std::string& a, const std::string& b) {
@@ -33,9 +47,18 @@ std::uint64_t Hash(const std::string& a, const std::string& b) {
 
 // Words of one stem ("love", "loved") or where one ends with the other ("ware", "beware")
 // are too alike to stand for one another.
+bool IsVowel(char32_t c) { return std::u32string_view(U"aeiouyáéíóú").find(c) != std::u32string_view::npos; }
+
 bool SameStem(const std::u32string& a, const std::u32string& b) {
     std::size_t n = std::min({kStemLength, a.size(), b.size()});
     if (a.compare(0, n, b, 0, n) == 0) return true;
+    // Forms that differ in one vowel ("fall", "fell"; "know", "knew"; "sing", "sang").
+    if (a.size() == b.size()) {
+        std::size_t differ = 0, at = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) ++differ, at = i;
+        if (differ == 1 && IsVowel(a[at]) && IsVowel(b[at])) return true;
+    }
     const std::u32string& shorter = a.size() < b.size() ? a : b;
     const std::u32string& longer = a.size() < b.size() ? b : a;
     return shorter.size() >= 3 && longer.compare(longer.size() - shorter.size(), shorter.size(), shorter) == 0;
@@ -55,6 +78,41 @@ bool StartsSentence(const std::string& verse, const Text::Token& token) {
 }
 
 }  // namespace
+
+void HashSet::insert(std::uint64_t h) {
+    if (h == 0) {
+        hasZero = true;
+        return;
+    }
+    if ((size + 1) * 2 > slots.size()) Grow();
+    std::size_t mask = slots.size() - 1;
+    for (std::size_t i = (h * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask) {
+        if (slots[i] == h) return;
+        if (slots[i] == 0) {
+            slots[i] = h;
+            ++size;
+            return;
+        }
+    }
+}
+
+bool HashSet::count(std::uint64_t h) const {
+    if (h == 0) return hasZero;
+    if (slots.empty()) return false;
+    std::size_t mask = slots.size() - 1;
+    for (std::size_t i = (h * 0x9E3779B97F4A7C15ull) >> 20 & mask;; i = (i + 1) & mask) {
+        if (slots[i] == h) return true;
+        if (slots[i] == 0) return false;
+    }
+}
+
+void HashSet::Grow() {
+    std::vector<std::uint64_t> old = std::move(slots);
+    slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
+    size = 0;
+    for (std::uint64_t h : old)
+        if (h) insert(h);
+}
 
 int CountBlanks(const std::string& text) {
     std::set<int> seen;
@@ -81,6 +139,7 @@ int CountBlanks(const std::string& text) {
 QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : bible(bible), lists(lists) {
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
+        const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
             for (const auto& verse : chapter) {
                 auto tokens = Text::Tokenize(verse);
@@ -88,8 +147,19 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
                     const auto& t = tokens[i];
                     ++counts[t.lower];
                     if (t.word == t.lower) ++lowerCounts[t.lower];
-                    if (lists.nameKinds.count(t.word)) ++nameCounts[t.word];
+                    if (lists.nameKinds.count(t.word)) {
+                        ++nameCounts[t.word];
+                        auto& perTestament = nameTestaments[t.word];
+                        ++(old ? perTestament.first : perTestament.second);
+                    }
                     if (i + 1 < tokens.size()) twoWords.insert(Hash(t.lower, tokens[i + 1].lower));
+                    if (i + 2 < tokens.size()) {
+                        threeWords.insert(Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower));
+                        if (kJoiningWords.count(tokens[i + 1].lower)) {
+                            joined.insert(Hash(t.lower, tokens[i + 2].lower));
+                            joined.insert(Hash(tokens[i + 2].lower, t.lower));
+                        }
+                    }
                     if (i + 3 < tokens.size()) {
                         fourWords.insert(
                             Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower, tokens[i + 3].lower));
@@ -109,6 +179,23 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
     std::unordered_map<std::string, int> feature;
     for (std::size_t i = 0; i < byCount.size() && i < kContextWords; ++i) feature[byCount[i].second] = static_cast<int>(i);
     std::unordered_map<std::string, std::unordered_map<int, float>> raw;
+    std::unordered_map<std::string, Shape> shapeCounts;
+    std::size_t verseIndex = 0;
+    for (const auto& book : bible.books) {
+        for (const auto& chapter : book.chapters) {
+            for (const auto& text : chapter) {
+                const auto& tokens = verses[verseIndex++];
+                for (std::size_t i = 0; i < tokens.size(); ++i) {
+                    auto& shape = shapeCounts[tokens[i].lower];
+                    const bool last = i + 1 == tokens.size();
+                    const bool pause = last || (tokens[i].end < text.size() && std::string_view(",.;:?!").find(text[tokens[i].end]) != std::string_view::npos);
+                    shape.beforeWord += !last && !pause && !feature.count(tokens[i + 1].lower);
+                    shape.beforePause += pause;
+                    shape.count += 1;
+                }
+            }
+        }
+    }
     for (const auto& tokens : verses) {
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             auto& profile = raw[tokens[i].lower];
@@ -151,7 +238,11 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
         for (const auto& entry : profile) norm += static_cast<double>(entry.second) * entry.second;
         norm = std::sqrt(norm);
         for (auto& entry : profile) entry.second = static_cast<float>(entry.second / norm);
-        ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile)});
+        Shape shape = shapeCounts[word];
+        shape.beforeWord /= shape.count;
+        shape.beforePause /= shape.count;
+        ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile), shape,
+                                    FormOf(word)});
     }
     // Hash order differs between libraries; a sorted list keeps the output the same everywhere.
     std::sort(ordinary.begin(), ordinary.end(), [](const Ordinary& a, const Ordinary& b) { return a.word < b.word; });
@@ -189,6 +280,26 @@ double QuestionMaker::BookFamiliarity(int book) const {
     return book >= 0 && book < static_cast<int>(familiarity.size()) ? familiarity[book] : 1.0;
 }
 
+std::string QuestionMaker::FormOf(const std::string& lower) const {
+    std::string form = WordForms::FormOf(lists.language, lower);
+    std::string partner = WordForms::GenderPartner(lists.language, lower);
+    if (!partner.empty() && Count(partner) > 0) form += "+gendered";
+    return form;
+}
+
+bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
+
+// A name belongs to the testament that holds at least half of its occurrences; the New
+// Testament also takes the Old's names it speaks of five times or more (David, Moses), but
+// Pilate or Galilee are never offered in the Old.
+bool QuestionMaker::NameFitsTestament(const std::string& name, int testament) const {
+    auto it = nameTestaments.find(name);
+    if (it == nameTestaments.end()) return false;
+    int here = testament == 0 ? it->second.first : it->second.second;
+    int total = it->second.first + it->second.second;
+    return here * 2 >= total || (testament != 0 && here >= 5);
+}
+
 // A word the Bible writes in lower case at least as often as not: not a name, not a title.
 bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     if (lists.stopwords.count(lower)) return false;
@@ -215,6 +326,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     if (chars.empty()) return -1;
     char32_t last = chars.back();
     if (last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') return -1;
+    if (lists.StartsMidStory(*text)) return -1;
 
     // Lists of names (genealogies, borders) make poor questions.
     std::size_t capitals = 0;
@@ -236,15 +348,23 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (i != index && (tokens[i].lower == token.lower || SameStem(tokens[i].lower, token.lower))) return false;
     }
+    if (!Offerable(token.lower)) return false;
     slot.token = index;
     slot.kind.clear();
-    if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end()) {
+    // A listed name that the Bible mostly writes in lower case is an ordinary word here
+    // ("Harán" opening a verse is "they will do").
+    auto low = lowerCounts.find(token.lower);
+    const bool ordinaryWord = low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
+    if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end() && !ordinaryWord) {
         slot.kind = name->second;
         return true;
     }
-    if (Text::CaseOf(token.word) == Text::Case::Mixed || Text::CaseOf(token.word) == Text::Case::Upper) return false;
+    // Capitalised ordinary words open a sentence, mostly as commands ("Arise", "Mira"), which
+    // the wrong options could not match.
+    if (Text::CaseOf(token.word) != Text::Case::Lower) return false;
     if (chosen) return IsOrdinaryWord(token.lower);
-    return IsOrdinaryWord(token.lower) && Count(token.lower) >= 2;
+    // A word read too seldom has no reliable use to match wrong options to.
+    return IsOrdinaryWord(token.lower) && Count(token.lower) >= kMinAnswerCount;
 }
 
 bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index,
@@ -255,85 +375,125 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
         for (std::size_t k = 0; k < 4; ++k) w[k] = start + k == index ? &lower : &tokens[start + k].lower;
         if (fourWords.count(Hash(*w[0], *w[1], *w[2], *w[3]))) return true;
     }
+    // The blank between its two neighbours, unless both are function words ("of the ... of"
+    // fits most nouns; "be not dismayed" or "no puedo ver" tells).
+    if (index > 0 && index + 1 < tokens.size()) {
+        const auto& before = tokens[index - 1].lower;
+        const auto& after = tokens[index + 1].lower;
+        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after)) &&
+            threeWords.count(Hash(before, lower, after))) {
+            return true;
+        }
+    }
     return false;
 }
 
 std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>& tokens, const Slot& slot,
-                                                 Rng& rng) const {
+                                                 int testament, Rng& rng, double& closeness) const {
+    constexpr std::size_t kPool = 8;  // good stand-ins kept per blank
     const auto& answer = tokens[slot.token];
+    // A word of the verse, or of one stem with one ("seeketh" where the verse says "seek").
+    std::vector<std::u32string> verseWords;
+    for (const auto& t : tokens) verseWords.push_back(Text::Decode(t.lower));
     auto inVerse = [&](const std::string& lower) {
-        for (const auto& t : tokens) {
-            if (t.lower == lower) return true;
+        const std::u32string letters = Text::Decode(lower);
+        for (const auto& w : verseWords) {
+            if (w == letters || SameStem(w, letters)) return true;
         }
         return false;
     };
-    auto closeness = [&](const std::string& name) {
-        return std::fabs(std::log(1.0 + Count(Text::Lower(name))) - std::log(1.0 + Count(answer.lower)));
-    };
-    auto pick = [&](std::vector<std::string> pool) {
-        std::stable_sort(pool.begin(), pool.end(),
-                         [&](const std::string& a, const std::string& b) { return closeness(a) < closeness(b); });
-        if (pool.size() > 12) pool.resize(12);
-        rng.Shuffle(pool);
+    // Best first, with no two of one stem.
+    auto distinct = [&](const std::vector<std::string>& ranked) {
         std::vector<std::string> chosen;
-        for (const auto& candidate : pool) {
+        for (const auto& candidate : ranked) {
             bool clash = false;
             for (const auto& c : chosen) clash = clash || SameStem(Text::Lower(c), Text::Lower(candidate));
             if (!clash) chosen.push_back(candidate);
-            if (chosen.size() == 3) break;
+            if (chosen.size() == kPool) break;
         }
         return chosen;
     };
 
     if (!slot.kind.empty()) {
+        auto frequency = [&](const std::string& name) {
+            return std::fabs(std::log(1.0 + Count(Text::Lower(name))) - std::log(1.0 + Count(answer.lower)));
+        };
         std::vector<std::string> pool;
         for (const auto& name : lists.namesByKind.at(slot.kind)) {
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
-                FitsElsewhere(tokens, slot.token, lower)) {
+                lists.SameBearer(name, answer.word) ||
+                !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
                 continue;
             }
             pool.push_back(name);
         }
-        auto chosen = pick(std::move(pool));
-        return chosen.size() == 3 ? chosen : std::vector<std::string>{};
+        std::stable_sort(pool.begin(), pool.end(),
+                         [&](const std::string& a, const std::string& b) { return frequency(a) < frequency(b); });
+        if (pool.size() > 12) pool.resize(12);
+        rng.Shuffle(pool);
+        auto chosen = distinct(pool);
+        closeness = 0.5;
+        return chosen.size() >= 3 ? chosen : std::vector<std::string>{};
     }
 
-    // Ordinary words of about the same length and frequency that end like the answer, ranked by
-    // how alike they are used overall and whether they follow the word before the blank or lead
-    // to the word after it somewhere in the Bible (so they read as the same part of speech).
+    // Ordinary words of the answer's form and of about the same length and frequency, ranked
+    // by how alike they are used overall and whether they follow the word before the blank or
+    // lead to the word after it somewhere in the Bible (so they read as the same part of speech).
     Text::Case form = Text::CaseOf(answer.word);
     const std::string* before = slot.token > 0 ? &tokens[slot.token - 1].lower : nullptr;
     const std::string* after = slot.token + 1 < tokens.size() ? &tokens[slot.token + 1].lower : nullptr;
+    auto known = ordinaryIndex.find(answer.lower);
+    const Profile* answerProfile = known == ordinaryIndex.end() ? nullptr : &ordinary[known->second].profile;
     std::vector<std::pair<double, std::string>> scored;
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
-        if (inVerse(word)) continue;
+        if (!Offerable(word)) continue;
+        if (joined.count(Hash(answer.lower, word))) continue;
+        // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
+        // would fit.
+        if ((before && !lists.stopwords.count(*before) && twoWords.count(Hash(*before, word))) ||
+            (after && !lists.stopwords.count(*after) && twoWords.count(Hash(word, *after))))
+            continue;
+        if (answerProfile && Similarity(ordinary[position].profile, *answerProfile) < kMinSimilarity) continue;
+        // Read after the word before the blank or before the word after it: the same part of
+        // speech. Read on both sides it would mostly fit, so that counts no more.
         double score = base;
-        if (before && twoWords.count(Hash(*before, word))) score += 0.12;
-        if (after && twoWords.count(Hash(word, *after))) score += 0.12;
+        if ((before && twoWords.count(Hash(*before, word))) || (after && twoWords.count(Hash(word, *after)))) score += 0.12;
         scored.emplace_back(score, word);
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<std::string> pool;
-    for (std::size_t i = 0; i < scored.size() && pool.size() < 6; ++i) {
-        if (!FitsElsewhere(tokens, slot.token, scored[i].second)) pool.push_back(scored[i].second);
+    std::vector<std::string> ranked;
+    double top = 0;
+    // Words used much less like the answer than the best candidate would read as another
+    // part of speech.
+    // (Words of the verse are never candidates; they are sifted out here, where few are left.)
+    double floor = -1;
+    for (std::size_t i = 0; i < scored.size() && ranked.size() < kPool + 4; ++i) {
+        if (inVerse(scored[i].second)) continue;
+        if (floor < 0) floor = std::max(kMinScore, kRelativeScore * scored[i].first);
+        if (scored[i].first < floor) break;
+        if (FitsElsewhere(tokens, slot.token, scored[i].second)) continue;
+        if (ranked.size() < 3) top += scored[i].first / 3.0;
+        ranked.push_back(scored[i].second);
     }
-    rng.Shuffle(pool);
-    std::vector<std::string> chosen;
-    for (const auto& candidate : pool) {
-        bool clash = false;
-        for (const auto& c : chosen) clash = clash || SameStem(c, candidate);
-        if (!clash) chosen.push_back(candidate);
-        if (chosen.size() == 3) break;
+    // The best stay first; the rest of the pool in a seeded order.
+    if (ranked.size() > 3) {
+        std::vector<std::string> rest(ranked.begin() + 3, ranked.end());
+        rng.Shuffle(rest);
+        std::copy(rest.begin(), rest.end(), ranked.begin() + 3);
     }
-    if (chosen.size() < 3) return {};
+    auto chosen = distinct(ranked);
+    // Stand-ins used only loosely like the answer read as another part of speech: another
+    // blank or another verse instead.
+    if (chosen.size() < 3 || top < minCloseness) return {};
     for (auto& c : chosen) c = Text::ApplyCase(c, form);
+    closeness = std::clamp(top, 0.0, 1.0);
     return chosen;
 }
 
 const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const std::string& lower) const {
-    constexpr std::size_t kKept = 150;
+    constexpr std::size_t kKept = 60;
     if (auto cached = alike.find(lower); cached != alike.end()) return cached->second;
     std::u32string letters = Text::Decode(lower);
     std::size_t length = letters.size();
@@ -344,8 +504,10 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
     auto known = ordinaryIndex.find(lower);
     const Profile& answerProfile = known == ordinaryIndex.end() ? noProfile : ordinary[known->second].profile;
     std::vector<std::pair<double, std::size_t>> scored;
+    const std::string answerForm = FormOf(lower);
     for (std::size_t position = 0; position < ordinary.size(); ++position) {
         const Ordinary& candidate = ordinary[position];
+        if (candidate.form != answerForm) continue;
         std::size_t l = candidate.letters.size();
         if (l + 2 < length || l > length + 2) continue;
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
@@ -359,6 +521,14 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
                             answerReliability;
         double ending = static_cast<double>(shared) / static_cast<double>(wantedEnding);
         double score = similarity + ending * (0.1 + 0.4 * (1.0 - answerReliability));
+        // An adjective stands before a word ("holy place"), a noun before a pause or "of"
+        // ("the glory of"): words that differ in that are used as different parts of speech.
+        if (known != ordinaryIndex.end()) {
+            const Shape& a = ordinary[known->second].shape;
+            const Shape& c = candidate.shape;
+            score -= kShapeWeight * (std::fabs(a.beforeWord - c.beforeWord) + std::fabs(a.beforePause - c.beforePause)) *
+                     std::min(answerReliability, Reliability(candidate.logCount));
+        }
         // A plural for a singular (or the reverse) reads wrong at once.
         if (shared == 0) score -= letters.back() == U's' || candidate.letters.back() == U's' ? 0.3 : 0.08;
         scored.emplace_back(score, position);
@@ -374,17 +544,51 @@ double QuestionMaker::Rarity(const Text::Token& token, const Slot& slot) const {
     return std::clamp(r, 0.0, 1.0);
 }
 
+bool QuestionMaker::ChooseWrongOptions(QuizQuestion& q, const std::function<double(const std::string&)>& cost) {
+    if (q.pools.empty()) return true;
+    std::vector<std::vector<std::string>> chosen(q.pools.size());
+    std::set<std::string> taken;
+    for (std::size_t n = 0; n < q.pools.size(); ++n) {
+        std::vector<std::pair<double, std::size_t>> ranked;
+        for (std::size_t i = 0; i < q.pools[n].size(); ++i) {
+            double c = cost(q.pools[n][i]);
+            if (std::isfinite(c)) ranked.emplace_back(c, i);
+        }
+        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [c, i] : ranked) {
+            const std::string& word = q.pools[n][i];
+            std::string lower = Text::Lower(word);
+            // A wrong option must not repeat one word in two of its parts ("wrath|wrath").
+            if (taken.count(lower)) continue;
+            chosen[n].push_back(word);
+            taken.insert(lower);
+            if (chosen[n].size() == 3) break;
+        }
+        if (chosen[n].size() < 3) return false;
+    }
+    q.options.resize(1);
+    for (int k = 0; k < 3; ++k) {
+        std::vector<std::string> option;
+        for (const auto& parts : chosen) option.push_back(parts[k]);
+        q.options.push_back(std::move(option));
+    }
+    return true;
+}
+
 bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
-                            const std::vector<std::string>& words, QuizQuestion& out, std::string& error) const {
+                            const std::vector<std::string>& words, QuizQuestion& out, std::string& error,
+                            const std::string& keep) const {
     const std::string* text = bible.Text(verse);
     if (!text || text->find_first_of("{}|\\") != std::string::npos) {
         error = "verse missing or holds characters a question cannot carry";
         return false;
     }
+    const int testament = bible.books[verse.book].testament;
     auto tokens = Text::Tokenize(*text);
 
     std::vector<Slot> slots;
     std::vector<std::vector<std::string>> standIns;
+    double closeness = 0;
     if (!words.empty()) {
         for (const auto& word : words) {
             std::size_t found = tokens.size();
@@ -396,17 +600,21 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
                 error = "\"" + word + "\" is not a single, blankable word of the verse";
                 return false;
             }
-            auto chosen = StandIns(tokens, slot, rng);
+            double close = 0;
+            auto chosen = StandIns(tokens, slot, testament, rng, close);
             if (chosen.empty()) {
                 error = "no three stand-ins found for \"" + word + "\"";
                 return false;
             }
+            closeness += close;
             slots.push_back(slot);
             standIns.push_back(std::move(chosen));
         }
     } else {
-        // Rank the key words: names first, then words of middling frequency, with some chance.
+        // Rank the key words: names first, then words of middling frequency, with some chance;
+        // a word to keep comes first of all.
         std::vector<std::pair<double, Slot>> ranked;
+        double keptRarity = -1;
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             Slot slot;
             if (!TrySlot(tokens, i, false, slot)) continue;
@@ -414,7 +622,15 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
             score += rng.Unit() * 0.6;
+            if (!keep.empty() && tokens[i].word == keep) {
+                score = 100;
+                keptRarity = Rarity(tokens[i], slot);
+            }
             ranked.emplace_back(score, slot);
+        }
+        if (!keep.empty() && keptRarity < 0) {
+            error = "\"" + keep + "\" is not a blankable word of the verse";
+            return false;
         }
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -423,36 +639,22 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             bool near = false;
             for (const auto& s : slots) near = near || (s.token + 1 >= slot.token && slot.token + 1 >= s.token);
             if (near) continue;
-            auto chosen = StandIns(tokens, slot, rng);
-            if (chosen.empty()) continue;
+            // A second blank is a name, which only names can stand for, and no easier than the first.
+            if (score < 100 && keptRarity >= 0 && (slot.kind.empty() || Rarity(tokens[slot.token], slot) < keptRarity))
+                continue;
+            double close = 0;
+            auto chosen = StandIns(tokens, slot, testament, rng, close);
+            if (chosen.empty()) {
+                if (score >= 100) break;
+                continue;
+            }
+            closeness += close;
             slots.push_back(slot);
             standIns.push_back(std::move(chosen));
         }
         if (static_cast<int>(slots.size()) != blanks) {
             error = "no key word with stand-ins";
             return false;
-        }
-    }
-
-    // A wrong option must not repeat one word in two of its parts ("wrath|wrath").
-    auto repeats = [&](std::size_t j, std::size_t k) {
-        for (std::size_t i = 0; i < j; ++i) {
-            if (Text::Lower(standIns[i][k]) == Text::Lower(standIns[j][k])) return true;
-        }
-        return false;
-    };
-    for (std::size_t j = 1; j < standIns.size(); ++j) {
-        for (std::size_t tries = 0; tries < 6; ++tries) {
-            std::size_t k = 0;
-            while (k < 3 && !repeats(j, k)) ++k;
-            if (k == 3) break;
-            std::swap(standIns[j][k], standIns[j][(k + 1 + tries % 2) % 3]);
-        }
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (repeats(j, k)) {
-                error = "stand-ins of two blanks repeat one word";
-                return false;
-            }
         }
     }
 
@@ -465,7 +667,7 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
     out.verse = verse;
     out.reference = bible.Reference(verse);
     std::size_t at = 0;
-    out.options.assign(4, {});
+    out.options.assign(1, {});
     double rarity = 0;
     for (std::size_t n = 0; n < order.size(); ++n) {
         const Slot& slot = slots[order[n]];
@@ -474,12 +676,20 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         out.text += "{" + std::to_string(n) + "}";
         at = token.end;
         out.options[0].push_back(token.word);
-        for (int k = 0; k < 3; ++k) out.options[k + 1].push_back(standIns[order[n]][k]);
-        rarity += Rarity(token, slot);
+        out.pools.push_back(standIns[order[n]]);
+        out.rarities.push_back(Rarity(token, slot));
+        rarity += out.rarities.back();
     }
     out.text += text->substr(at);
-    rarity /= static_cast<double>(slots.size());
-    out.difficulty = 0.45 * BookFamiliarity(verse.book) + 0.35 * rarity + 0.2 * (static_cast<double>(slots.size()) - 1);
+    if (!ChooseWrongOptions(out, [](const std::string&) { return 0.0; })) {
+        error = "stand-ins of two blanks repeat one word";
+        return false;
+    }
+    const double n = static_cast<double>(slots.size());
+    rarity /= n;
+    closeness /= n;
+    // Hard means a rare answer, a little-known book and wrong options used much like the answer.
+    out.difficulty = 0.4 * BookFamiliarity(verse.book) + 0.35 * rarity + 0.25 * closeness + 0.15 * (n - 1);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,21 @@
 
 namespace Orvane::Tools {
 
+// A set of 64-bit hashes in one flat table (linear probing): the word-run sets hold millions
+// of entries and are asked for every stand-in, where a node-based set spends its time in
+// cache misses.
+class HashSet {
+public:
+    void insert(std::uint64_t h);
+    bool count(std::uint64_t h) const;
+
+private:
+    void Grow();
+    std::vector<std::uint64_t> slots;  // 0 marks an empty slot
+    std::size_t size = 0;
+    bool hasZero = false;
+};
+
 // One question of the level table: options[0] is the answer; each option has one part per
 // blank of the text ("{0}", "{1}"), or one part when the text has none.
 struct QuizQuestion {
@@ -20,21 +36,41 @@ struct QuizQuestion {
     std::vector<std::vector<std::string>> options;
     BibleText::Verse verse;  // the verse it was made from, when it was made from one
     double difficulty = 0;
+    // Verse questions: per blank (in reading order) the good wrong options, best first, from
+    // which the level builder draws the three it shows (options[1..3] hold the first three);
+    // and how rare each blank's answer is (0 common .. 1 rare).
+    std::vector<std::vector<std::string>> pools;
+    std::vector<double> rarities;
+    // Fact questions: the id of the fact file's entry, and 1..3 from its file.
+    std::string factId;
+    bool IsFact() const { return !factId.empty(); }
 };
 
-// Makes verse-completion questions: one or two key words of a verse become blanks, and three
-// stand-ins of the same kind (names of the same kind for names, words with the same ending,
-// length and case otherwise) that do not occur in the verse and are not read in that place
-// anywhere in the Bible.
+// Makes verse-completion questions: one or two key words of a verse become blanks, and at
+// least three stand-ins of the same kind (names of the same kind and Testament for names,
+// words of the same form, use, length and case otherwise) that do not occur in the verse,
+// are not on the never-offered list and are not read in that place anywhere in the Bible.
 class QuestionMaker {
 public:
     QuestionMaker(const BibleText& bible, const WordLists& lists);
 
     // Blanks `blanks` key words of the verse, or exactly `words` when given (as written in
-    // the verse). False when no fitting word or not enough stand-ins are found; `error` says
+    // the verse); with `keep`, a word that must be one of the blanks, the others being names
+    // no more common than it (a second blank never easier than the first). False when no fitting word or not enough stand-ins are found; `error` says
     // why for chosen words.
     bool TryMake(const BibleText::Verse& verse, int blanks, Rng& rng, const std::vector<std::string>& words,
-                 QuizQuestion& out, std::string& error) const;
+                 QuizQuestion& out, std::string& error, const std::string& keep = {}) const;
+
+    // Mean likeness in use of the best three stand-ins that an ordinary word needs to be
+    // blanked. The builder lowers it only when the Bible gives too few questions otherwise
+    // (questions made before keep theirs).
+    static constexpr double kMinCloseness = 0.4;
+    void SetMinCloseness(double value) { minCloseness = value; }
+
+    // Draws the three wrong options of a verse question from its pools: per blank the three
+    // words of least cost (infinite cost: not usable), best pool rank on ties, never one word
+    // in two parts of an option. False (question unchanged) when a blank has fewer than three.
+    static bool ChooseWrongOptions(QuizQuestion& question, const std::function<double(const std::string&)>& cost);
 
     // How well a verse reads as a question; negative when it should not be used (too short
     // or long, ends mid-sentence, mostly names, holds characters the table cannot carry).
@@ -51,12 +87,20 @@ private:
     };
     bool IsOrdinaryWord(const std::string& lower) const;
     bool TrySlot(const std::vector<Text::Token>& tokens, std::size_t index, bool chosen, Slot& slot) const;
-    std::vector<std::string> StandIns(const std::vector<Text::Token>& tokens, const Slot& slot, Rng& rng) const;
+    // The good stand-ins of a slot, best first (empty when fewer than three), and how close
+    // the best three are to the answer in use (0 .. 1).
+    std::vector<std::string> StandIns(const std::vector<Text::Token>& tokens, const Slot& slot, int testament,
+                                      Rng& rng, double& closeness) const;
+    bool Offerable(const std::string& lower) const;
+    // The word's form (WordForms::FormOf), marked where the Bible also uses the word of the
+    // other gender, which sets adjectives ("santo", "santa") apart from nouns ("muro").
+    std::string FormOf(const std::string& lower) const;
     double Rarity(const Text::Token& token, const Slot& slot) const;
     bool FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index, const std::string& lower) const;
 
     const BibleText& bible;
     const WordLists& lists;
+    double minCloseness = kMinCloseness;
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
     std::unordered_map<std::string, int> nameCounts;   // listed name as written -> occurrences
@@ -65,22 +109,35 @@ private:
     using Profile = std::vector<std::pair<int, float>>;  // sorted feature -> weight, unit length
     static double Similarity(const Profile& a, const Profile& b);
     static double Reliability(double logCount);
-    // Ordinary words most alike to a word in use and ending, best first, with their scores
-    // (computed once per word).
+    // Ordinary words of the word's form most alike to it in use and ending, best first, with
+    // their scores (computed once per word).
     const std::vector<std::pair<double, std::size_t>>& Alike(const std::string& lower) const;
     mutable std::unordered_map<std::string, std::vector<std::pair<double, std::size_t>>> alike;
+    // How often a word stands directly before a content word and before a pause (a
+    // punctuation mark or the end of the verse), as shares of its occurrences.
+    struct Shape {
+        double beforeWord = 0, beforePause = 0, count = 0;
+    };
     struct Ordinary {
         std::string word;
         std::u32string letters;
         double logCount = 0;
         Profile profile;
+        Shape shape;
+        std::string form;  // WordForms::FormOf
     };
     std::vector<Ordinary> ordinary;  // ordinary words seen twice or more, sorted
     std::unordered_map<std::string, std::size_t> ordinaryIndex;
     // Hashes of every run of four words, lower-cased: a stand-in that makes such a run with
     // the verse's own words is read in that place somewhere, so it would fit.
-    std::unordered_set<std::uint64_t> fourWords;
-    std::unordered_set<std::uint64_t> twoWords;  // hashes of every pair of neighbouring words
+    HashSet fourWords;
+    HashSet twoWords;    // hashes of every pair of neighbouring words
+    HashSet threeWords;  // hashes of every run of three words
+    HashSet joined;      // pairs of words the Bible joins with "and", "or"
+    // Per listed name, its occurrences in each testament: a name is only offered in a verse
+    // of a testament that knows it.
+    std::unordered_map<std::string, std::pair<int, int>> nameTestaments;
+    bool NameFitsTestament(const std::string& name, int testament) const;
     std::vector<double> familiarity;
     int maxCount = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "tools/common/Text.h"
@@ -61,6 +62,58 @@ bool WordLists::ParseStopwords(const std::string& text, WordLists& into, std::st
     return true;
 }
 
+bool WordLists::ParseAliases(const std::string& text, WordLists& into, std::string& error) {
+    int group = 0;
+    for (auto& [number, line] : Lines(text)) {
+        std::istringstream words(line);
+        std::string word;
+        ++group;
+        while (words >> word) into.aliasGroup[word] = group;
+    }
+    return true;
+}
+
+bool WordLists::SameBearer(const std::string& a, const std::string& b) const {
+    auto x = aliasGroup.find(a), y = aliasGroup.find(b);
+    return x != aliasGroup.end() && y != aliasGroup.end() && x->second == y->second;
+}
+
+bool WordLists::ParseNeverOffered(const std::string& text, WordLists& into, std::string& error) {
+    for (auto& [number, line] : Lines(text)) {
+        std::istringstream words(line);
+        std::string word;
+        while (words >> word) into.neverOffered.insert(Text::Lower(word));
+    }
+    return true;
+}
+
+bool WordLists::ParseOpenings(const std::string& text, WordLists& into, std::string& error) {
+    std::set<std::string>* section = nullptr;
+    for (auto& [number, line] : Lines(text)) {
+        if (line == "[lead]") section = &into.leadWords;
+        else if (line == "[context]") section = &into.contextWords;
+        else if (line.front() == '[') {
+            error = "Openings.txt:" + std::to_string(number) + ": expected [lead] or [context]";
+            return false;
+        } else if (!section) {
+            error = "Openings.txt:" + std::to_string(number) + ": a word before [lead] or [context]";
+            return false;
+        } else {
+            std::istringstream words(line);
+            std::string word;
+            while (words >> word) section->insert(Text::Lower(word));
+        }
+    }
+    return true;
+}
+
+bool WordLists::StartsMidStory(const std::string& verse) const {
+    auto tokens = Text::Tokenize(verse);
+    std::size_t i = 0;
+    while (i < tokens.size() && leadWords.count(tokens[i].lower)) ++i;
+    return i < tokens.size() && contextWords.count(tokens[i].lower);
+}
+
 bool WordLists::ParseNames(const std::string& text, WordLists& into, std::string& error) {
     std::string kind;
     for (auto& [number, line] : Lines(text)) {
@@ -115,12 +168,14 @@ bool WordLists::ParsePassages(const std::string& text, WordLists& into, std::str
 std::optional<WordLists> WordLists::Load(const std::string& folder, std::string& error) {
     WordLists lists;
     std::filesystem::path dir(folder);
+    lists.language = (dir.filename().empty() ? dir.parent_path() : dir).filename().string();
     struct File {
         const char* name;
         bool (*parse)(const std::string&, WordLists&, std::string&);
     };
-    for (File file : {File{"Stopwords.txt", ParseStopwords}, File{"Names.txt", ParseNames},
-                      File{"Books.txt", ParseBooks}, File{"Passages.txt", ParsePassages}}) {
+    for (File file : {File{"Stopwords.txt", ParseStopwords}, File{"Names.txt", ParseNames}, File{"Aliases.txt", ParseAliases},
+                      File{"Books.txt", ParseBooks}, File{"Passages.txt", ParsePassages},
+                      File{"NeverOffered.txt", ParseNeverOffered}, File{"Openings.txt", ParseOpenings}}) {
         std::string text;
         if (!ReadFile(dir / file.name, text)) continue;
         if (!file.parse(text, lists, error)) {

@@ -10,11 +10,19 @@ namespace Orvane::Tools {
 
 // The hand-kept lists of one language that steer the question maker: words never blanked,
 // names by kind (names are only swapped for names of the same kind), books from the best
-// known to the least known, and the well-known passages that open the collection.
+// known to the least known, the well-known passages that open the collection, words never
+// offered, and the openings that show a verse starts in the middle of a story.
 struct WordLists {
+    std::string language;                          // the folder's name: "English", "Spanish"
     std::set<std::string> stopwords;               // lower-cased
+    std::set<std::string> neverOffered;            // lower-cased: never an answer or a wrong option
+    // A verse whose first word after any lead words ("And", "Then") is a context word ("he",
+    // "they", "said") needs the story before it, and is not used.
+    std::set<std::string> leadWords;     // lower-cased
+    std::set<std::string> contextWords;  // lower-cased
     std::map<std::string, std::string> nameKinds;  // name as written -> kind
     std::map<std::string, std::vector<std::string>> namesByKind;
+    std::map<std::string, int> aliasGroup;  // name as written -> its group of names for one person or place
     std::vector<std::string> bookOrder;
     struct Passage {
         std::string reference;
@@ -23,8 +31,8 @@ struct WordLists {
     };
     std::vector<Passage> passages;
 
-    // Reads Stopwords.txt, Names.txt, Books.txt and Passages.txt from a folder; a missing
-    // file gives an empty list. Returns nothing (and a message) on a malformed line.
+    // Reads Stopwords.txt, Names.txt, Aliases.txt, Books.txt, Passages.txt, NeverOffered.txt
+    // and Openings.txt from a folder; a missing file gives an empty list. Returns nothing (and a message) on a malformed line.
     static std::optional<WordLists> Load(const std::string& folder, std::string& error);
 
     // Parsers for each file's text, shared with the tests.
@@ -32,6 +40,15 @@ struct WordLists {
     static bool ParseNames(const std::string& text, WordLists& into, std::string& error);
     static bool ParseBooks(const std::string& text, WordLists& into, std::string& error);
     static bool ParsePassages(const std::string& text, WordLists& into, std::string& error);
+    // One group a line: names of one person or place ("Paul Saul"), never offered for one another.
+    static bool ParseAliases(const std::string& text, WordLists& into, std::string& error);
+    bool SameBearer(const std::string& a, const std::string& b) const;
+    static bool ParseNeverOffered(const std::string& text, WordLists& into, std::string& error);
+    // "[lead]" and "[context]" sections of words.
+    static bool ParseOpenings(const std::string& text, WordLists& into, std::string& error);
+
+    // True when the verse starts in the middle of a story (see leadWords).
+    bool StartsMidStory(const std::string& verse) const;
 };
 
 }  // namespace Orvane::Tools

@@ -2,6 +2,7 @@
 // quotes list.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/level-builder/BibleText.h"
+#include "tools/level-builder/FactQuestions.h"
 #include "tools/level-builder/LevelBuilder.h"
 #include "tools/common/Text.h"
 #include "tools/level-builder/WordLists.h"
@@ -21,7 +23,8 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: orvane-level-builder levels --bible BIBLE.json --lists DIR [--hand-written FILE.json]\n"
-                 "           [--levels N] [--seed N] --output LEVEL.csv [--daily DAILY.json] [--challenges N]\n"
+                 "           [--levels N] [--seed N] --output LEVEL.csv [--daily DAILY.json]\n"
+                 "       (fact questions are read from FactsOld.json and FactsNew.json of the lists folder)\n"
                  "       orvane-level-builder quotes --bible BIBLE.json --list QUOTES.txt --output QUOTES.json\n";
     return 2;
 }
@@ -79,6 +82,33 @@ int Levels(std::map<std::string, std::string>& args) {
         }
         handWritten = std::move(*parsed);
     }
+    // Fact questions: a bad entry is left out with a warning; a file that is not a JSON array
+    // stops the build.
+    std::vector<QuizQuestion> facts;
+    int rejected = 0;
+    for (const char* name : {"FactsOld.json", "FactsNew.json"}) {
+        const std::string path = (std::filesystem::path(args["lists"]) / name).string();
+        std::string json;
+        if (!std::filesystem::exists(path)) continue;
+        if (!ReadFile(path, json)) {
+            std::cerr << "cannot read " << path << "\n";
+            return 1;
+        }
+        std::vector<std::string> problems;
+        auto parsed = FactQuestion::Parse(json, problems, error);
+        if (!parsed) {
+            std::cerr << path << ": " << error << "\n";
+            return 1;
+        }
+        for (const auto& fact : *parsed) {
+            auto found = fact.Check(*bible);
+            if (found.empty()) facts.push_back(fact.ToQuiz());
+            else problems.push_back(fact.id + " " + found.front());
+        }
+        for (const auto& problem : problems) std::cerr << "warning: " << name << ": " << problem << "; left out\n";
+        rejected += static_cast<int>(problems.size());
+    }
+
     LevelBuilder::Settings settings;
     try {
         if (args.count("levels")) settings.levelCount = std::stoi(args["levels"]);
@@ -87,23 +117,20 @@ int Levels(std::map<std::string, std::string>& args) {
         return Usage();
     }
     if (settings.levelCount <= 0) return Usage();
-    auto questions = LevelBuilder::Build(*bible, *lists, handWritten, settings, error);
+    auto questions = LevelBuilder::Build(*bible, *lists, handWritten, facts, settings, error);
     if (!questions) {
         std::cerr << args["output"] << ": " << error << "\n";
         return 1;
     }
     if (!WriteFile(args["output"], LevelBuilder::WriteTable(*questions))) return 1;
+    std::size_t factsPlaced = 0;
+    for (const auto& q : *questions) factsPlaced += q.IsFact();
     std::cout << args["output"] << ": " << questions->size() / 3 << " levels, " << questions->size()
-              << " questions\n";
+              << " questions, " << factsPlaced << " of them fact questions (" << rejected
+              << " fact questions left out)\n";
 
     if (args.count("daily")) {
-        int challenges = 400;
-        try {
-            if (args.count("challenges")) challenges = std::stoi(args["challenges"]);
-        } catch (const std::exception&) {
-            return Usage();
-        }
-        auto indexes = LevelBuilder::DailyIndexes(static_cast<int>(questions->size()), challenges, settings.seed);
+        auto indexes = LevelBuilder::DailyIndexes(static_cast<int>(questions->size()), settings.seed);
         if (!WriteFile(args["daily"], nlohmann::json(indexes).dump() + "\n")) return 1;
         std::cout << args["daily"] << ": " << indexes.size() / 10 << " daily challenges\n";
     }

@@ -20,6 +20,7 @@
 #include "framework/localization/Language.h"
 #include "tools/pack/Arguments.h"
 #include "tools/pack/CommandTable.h"
+#include "tools/pack/ContentFigures.h"
 
 namespace OrvanePack {
 namespace {
@@ -31,7 +32,6 @@ using GameFramework::Localization::ToString;
 constexpr int chapterLevelCount = 4;
 constexpr int questionsPerLevel = 3;
 constexpr int dailyChallengeSize = 10;
-constexpr int dailyChallengeMinimum = 365;
 constexpr std::size_t problemLinesShown = 20;  // per language; the count covers them all
 
 // Problems found for one language (or for the tree as a whole).
@@ -197,6 +197,7 @@ private:
         if (bible && !quotes) report.Problem("no quotes file (Orvane/BibleQuotes/Quotes)");
 
         int levels = 0, questions = 0;
+        std::optional<ContentFigures> figures;
         if (auto bytes = Engine::Resources::LoadBytes(LevelPath(language))) {
             std::string error;
             auto collection = Orvane::Game::BibleDataReader().Parse(std::move(*bytes), chapterLevelCount, password, &error);
@@ -207,11 +208,17 @@ private:
                 questions = collection->QuestionCount();
                 if (!bible) report.Problem("no Bible to resolve the references against");
                 CheckLevels(*collection, bible.get(), report);
+                if (bible) figures = ContentFigures::Measure(*collection, *bible, std::string(ToString(language)));
                 if (auto it = listed.find(language); it != listed.end() && it->second != levels)
                     report.Problem("the configuration gives " + std::to_string(it->second) + " levels, the file has " +
                                    std::to_string(levels));
             }
-            CheckDaily(language, questions, report);
+            auto daily = CheckDaily(language, questions, report);
+            if (figures) {
+                if (daily) figures->MeasureDaily(*daily);
+                for (const auto& line : figures->Lines()) std::cout << report.Name() << ": " << line << "\n";
+                for (const auto& broken : figures->Broken()) report.Problem(broken);
+            }
         }
         std::cout << report.Name() << ": " << levels << " levels, " << questions << " questions, " << report.Count()
                   << " problems\n";
@@ -307,22 +314,30 @@ private:
         }
     }
 
-    static void CheckDaily(Language language, int questions, Report& report) {
+    // The daily challenge indexes, when the file reads as a list of questions.
+    static std::optional<std::vector<long long>> CheckDaily(Language language, int questions, Report& report) {
         auto text = Engine::Resources::LoadText(DailyPath(language));
-        if (!text) return report.Problem("no daily challenge index file");
+        if (!text) {
+            report.Problem("no daily challenge index file");
+            return std::nullopt;
+        }
         auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_array()) return report.Problem("the daily challenge index is not a JSON array");
+        if (json.is_discarded() || !json.is_array()) {
+            report.Problem("the daily challenge index is not a JSON array");
+            return std::nullopt;
+        }
         std::size_t outOfRange = 0;
+        std::vector<long long> indexes;
         for (const auto& item : json) {
             if (!item.is_number_integer() || item.get<long long>() < 0 || item.get<long long>() >= questions) ++outOfRange;
+            else indexes.push_back(item.get<long long>());
         }
         if (outOfRange)
             report.Problem("the daily challenge index has " + std::to_string(outOfRange) + " entries that are no question");
-        if (json.size() < static_cast<std::size_t>(dailyChallengeSize * dailyChallengeMinimum))
-            report.Problem("the daily challenge index holds " + std::to_string(json.size() / dailyChallengeSize) +
-                           " challenges, fewer than " + std::to_string(dailyChallengeMinimum));
         if (json.size() % dailyChallengeSize)
             report.Problem("the daily challenge index does not hold whole challenges of ten");
+        if (outOfRange || json.size() % dailyChallengeSize) return std::nullopt;
+        return indexes;
     }
 
     std::string password;
@@ -350,7 +365,10 @@ int Run(const std::vector<std::string>& list) {
 const bool registered = CommandTable::Register(
     {"check-content", "check-content [--password PW] RESOURCES_DIR...",
      "Checks the packaged content of the folders that hold Orvane/ (searched in order, as the game does): "
-     "configuration, localization tables, level files, Bibles, daily challenge indexes and quotes.",
+     "configuration, localization tables, level files, Bibles, daily challenge indexes and quotes; prints each "
+     "language's content figures (fact questions, answer and option repetition, book coverage, wrong options "
+     "failing the form checks, the least-seen-as-wrong guesser, daily challenges) and fails where one breaks "
+     "its limit.",
      Run});
 
 }  // namespace

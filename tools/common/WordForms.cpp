@@ -1,0 +1,164 @@
+#include "tools/common/WordForms.h"
+
+#include <set>
+
+#include "tools/common/Text.h"
+
+namespace Orvane::Tools::WordForms {
+
+namespace {
+
+// Numbers stand only for numbers, ordinals for ordinals.
+const std::set<std::u32string>& EnglishNumbers() {
+    static const std::set<std::u32string> words{
+        U"one", U"two", U"three", U"four", U"five", U"six", U"seven", U"eight", U"nine", U"ten", U"eleven",
+        U"twelve", U"thirteen", U"fourteen", U"fifteen", U"sixteen", U"seventeen", U"eighteen", U"nineteen",
+        U"twenty", U"thirty", U"forty", U"fifty", U"sixty", U"seventy", U"eighty", U"ninety", U"hundred",
+        U"thousand", U"hundreds", U"thousands", U"score"};
+    return words;
+}
+const std::set<std::u32string>& EnglishOrdinals() {
+    static const std::set<std::u32string> words{
+        U"first", U"second", U"third", U"fourth", U"fifth", U"sixth", U"seventh", U"eighth", U"ninth", U"tenth",
+        U"eleventh", U"twelfth", U"thirteenth", U"fourteenth", U"fifteenth", U"sixteenth", U"seventeenth",
+        U"eighteenth", U"nineteenth", U"twentieth", U"thirtieth", U"fortieth", U"fiftieth", U"last"};
+    return words;
+}
+// Plurals that no -s shows, and nouns that end like a verb's -ing.
+const std::set<std::u32string>& EnglishPlurals() {
+    static const std::set<std::u32string> words{U"men",   U"women", U"children", U"oxen",  U"feet",  U"teeth",
+                                                U"geese", U"mice",  U"lice",     U"kine",  U"brethren",
+                                                U"cherubim", U"seraphim", U"people"};
+    return words;
+}
+const std::set<std::u32string>& EnglishIngNouns() {
+    static const std::set<std::u32string> words{
+        U"evening", U"morning", U"beginning", U"offering", U"blessing", U"cursing", U"clothing", U"dwelling",
+        U"building", U"covering", U"ceiling", U"suckling", U"stripling", U"wedding", U"lightning", U"understanding",
+        U"thanksgiving", U"anointing", U"proving", U"lodging", U"learning", U"weeping", U"mourning", U"wailing",
+        U"rejoicing", U"feasting", U"singing", U"washing", U"hearing", U"seeing", U"gathering"};
+    return words;
+}
+
+// Past tenses that no ending shows.
+const std::set<std::u32string>& EnglishPasts() {
+    static const std::set<std::u32string> words{
+        U"arose", U"ate", U"bare", U"became", U"began", U"begat", U"beheld", U"bent", U"bound", U"brake", U"brought",
+        U"built", U"came", U"cast", U"caught", U"chose", U"clave", U"did", U"drank", U"drave", U"drew", U"drove",
+        U"dwelt", U"fell", U"felt", U"fled", U"fought", U"found", U"forgat", U"forsook", U"gat", U"gave", U"got",
+        U"grew", U"had", U"heard", U"held", U"hid", U"kept", U"knew", U"laid", U"led", U"left", U"lent", U"lost",
+        U"made", U"meant", U"met", U"paid", U"ran", U"rent", U"rode", U"rose", U"sang", U"sat", U"saw", U"sent",
+        U"shook", U"shot", U"slew", U"slept", U"smote", U"sold", U"sought", U"spake", U"spent", U"spread", U"stood",
+        U"stole", U"strove", U"struck", U"sware", U"taught", U"thought", U"threw", U"told", U"took", U"tore",
+        U"understood", U"was", U"went", U"wept", U"were", U"withstood", U"wore", U"wrote", U"wrought"};
+    return words;
+}
+
+const std::set<std::u32string>& SpanishNumbers() {
+    static const std::set<std::u32string> words{
+        U"dos", U"tres", U"cuatro", U"cinco", U"seis", U"siete", U"ocho", U"nueve", U"diez", U"once", U"doce",
+        U"trece", U"catorce", U"quince", U"dieciséis", U"diecisiete", U"dieciocho", U"diecinueve", U"veinte",
+        U"treinta", U"cuarenta", U"cincuenta", U"sesenta", U"setenta", U"ochenta", U"noventa", U"cien",
+        U"ciento", U"doscientos", U"trescientos", U"cuatrocientos", U"quinientos", U"seiscientos",
+        U"setecientos", U"ochocientos", U"novecientos", U"mil", U"millares", U"ciento"};
+    return words;
+}
+const std::set<std::u32string>& SpanishOrdinals() {
+    static const std::set<std::u32string> words{
+        U"primero", U"primera", U"primer", U"segundo", U"segunda", U"tercero", U"tercera", U"tercer", U"cuarto",
+        U"cuarta", U"quinto", U"quinta", U"sexto", U"sexta", U"séptimo", U"séptima", U"octavo", U"octava",
+        U"noveno", U"novena", U"décimo", U"décima", U"postrero", U"postrera", U"postrer"};
+    return words;
+}
+
+bool EndsWith(std::u32string_view word, std::u32string_view end) {
+    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
+}
+
+// The letters before an ending must hold a vowel for the ending to be one ("bring", "bed").
+bool HasVowel(std::u32string_view stem) { return stem.find_first_of(U"aeiouy") != std::u32string_view::npos; }
+
+// Derivational endings that mark a word's class ("terrible", "glorious": adjectives;
+// "multitude", "kindness": nouns), with their plurals where nouns take one.
+const char* ClassOf(std::u32string_view w, std::initializer_list<std::pair<const char32_t*, const char*>> endings) {
+    for (const auto& [end, kind] : endings) {
+        std::u32string_view e(end);
+        if (w.size() >= e.size() + 2 && EndsWith(w, e)) return kind;
+    }
+    return "";
+}
+
+const char* EnglishClass(std::u32string_view w) {
+    return ClassOf(w, {{U"ble", "adj"},     {U"ous", "adj"},     {U"ful", "adj"},     {U"ive", "adj"},
+                       {U"less", "adj"},    {U"ish", "adj"},     {U"ical", "adj"},    {U"tion", "noun"},
+                       {U"tions", "noun"},  {U"sion", "noun"},   {U"sions", "noun"},  {U"ment", "noun"},
+                       {U"ments", "noun"},  {U"ness", "noun"},   {U"ity", "noun"},    {U"ities", "noun"},
+                       {U"ance", "noun"},   {U"ances", "noun"},  {U"ence", "noun"},   {U"ences", "noun"},
+                       {U"ude", "noun"},    {U"udes", "noun"},   {U"ship", "noun"},   {U"dom", "noun"},
+                       {U"hood", "noun"}});
+}
+
+const char* SpanishClass(std::u32string_view w) {
+    return ClassOf(w, {{U"oso", "adj"},     {U"osa", "adj"},      {U"osos", "adj"},     {U"osas", "adj"},
+                       {U"ble", "adj"},     {U"bles", "adj"},     {U"ción", "noun"},    {U"ciones", "noun"},
+                       {U"sión", "noun"},   {U"siones", "noun"},  {U"miento", "noun"},  {U"mientos", "noun"},
+                       {U"dad", "noun"},    {U"dades", "noun"},   {U"tad", "noun"},     {U"tades", "noun"},
+                       {U"eza", "noun"},    {U"ezas", "noun"},    {U"ando", "gerund"},  {U"iendo", "gerund"},
+                       {U"yendo", "gerund"}, {U"mente", "adv"},    {U"remos", "future"}, {U"réis", "future"},
+                       {U"rán", "future"},   {U"ábamos", "past"},  {U"íamos", "past"},  {U"aban", "past"},
+                       {U"ían", "past"},     {U"aron", "past"},    {U"eron", "past"}});
+}
+
+std::string English(std::u32string_view w) {
+    if (EnglishNumbers().count(std::u32string(w))) return "number";
+    if (EnglishOrdinals().count(std::u32string(w))) return "ordinal";
+    if (EnglishPasts().count(std::u32string(w))) return "past";
+    if (EnglishPlurals().count(std::u32string(w)) || (w.size() > 4 && EndsWith(w, U"men"))) return "s";
+    if (EnglishIngNouns().count(std::u32string(w))) return "ing-noun";
+    // "sawest", "spakest", "broughtest": a past tense of the second person.
+    if (w.size() > 5 && EndsWith(w, U"est")) {
+        std::u32string stem(w.substr(0, w.size() - 3));
+        if (EnglishPasts().count(stem) || EnglishPasts().count(stem + U"e") || EndsWith(stem, U"ed")) return "past-est";
+    }
+    for (std::u32string_view end : {U"eth", U"est", U"ing", U"ed", U"ly"}) {
+        if (w.size() < end.size() + 2 || !EndsWith(w, end) || !HasVowel(w.substr(0, w.size() - end.size()))) continue;
+        if (end == U"ed" && EndsWith(w, U"eed")) continue;
+        return Text::Encode(end);
+    }
+    if (w.size() >= 4 && EndsWith(w, U"s") && !EndsWith(w, U"ss") && !EndsWith(w, U"us") && !EndsWith(w, U"is"))
+        return "s";
+    return "";
+}
+
+std::string Spanish(std::u32string_view w) {
+    if (w.empty()) return "";
+    if (SpanishNumbers().count(std::u32string(w))) return "number";
+    if (SpanishOrdinals().count(std::u32string(w))) return "ordinal" + Text::Encode(w.substr(w.size() - 1));
+    char32_t last = w.back();
+    if ((last == U's' || last == U'n') && w.size() >= 2) return Text::Encode(w.substr(w.size() - 2));
+    return Text::Encode(w.substr(w.size() - 1));
+}
+
+}  // namespace
+
+std::string FormOf(std::string_view language, std::string_view lower) {
+    std::u32string word = Text::Decode(lower);
+    if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
+    if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
+    return "";
+}
+
+std::string GenderPartner(std::string_view language, std::string_view lower) {
+    if (language != "Spanish") return "";
+    std::u32string w = Text::Decode(lower);
+    std::size_t at = w.size() >= 2 && w.back() == U's' ? w.size() - 2 : w.size() - 1;
+    if (w.size() < 3 || (w[at] != U'o' && w[at] != U'a')) return "";
+    w[at] = w[at] == U'o' ? U'a' : U'o';
+    return Text::Encode(w);
+}
+
+bool SameForm(std::string_view language, std::string_view a, std::string_view b) {
+    return FormOf(language, a) == FormOf(language, b);
+}
+
+}  // namespace Orvane::Tools::WordForms

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Orvane::Tools {
+
+// The grammatical form a word's ending shows, so that a wrong option can be held to the
+// answer's form: in English the inflection (-eth, -est, -ed, -ing, plural -s, -ly), in
+// Spanish the last letter (gender, number, a stressed verb ending) and the one before a
+// final s or n (-os/-as/-es, -an/-en/-ón); and in both the class that a derivational ending
+// shows (-ble, -ous: adjectives; -tion, -ness: nouns), a word without one being its own class.
+// Languages without rules give one form for all.
+namespace WordForms {
+
+// The form of a lower-case word in a language named as the Bible folders name it
+// ("English", "Spanish").
+std::string FormOf(std::string_view language, std::string_view lower);
+
+// The same word of the other gender where the language marks gender by ending (Spanish
+// "santo" -> "santa", "buenos" -> "buenas"); empty otherwise. A word whose partner the
+// Bible uses is mostly an adjective, one without mostly a noun.
+std::string GenderPartner(std::string_view language, std::string_view lower);
+
+// True when the two lower-case words show the same form.
+bool SameForm(std::string_view language, std::string_view a, std::string_view b);
+
+}  // namespace WordForms
+
+}  // namespace Orvane::Tools
