@@ -37,14 +37,16 @@ PlayerManager::LevelData& PlayerManager::GetLevelData(Language language, GameMod
     return Data().LevelDatas()[language][mode];
 }
 
-const PlayerManager::LevelData& PlayerManager::ViewLevelData(GameMode mode) {
+const PlayerManager::LevelData& PlayerManager::ViewLevelData(GameMode mode) { return ViewLevelData(CurrentLanguage(), mode); }
+
+const PlayerManager::LevelData& PlayerManager::ViewLevelData(Language language, GameMode mode) {
     static const LevelData fresh;
     if (mode != GameMode::Normal) Engine::Log::Error("Can not get special mode data.");
-    const auto& languages = Data().LevelDatasView();
-    auto language = languages.find(CurrentLanguage());
-    if (language == languages.end()) return fresh;
-    auto found = language->second.find(mode);
-    return found == language->second.end() ? fresh : found->second;
+    const auto& languages = std::as_const(Data()).LevelDatasView();
+    auto byLanguage = languages.find(language);
+    if (byLanguage == languages.end()) return fresh;
+    auto found = byLanguage->second.find(mode);
+    return found == byLanguage->second.end() ? fresh : found->second;
 }
 
 void PlayerManager::SetGemBalance(int value) {

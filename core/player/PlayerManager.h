@@ -35,6 +35,7 @@ public:
     LevelData& GetLevelData(GameFramework::Localization::Language language, Game::GameMode mode);
     // The same for reading only: leaves the record clean; progress not made yet reads as new.
     const LevelData& ViewLevelData(Game::GameMode mode);
+    const LevelData& ViewLevelData(GameFramework::Localization::Language language, Game::GameMode mode);
 
     int GemBalance() const { return gemBalance; }
     // A rise is also counted for the daily tasks once the strategy manager is initialised.

@@ -26,12 +26,7 @@ Storage::StorageDatas::UserDatas::DailyTaskData& Data() { return SystemManager::
 // language never played.
 int UnlockOf(GameFramework::Localization::Language language) {
     auto* player = SystemManager::Player();
-    if (!player) return 0;
-    const auto& datas = std::as_const(player->Data()).LevelDatasView();
-    auto byLanguage = datas.find(language);
-    if (byLanguage == datas.end()) return 0;
-    auto normal = byLanguage->second.find(::Orvane::Game::GameMode::Normal);
-    return normal == byLanguage->second.end() ? 0 : normal->second.unlockLevel;
+    return player ? player->ViewLevelData(language, ::Orvane::Game::GameMode::Normal).unlockLevel : 0;
 }
 
 // The highest unlocked normal level index over every language the game knows.

@@ -191,12 +191,8 @@ std::tuple<int, int, std::shared_ptr<CommonQuestion>> FavoriteManager::GetQuesti
 int FavoriteManager::GetUnlockedQuestionCount(Language language) {
     auto* player = SystemManager::Player();
     if (!player) return 0;
-    const auto& datas = std::as_const(player->Data()).LevelDatasView();
-    auto byLanguage = datas.find(language);
-    if (byLanguage == datas.end()) return 0;
-    auto normal = byLanguage->second.find(::Orvane::Game::GameMode::Normal);
-    if (normal == byLanguage->second.end()) return 0;
-    return normal->second.unlockQuestion + normal->second.unlockLevel * 3;
+    const auto& normal = player->ViewLevelData(language, ::Orvane::Game::GameMode::Normal);
+    return normal.unlockQuestion + normal.unlockLevel * 3;
 }
 
 bool FavoriteManager::CanShowAnswer(const QuestionData& data) {
