@@ -10,6 +10,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+using OrvaneTest::ShownNumber;
 
 // The packaged game, run headless by a script as a new player would play it.
 class FirstPlay : public OrvaneTest::HeadlessGame {
@@ -114,18 +115,6 @@ TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
     EXPECT_EQ(player["levelDatas"]["English"]["Normal"]["unlockLevel"], 1) << player.dump();
     EXPECT_TRUE(IsRealPicture(dir / "game.png"));
     EXPECT_TRUE(IsRealPicture(dir / "pause.png"));
-}
-
-// The countdown number on the game screen, from a dump of the UI tree.
-int ShownNumber(const std::string& tree) {
-    const std::string mark = "Game/Timer/Number[";
-    int number = -1;
-    for (std::size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, at + 1)) {
-        const std::size_t line = tree.find('\n', at);
-        const std::size_t quote = tree.find("Text \"", at);
-        if (quote < line) number = std::stoi(tree.substr(quote + 6));
-    }
-    return number;
 }
 
 TEST_F(FirstPlay, PauseHoldsTheCountdownAndClosingItContinuesFromTheSameSecond) {

@@ -55,4 +55,16 @@ protected:
     std::string output;
 };
 
+// The countdown number on the timer of `view`, from a dump of the UI tree (-1 when none shows).
+inline int ShownNumber(const std::string& tree, const std::string& view = "Game") {
+    const std::string mark = view + "/Timer/Number[";
+    int number = -1;
+    for (std::size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, at + 1)) {
+        const std::size_t line = tree.find('\n', at);
+        const std::size_t quote = tree.find("Text \"", at);
+        if (quote < line) number = std::stoi(tree.substr(quote + 6));
+    }
+    return number;
+}
+
 }  // namespace OrvaneTest

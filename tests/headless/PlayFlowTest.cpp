@@ -13,6 +13,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+using OrvaneTest::ShownNumber;
 
 // Routes through the packaged game that must end where the player is, with one game screen.
 class PlayFlow : public OrvaneTest::HeadlessGame {
@@ -47,18 +48,6 @@ protected:
         return streak.value("winningStreakInfos", nlohmann::json::object()).value("English", nlohmann::json::object()).value("winningStreakCount", -1);
     }
 };
-
-// The countdown number on the game screen, from a dump of the UI tree.
-int ShownNumber(const std::string& tree, const std::string& view = "Game") {
-    const std::string mark = view + "/Timer/Number[";
-    int number = -1;
-    for (std::size_t at = tree.find(mark); at != std::string::npos; at = tree.find(mark, at + 1)) {
-        const std::size_t line = tree.find('\n', at);
-        const std::size_t quote = tree.find("Text \"", at);
-        if (quote < line) number = std::stoi(tree.substr(quote + 6));
-    }
-    return number;
-}
 
 TEST_F(PlayFlow, BackRightAfterTheLastAnswerOpensNothingAndTheNextWinCountsOnce) {
     ASSERT_EQ(Play("wait 6\n"
