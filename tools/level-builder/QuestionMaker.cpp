@@ -136,7 +136,8 @@ int CountBlanks(const std::string& text) {
     return static_cast<int>(seen.size());
 }
 
-QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : bible(bible), lists(lists) {
+QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
+    : bible(bible), lists(lists), use(lists.usage) {
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
@@ -165,6 +166,7 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
                             Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower, tokens[i + 3].lower));
                     }
                 }
+                use.Add(tokens);
                 verses.push_back(std::move(tokens));
             }
         }
@@ -356,6 +358,8 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     auto low = lowerCounts.find(token.lower);
     const bool ordinaryWord = low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
     if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end() && !ordinaryWord) {
+        // Abel the man or Abel the town: a player could not tell which the verse means.
+        if (use.PersonAndPlace(token.word)) return false;
         slot.kind = name->second;
         return true;
     }
@@ -422,7 +426,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         for (const auto& name : lists.namesByKind.at(slot.kind)) {
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
-                lists.SameBearer(name, answer.word) ||
+                lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
                 continue;
             }
@@ -450,6 +454,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         const std::string& word = ordinary[position].word;
         if (!Offerable(word)) continue;
         if (joined.count(Hash(answer.lower, word))) continue;
+        // A near-synonym would fit too; a noun among adjectives (or the reverse) reads wrong.
+        if (lists.Synonyms(answer.lower, word) || use.ClassesClash(answer.lower, word)) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
         if ((before && !lists.stopwords.count(*before) && twoWords.count(Hash(*before, word))) ||

@@ -10,6 +10,7 @@
 #include "tools/level-builder/BibleText.h"
 #include "tools/common/Text.h"
 #include "tools/level-builder/WordLists.h"
+#include "tools/level-builder/WordUse.h"
 
 namespace Orvane::Tools {
 
@@ -131,6 +132,8 @@ private:
     // Hashes of every run of four words, lower-cased: a stand-in that makes such a run with
     // the verse's own words is read in that place somewhere, so it would fit.
     HashSet fourWords;
+    // Nouns against adjectives, and names used for both a person and a place.
+    WordUse use;
     HashSet twoWords;    // hashes of every pair of neighbouring words
     HashSet threeWords;  // hashes of every run of three words
     HashSet joined;      // pairs of words the Bible joins with "and", "or"
