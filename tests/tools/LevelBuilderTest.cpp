@@ -374,3 +374,36 @@ TEST(WordLists, NearSynonymsAreGroupedAndAMalformedUsageFileNamesItsLine) {
     EXPECT_FALSE(WordLists::ParseUsage("[synonym]\n", lists, error));
     EXPECT_NE(error.find("unknown section"), std::string::npos) << error;
 }
+
+TEST_F(LevelBuilderTest, HandWrittenQuestionsMustHaveTheirAnswerInTheirPassage) {
+    struct Case {
+        const char* json;
+        const char* problem;  // empty: builds
+    } cases[] = {
+        {R"([{"source": "Genesis 6:14", "text": "Who built an ark?", "options": ["Noah", "Moses", "Abraham", "Jonah"]}])",
+         "\"Noah\" that is not in Genesis 6:14"},
+        {R"([{"source": "Genesis 6:13-14", "text": "Who built an ark?", "options": ["Noah", "Moses", "Abraham", "Jonah"]}])", ""},
+        {R"([{"source": "Genesis 9:13", "evidence": "my bow", "text": "What did God set in the cloud?",
+              "options": ["A bow", "A star", "A dove", "A pillar"]}])", ""},
+        {R"([{"source": "Genesis 9:13", "evidence": "a rainbow", "text": "What did God set in the cloud?",
+              "options": ["A bow", "A star", "A dove", "A pillar"]}])", "evidence \"a rainbow\""},
+        {R"([{"source": "Genesis 9:13", "summary": true, "text": "What did God set in the cloud?",
+              "options": ["A bow", "A star", "A dove", "A pillar"]}])", ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto handWritten = LevelBuilder::ParseHandWritten(c.json, error);
+        ASSERT_TRUE(handWritten) << error;
+        auto questions = LevelBuilder::Build(*bible, *wordLists, *handWritten, {}, {4, 3}, error);
+        if (*c.problem) {
+            EXPECT_FALSE(questions) << c.json;
+            EXPECT_NE(error.find("hand-written question 1"), std::string::npos) << error;
+            EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+        } else {
+            EXPECT_TRUE(questions) << error;
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(LevelBuilder::ParseHandWritten(R"([{"source": "Genesis 9:13", "evidence": 3, "text": "t", "options": []}])", error));
+    EXPECT_NE(error.find("\"evidence\" is not a text"), std::string::npos) << error;
+}

@@ -44,6 +44,10 @@ struct QuizQuestion {
     std::vector<double> rarities;
     // Fact questions: the id of the fact file's entry, and 1..3 from its file.
     std::string factId;
+    // Hand-written questions without blanks: words of the passage that state the answer,
+    // where the answer is worded otherwise, or a summary checked by its reference only.
+    std::string evidence;
+    bool summary = false;
     bool IsFact() const { return !factId.empty(); }
 };
 
