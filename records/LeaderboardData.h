@@ -56,6 +56,10 @@ public:
     void SetTodayLevelPassedCount(std::map<GameFramework::Localization::Language, int> value) { SetPropertyDirty(todayLevelPassedCount, std::move(value)); }
     // Marks the record dirty: the caller may change it in place.
     Orvane::Strategy::Leaderboard::FakeScore::FakeScoreSaveData& FakeScoreSaveData() { return GetPropertyDirty(fakeScoreSaveData); }
+    // For reading only: leave the record clean.
+    const Orvane::Strategy::Leaderboard::FakeScore::FakeScoreSaveData& FakeScoreSaveDataView() const { return fakeScoreSaveData; }
+    const std::map<GameFramework::Localization::Language, int>& TodayWinningStreakCountView() const { return todayWinningStreakCount; }
+    const std::map<GameFramework::Localization::Language, int>& TodayLevelPassedCountView() const { return todayLevelPassedCount; }
     void SetFakeScoreSaveData(Orvane::Strategy::Leaderboard::FakeScore::FakeScoreSaveData value) { SetPropertyDirty(fakeScoreSaveData, std::move(value)); }
     int PreviousWeekRank() const { return previousWeekRank; }
     void SetPreviousWeekRank(int value) { SetProperty(previousWeekRank, value); }

@@ -76,7 +76,8 @@ for trial in $(seq 1 "$trials"); do
     base_level=$(unlocked "$data")
     # A play that ran to its end has nothing left to play: the next trial starts a new player.
     if ! ((was_killed)); then
-        rm -rf "$data"
+        # The played-through store, with every record, is the one the damaged-record sweep uses.
+        rm -rf "$work/played" && mv "$data" "$work/played"
         check_launch "$data" "$work/first.log"
         base_launch=$(launches "$data")
         base_level=$(unlocked "$data")
@@ -92,7 +93,11 @@ keys=(Orvane_User_Player Orvane_User_Settings Orvane_User_Strategy Orvane_User_D
       Orvane_User_Guide Orvane_User_WinningStreak Orvane_User_Contrast Orvane_User_Other Orvane_User_DailyChallenge
       Orvane_User_DailyTask Orvane_User_leaderboard Orvane_User_Adjust Orvane_User_Rating Orvane_User_Theme
       Orvane_User_Favorite Orvane_Application_Version)
+# A short visit that loads more records than a bare launch: a level from home, one answer, back.
+visit="$work/visit.txt"
+printf 'wait 6\nkey enter\nwait 3\nkey 1\nwait 3\nkey back\nwait 2\nkey back\nwait 2\nbackground\nquit\n' >"$visit"
 cases=0 failed=0 unread=0
+[[ -d "$work/played" ]] && data="$work/played"
 for key in "${keys[@]}"; do
     good=$(stored "$data" "$key")
     [[ -n "$good" ]] || continue
@@ -108,11 +113,11 @@ for key in "${keys[@]}"; do
             outofrange) text=$(sqlite3 "$copy/prefs.sqlite3" "SELECT json_set(value, '$.\"$member\"', -1e300) FROM prefs WHERE key = '$key'") ;;
         esac
         sqlite3 "$copy/prefs.sqlite3" "UPDATE prefs SET value = '${text//\'/\'\'}' WHERE key = '$key'"
-        if ! check_launch "$copy" "$work/damaged.log"; then
+        if ! "$game" --headless --data-dir "$copy" --script "$visit" >"$work/damaged.log" 2>&1; then
             ((failed++)); echo "$key/$damage: the launch failed" >&2; continue
         fi
         if ! grep -q "$key" "$work/damaged.log"; then
-            # Records load on first use; one that a short launch does not use must stay as stored.
+            # Records load on first use; one that the visit does not use must stay as stored.
             if [[ "$(stored "$copy" "$key")" == "$text" ]]; then ((unread++)); continue; fi
             ((failed++)); echo "$key/$damage: no log line names the record" >&2
         fi
@@ -124,5 +129,5 @@ for key in "${keys[@]}"; do
         fi
     done
 done
-echo "damaged records: $cases cases, $failed failed, $unread left as stored by a launch that does not use the record"
+echo "damaged records: $cases cases, $failed failed, $unread left as stored by a visit that does not use the record"
 ((lost + corrupt + unreadable + failed == 0))

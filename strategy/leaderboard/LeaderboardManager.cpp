@@ -198,7 +198,7 @@ void LeaderboardManager::ReportLevelPassed() { Report(false); }
 void LeaderboardManager::Report(bool winningStreak) {
     if (!isAuthenticated) return;
     const Language language = CurrentLanguage();
-    auto& counts = winningStreak ? Data().TodayWinningStreakCount() : Data().TodayLevelPassedCount();
+    const auto& counts = winningStreak ? Data().TodayWinningStreakCountView() : Data().TodayLevelPassedCountView();
     const auto it = counts.find(language);
     if (it == counts.end()) return;
     const int count = it->second;
@@ -315,13 +315,13 @@ void LeaderboardManager::Reward() {
 void LeaderboardManager::LoadFakeScoreLanguageDatas() {
     if (isFakeScoreLoaded) return;
     isFakeScoreLoaded = true;
-    for (const auto& [language, data] : Data().FakeScoreSaveData().languageDatas)
+    for (const auto& [language, data] : Data().FakeScoreSaveDataView().languageDatas)
         fakeScoreLanguageDatas[language] = FakeScoreUtility::GetLanguageData(data, language);
 }
 
 void LeaderboardManager::RefreshFakeScore() {
     LoadFakeScoreLanguageDatas();
-    const System::DateTime leaveTime = Data().FakeScoreSaveData().leaveTime;
+    const System::DateTime leaveTime = Data().FakeScoreSaveDataView().leaveTime;
     if (leaveTime == System::DateTime::MinValue) return;
     const float hours = static_cast<float>((System::DateTime::Now() - leaveTime).TotalHours());
     const int n = static_cast<int>(std::floor(hours / static_cast<float>(refreshFakeScoreInterval)));

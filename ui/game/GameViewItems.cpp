@@ -13,6 +13,7 @@
 #include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
 #include "ui/widget/Toast.h"
+#include "framework/utility/MathUtility.h"
 
 namespace Orvane::UI::View {
 namespace {
