@@ -334,7 +334,7 @@ TEST_F(LevelBuilderTest, LevelsKeepTheBalanceAndMixFactsThrough) {
 TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
     WordLists lists;
     std::string error;
-    ASSERT_TRUE(WordLists::ParseUsage("[adjective-before]\nvery\nis\n[noun-before]\nhis\n[place-before]\ncity of\nin\n"
+    ASSERT_TRUE(WordLists::ParseUsage("[adjective-before]\nvery\nis\n[noun-before]\nhis\n[verb-before]\nshall\n[place-before]\ncity of\nin\n"
                                       "[person-before]\nson of\n[person-after]\nbegat\n",
                                       lists, error))
         << error;
@@ -342,7 +342,8 @@ TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
     for (const char* verse : {"His servants were very strong.", "The man is strong, and his servants rest.",
                               "The dead is dead, very dead, in his grave and his grave.", "Abel begat Enos; the son of Abel dwelt in Abel.",
                               "They came to the city of Abel, and Abel begat sons.", "Lot the son of Haran went to Haran.",
-                              "In Egypt, in Egypt, in Egypt; the son of Egypt.", "Moses begat Gershom in Midian."}) {
+                              "In Egypt, in Egypt, in Egypt; the son of Egypt.", "Moses begat Gershom in Midian.",
+                              "They shall watch; his watch shall watch; they shall feast in his feast, his feast."}) {
         use.Add(Text::Tokenize(verse));
     }
     struct Case {
@@ -354,6 +355,8 @@ TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
         {"servants", "grave", false},  // both nouns
         {"strong", "dead", false},     // both read as adjectives
         {"servants", "rest", false},   // "rest" is marked once only: no class
+        {"watch", "servants", true},   // mostly a verb against a noun
+        {"watch", "feast", false},     // both used either way
     };
     for (const auto& c : cases) EXPECT_EQ(use.ClassesClash(c.a, c.b), c.clash) << c.a << " / " << c.b;
     EXPECT_TRUE(use.PersonAndPlace("Abel"));    // begat, son of / in, city of

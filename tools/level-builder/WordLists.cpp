@@ -110,6 +110,7 @@ bool WordLists::ParseOpenings(const std::string& text, WordLists& into, std::str
 bool WordLists::ParseUsage(const std::string& text, WordLists& into, std::string& error) {
     const std::map<std::string, std::vector<std::vector<std::string>>*> sections{
         {"[adjective-before]", &into.usage.adjectiveBefore}, {"[noun-before]", &into.usage.nounBefore},
+        {"[verb-before]", &into.usage.verbBefore},
         {"[place-before]", &into.usage.placeBefore},         {"[person-before]", &into.usage.personBefore},
         {"[person-after]", &into.usage.personAfter},         {"[synonyms]", nullptr}};
     bool inSection = false;

@@ -53,7 +53,8 @@ struct WordLists {
     // "[lead]" and "[context]" sections of words.
     static bool ParseOpenings(const std::string& text, WordLists& into, std::string& error);
 
-    // Sections [synonyms] (one group a line), [adjective-before], [noun-before], [place-before],
+    // Sections [synonyms] (one group a line), [adjective-before], [noun-before], [verb-before],
+    // [place-before],
     // [person-before] and [person-after] (one phrase a line).
     static bool ParseUsage(const std::string& text, WordLists& into, std::string& error);
     bool Synonyms(const std::string& a, const std::string& b) const;

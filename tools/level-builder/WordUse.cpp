@@ -8,6 +8,7 @@ namespace Orvane::Tools {
 WordUse::WordUse(Markers m) : markers(std::move(m)) {
     adjective = Build(markers.adjectiveBefore, true);
     noun = Build(markers.nounBefore, true);
+    verb = Build(markers.verbBefore, true);
     place = Build(markers.placeBefore, true);
     personBefore = Build(markers.personBefore, true);
     personAfter = Build(markers.personAfter, false);
@@ -53,6 +54,7 @@ void WordUse::Add(const std::vector<Text::Token>& verse) {
         if (t.word == t.lower) {
             if (Before(noun, verse, i)) ++classes[t.lower].a;
             if (Before(adjective, verse, i)) ++classes[t.lower].b;
+            if (Before(verb, verse, i)) ++classes[t.lower].c;
         } else {
             if (Before(personBefore, verse, i) || After(personAfter, verse, i)) ++names[t.word].a;
             if (Before(place, verse, i)) ++names[t.word].b;
@@ -60,21 +62,20 @@ void WordUse::Add(const std::vector<Text::Token>& verse) {
     }
 }
 
-double WordUse::AdjectiveShare(const std::string& lower) const {
-    auto it = classes.find(lower);
-    if (it == classes.end() || it->second.a + it->second.b < 2) return -1;
-    return static_cast<double>(it->second.b) / (it->second.a + it->second.b);
-}
-
 bool WordUse::ClassesClash(const std::string& a, const std::string& b) const {
-    const double x = AdjectiveShare(a), y = AdjectiveShare(b);
-    return x >= 0 && y >= 0 && std::fabs(x - y) >= 0.5;
+    auto x = classes.find(a), y = classes.find(b);
+    if (x == classes.end() || y == classes.end()) return false;
+    const double nx = x->second.a + x->second.b + x->second.c, ny = y->second.a + y->second.b + y->second.c;
+    if (nx < 2 || ny < 2) return false;
+    const double apart = std::fabs(x->second.a / nx - y->second.a / ny) + std::fabs(x->second.b / nx - y->second.b / ny) +
+                         std::fabs(x->second.c / nx - y->second.c / ny);
+    return apart / 2 >= 0.5;
 }
 
 bool WordUse::PersonAndPlace(const std::string& name) const {
     auto it = names.find(name);
     if (it == names.end()) return false;
-    const auto [person, placeUses] = it->second;
+    const int person = it->second.a, placeUses = it->second.b;
     // The lesser use at least twice and at least a fifth of the greater.
     const int less = std::min(person, placeUses), more = std::max(person, placeUses);
     return less >= 2 && less * 5 >= more;

@@ -10,7 +10,7 @@
 namespace Orvane::Tools {
 
 // What the Bible's own phrasing tells of a word: whether an ordinary word is used as a noun
-// ("his frutos") or as an adjective ("very fuertes", "is dead"), and whether a name stands
+// ("his servants"), an adjective ("very strong", "is dead") or a verb ("shall watch"), and whether a name stands
 // for a person ("Haran begat", "the son of Haran") as well as for a place ("in Abel", "the
 // city of Abel"). Fed verse by verse, then asked.
 class WordUse {
@@ -18,16 +18,14 @@ public:
     // Phrases as lower-case words, matched just before the word (or, for `personAfter`,
     // just after it).
     struct Markers {
-        std::vector<std::vector<std::string>> adjectiveBefore, nounBefore, placeBefore, personBefore, personAfter;
+        std::vector<std::vector<std::string>> adjectiveBefore, nounBefore, verbBefore, placeBefore, personBefore, personAfter;
     };
     explicit WordUse(Markers markers);
 
     void Add(const std::vector<Text::Token>& verse);
 
-    // The share of a word's marked uses that are adjective uses (0 noun .. 1 adjective), or
-    // a negative number when the Bible marks it fewer than twice.
-    double AdjectiveShare(const std::string& lower) const;
-    // True when both words are marked and their shares lie at least half the scale apart.
+    // True when both words are marked at least twice and their uses as noun, adjective and
+    // verb differ in at least half their share.
     bool ClassesClash(const std::string& a, const std::string& b) const;
     // True for a name (as written) that the Bible uses both for a person and for a place
     // often enough that a player could not tell which is meant.
@@ -35,7 +33,7 @@ public:
 
 private:
     struct Tally {
-        int a = 0, b = 0;
+        int a = 0, b = 0, c = 0;
     };
     // Phrases by their word next to the word they mark, for a quick look-up.
     using Index = std::unordered_map<std::string, std::vector<const std::vector<std::string>*>>;
@@ -44,8 +42,8 @@ private:
     static bool After(const Index& index, const std::vector<Text::Token>& verse, std::size_t at);
 
     Markers markers;
-    Index adjective, noun, place, personBefore, personAfter;
-    std::unordered_map<std::string, Tally> classes;  // lower-cased word -> noun, adjective uses
+    Index adjective, noun, verb, place, personBefore, personAfter;
+    std::unordered_map<std::string, Tally> classes;  // lower-cased word -> noun, adjective, verb uses
     std::unordered_map<std::string, Tally> names;    // capitalised word -> person, place uses
 };
 
