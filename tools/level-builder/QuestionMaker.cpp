@@ -244,7 +244,7 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
         shape.beforeWord /= shape.count;
         shape.beforePause /= shape.count;
         ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile), shape,
-                                    FormOf(word)});
+                                    FormOf(word), use.UseOf(word)});
     }
     // Hash order differs between libraries; a sorted list keeps the output the same everywhere.
     std::sort(ordinary.begin(), ordinary.end(), [](const Ordinary& a, const Ordinary& b) { return a.word < b.word; });
@@ -450,12 +450,13 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     auto known = ordinaryIndex.find(answer.lower);
     const Profile* answerProfile = known == ordinaryIndex.end() ? nullptr : &ordinary[known->second].profile;
     std::vector<std::pair<double, std::string>> scored;
+    const WordUse::Use answerUse = use.UseOf(answer.lower);
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
         if (!Offerable(word)) continue;
         if (joined.count(Hash(answer.lower, word))) continue;
         // A near-synonym would fit too; a noun among adjectives (or the reverse) reads wrong.
-        if (lists.Synonyms(answer.lower, word) || use.ClassesClash(answer.lower, word)) continue;
+        if (lists.Synonyms(answer.lower, word) || WordUse::Clash(answerUse, ordinary[position].classUse)) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
         if ((before && !lists.stopwords.count(*before) && twoWords.count(Hash(*before, word))) ||

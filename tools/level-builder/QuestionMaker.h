@@ -130,6 +130,7 @@ private:
         Profile profile;
         Shape shape;
         std::string form;  // WordForms::FormOf
+        WordUse::Use classUse;
     };
     std::vector<Ordinary> ordinary;  // ordinary words seen twice or more, sorted
     std::unordered_map<std::string, std::size_t> ordinaryIndex;

@@ -62,13 +62,17 @@ void WordUse::Add(const std::vector<Text::Token>& verse) {
     }
 }
 
-bool WordUse::ClassesClash(const std::string& a, const std::string& b) const {
-    auto x = classes.find(a), y = classes.find(b);
-    if (x == classes.end() || y == classes.end()) return false;
-    const double nx = x->second.a + x->second.b + x->second.c, ny = y->second.a + y->second.b + y->second.c;
-    if (nx < 2 || ny < 2) return false;
-    const double apart = std::fabs(x->second.a / nx - y->second.a / ny) + std::fabs(x->second.b / nx - y->second.b / ny) +
-                         std::fabs(x->second.c / nx - y->second.c / ny);
+WordUse::Use WordUse::UseOf(const std::string& lower) const {
+    auto it = classes.find(lower);
+    if (it == classes.end()) return {};
+    const double n = it->second.a + it->second.b + it->second.c;
+    if (n < 2) return {};
+    return {it->second.a / n, it->second.b / n, it->second.c / n, true};
+}
+
+bool WordUse::Clash(const Use& a, const Use& b) {
+    if (!a.marked || !b.marked) return false;
+    const double apart = std::fabs(a.noun - b.noun) + std::fabs(a.adjective - b.adjective) + std::fabs(a.verb - b.verb);
     return apart / 2 >= 0.5;
 }
 

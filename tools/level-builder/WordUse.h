@@ -24,9 +24,16 @@ public:
 
     void Add(const std::vector<Text::Token>& verse);
 
-    // True when both words are marked at least twice and their uses as noun, adjective and
-    // verb differ in at least half their share.
-    bool ClassesClash(const std::string& a, const std::string& b) const;
+    // A word's marked uses as shares; unmarked when the Bible marks it fewer than twice.
+    struct Use {
+        double noun = 0, adjective = 0, verb = 0;
+        bool marked = false;
+    };
+    Use UseOf(const std::string& lower) const;
+    // True when both are marked and their uses as noun, adjective and verb differ in at
+    // least half their share.
+    static bool Clash(const Use& a, const Use& b);
+    bool ClassesClash(const std::string& a, const std::string& b) const { return Clash(UseOf(a), UseOf(b)); }
     // True for a name (as written) that the Bible uses both for a person and for a place
     // often enough that a player could not tell which is meant.
     bool PersonAndPlace(const std::string& name) const;
