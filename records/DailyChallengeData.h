@@ -84,12 +84,15 @@ public:
     void SetChallengeCount(int value) { SetProperty(challengeCount, value); }
     // Marks the record dirty: the caller may change it in place.
     std::vector<int>& ChallengedQueue() { return GetPropertyDirty(challengedQueue); }
+    const std::vector<int>& ChallengedQueueView() const { return challengedQueue; }
     void SetChallengedQueue(std::vector<int> value) { SetPropertyDirty(challengedQueue, std::move(value)); }
     // Marks the record dirty: the caller may change it in place.
     Orvane::Strategy::DailyChallenge::MonthInfo& MonthInfo() { return GetPropertyDirty(monthInfo); }
+    const Orvane::Strategy::DailyChallenge::MonthInfo& MonthInfoView() const { return monthInfo; }
     void SetMonthInfo(Orvane::Strategy::DailyChallenge::MonthInfo value) { SetPropertyDirty(monthInfo, std::move(value)); }
     // Marks the record dirty: the caller may change it in place.
     std::optional<Orvane::Strategy::DailyChallenge::ChallengeInfo>& ChallengeInfo() { return GetPropertyDirty(challengeInfo); }
+    const std::optional<Orvane::Strategy::DailyChallenge::ChallengeInfo>& ChallengeInfoView() const { return challengeInfo; }
     void SetChallengeInfo(std::optional<Orvane::Strategy::DailyChallenge::ChallengeInfo> value) { SetPropertyDirty(challengeInfo, std::move(value)); }
 
     template <class V>

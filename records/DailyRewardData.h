@@ -24,6 +24,7 @@ public:
     void SetRewardDay(int value) { SetProperty(rewardDay, value); }
     // Marks the record dirty: the caller may change it in place.
     std::map<int, CollectState>& CollectMap() { return GetPropertyDirty(collectMap); }
+    const std::map<int, CollectState>& CollectMapView() const { return collectMap; }
     void SetCollectMap(std::map<int, CollectState> value) { SetPropertyDirty(collectMap, std::move(value)); }
 
     template <class V>

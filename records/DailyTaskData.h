@@ -22,6 +22,9 @@ enum class TaskContentType : int {
     UseProps = 6,
 };
 
+// The group of a content type; a batch holds tasks of three different groups.
+enum class TaskType : int { Type1 = 0, Type2 = 1, Type3 = 2, Type4 = 3, Type5 = 4 };
+
 // One task of the day.
 struct TaskContent {
     TaskContentType type = TaskContentType::CompleteLevel;
@@ -54,9 +57,11 @@ public:
     void SetIsInitialize(bool value) { SetProperty(isInitialize, value); }
     // Marks the record dirty: the caller may change it in place.
     std::vector<Orvane::Strategy::DailyTask::TaskContentType>& TaskContentQueue() { return GetPropertyDirty(taskContentQueue); }
+    const std::vector<Orvane::Strategy::DailyTask::TaskContentType>& TaskContentQueueView() const { return taskContentQueue; }
     void SetTaskContentQueue(std::vector<Orvane::Strategy::DailyTask::TaskContentType> value) { SetPropertyDirty(taskContentQueue, std::move(value)); }
     // Marks the record dirty: the caller may change it in place.
     std::vector<Orvane::Strategy::DailyTask::TaskContent>& TodayTasks() { return GetPropertyDirty(todayTasks); }
+    const std::vector<Orvane::Strategy::DailyTask::TaskContent>& TodayTasksView() const { return todayTasks; }
     void SetTodayTasks(std::vector<Orvane::Strategy::DailyTask::TaskContent> value) { SetPropertyDirty(todayTasks, std::move(value)); }
     bool TodayAutoShow() const { return todayAutoShow; }
     void SetTodayAutoShow(bool value) { SetProperty(todayAutoShow, value); }

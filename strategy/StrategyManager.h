@@ -2,6 +2,7 @@
 
 #include "engine/Event.h"
 #include "framework/tools/DateTime.h"
+#include "strategy/TimeChangedData.h"
 #include "strategy/adjust/AdjustManager.h"
 #include "strategy/ads/AdsManager.h"
 #include "strategy/clock-and-contrast/ContrastManager.h"
@@ -25,17 +26,8 @@ namespace Orvane::Strategy {
 // which the daily, weekly and monthly features see a new minute, day, week or month.
 class StrategyManager {
 public:
-    // What a clock event reports; each flag compares the old and new time.
-    struct TimeChangedData {
-        System::DateTime time;
-        // Only the first clock move of a run.
-        bool isLaunch = false;
-        bool isMinuteChanged = false;
-        bool isDayChanged = false;
-        bool isWeekChanged = false;
-        bool isMonthChanged = false;
-    };
-    using TimeChangedEvent = Engine::Event<const TimeChangedData&>;
+    using TimeChangedData = Strategy::TimeChangedData;
+    using TimeChangedEvent = Strategy::TimeChangedEvent;
 
     StrategyManager() = default;
     StrategyManager(const StrategyManager&) = delete;

@@ -1,8 +1,10 @@
 #include "ui/UISystemManager.h"
 
 #include "app/AppEvents.h"
+#include "app/SystemManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "strategy/StrategyManager.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/widget/Toast.h"
@@ -18,11 +20,20 @@ void UISystemManager::Initialize() {
     GameFramework::GameFrameworkBehaviour::InitializeObject(Book());
     viewElementSystem->Initialize();
     backgroundManager->Initialize();
+    if (auto* strategy = SystemManager::Strategy())
+        themeSubscription = strategy->Theme().OnThemeChanged().Subscribe([this](Strategy::Theme::ThemeType theme) { ThemeChangedHandler(theme); });
     if (AppEvents* app = AppEvents::Current()) {
         initializedSubscription = app->OnInitialized().Subscribe([this] { ShowLoadingView(); });
     } else {
         Engine::Log::Error("No main controller: the loading view is not entered");
     }
+}
+
+void UISystemManager::ThemeChangedHandler(Strategy::Theme::ThemeType theme) {
+    backgroundManager->ThemeChangedHandler(theme);
+    viewElementSystem->ThemeChangedHandler(theme);
+    if (auto* floatUI = FloatUI()) floatUI->ThemeChangedHandler(theme);
+    if (auto* toast = UI::Toast::Instance()) toast->ThemeChangedHandler(theme);
 }
 
 UI::FloatUILayerController* UISystemManager::FloatUI() { return UI::FloatUILayerController::Instance(); }

@@ -21,8 +21,11 @@ public:
     UISystemManager();
 
     // Initialises the float layer, the book layer, the view system and the background
-    // manager, then enters the loading view once start-up raises OnInitialized.
+    // manager, then enters the loading view once start-up raises OnInitialized. Follows the
+    // theme from then on.
     void Initialize();
+    // Rebuilds the background, the open view, the top bar and the toast in the new theme.
+    void ThemeChangedHandler(Strategy::Theme::ThemeType theme);
 
     UI::View::ViewElementSystem* View() const { return viewElementSystem.get(); }
     BackgroundManager* Background() const { return backgroundManager.get(); }
@@ -40,6 +43,7 @@ private:
     std::unique_ptr<UI::View::ViewElementSystem> viewElementSystem;
     std::unique_ptr<BackgroundManager> backgroundManager;
     Engine::Event<>::Subscription initializedSubscription;
+    Engine::Event<Strategy::Theme::ThemeType>::Subscription themeSubscription;
 };
 
 }  // namespace Orvane

@@ -142,6 +142,11 @@ bool GameManager::StartFavoriteChallenge(FavoriteType type) {
     return true;
 }
 
+void GameManager::UseItem() {
+    itemUsed = true;
+    Strategies().DailyTask().AddProp();
+}
+
 void GameManager::SelectOption(bool isAnswer, int selectIndex) {
     // A stopped play takes no more answers (a late tap or timer must not unlock twice).
     if (!isPlaying) return;

@@ -67,7 +67,8 @@ public:
     bool TryAgain();
     bool Recovery();
     void Skip();
-    void UseItem() { itemUsed = true; }
+    // An item was used in this play; the daily item-use task counts it.
+    void UseItem();
     void AddTotalTime() { totalTime++; }
     void AddTimeClick() { onClickAddTime.Raise(); }
     void HintClick() { onClickHint.Raise(); }

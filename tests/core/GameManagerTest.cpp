@@ -216,7 +216,6 @@ TEST_F(GameTest, APlayWithNoQuestionDoesNotStartAndKeepsTheView) {
     const Case cases[] = {
         {"a level past the collection", [] { return Game().StartGame(GameMode::Normal, 8, 0, true); }, "Level missing."},
         {"a question past the level", [] { return Game().StartGame(GameMode::Normal, 0, 3, false); }, "has no question 4."},
-        {"no stored daily challenge", [] { return Game().StartDailyChallenge(false); }, "No daily challenge to play."},
         {"an empty favourites book",
          [] { return Game().StartFavoriteChallenge(Orvane::Strategy::Favorite::FavoriteType::Favorite); },
          "No favourite question to play."},

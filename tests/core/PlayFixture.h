@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameSystemManager.h"
@@ -45,6 +46,10 @@ protected:
     virtual int FileLevelCount() const { return 8; }
     // The English Bible as packaged JSON; none when empty.
     virtual std::string BibleJson() const { return {}; }
+    // The configuration's strategy section (the daily reward table) as JSON; none when empty.
+    virtual std::string StrategyConfigJson() const { return {}; }
+    // Further packaged text files: (path under the resource root, content).
+    virtual std::vector<std::pair<std::string, std::string>> ExtraFiles() const { return {}; }
 
     void SetUp() override {
         namespace fs = std::filesystem;
@@ -131,9 +136,10 @@ private:
         using Orvane::Storage::SafetyUtils;
         fs::create_directories(root / "Orvane" / "Configs");
         fs::create_directories(root / "Orvane" / "Levels" / "English" / "Normal");
-        const std::string config = R"({"localization":{"default language":"English","language list":[{"language info":{
+        const std::string config = std::string(R"({"localization":{"default language":"English","language list":[{"language info":{
             "language":"English","english name":"English","display name":"English",
-            "two letter ISO language name":"en","is right to left":false},"level count":0}]}})";
+            "two letter ISO language name":"en","is right to left":false},"level count":0}]})") +
+                                   (StrategyConfigJson().empty() ? std::string() : ",\"\":" + StrategyConfigJson()) + "}";
         std::string base64;
         ASSERT_TRUE(SafetyUtils::TryEncryptText(config, SafetyUtils::SecretKey(), base64));
         std::ofstream(root / "Orvane" / "Configs" / "Config.txt") << base64;
@@ -151,6 +157,10 @@ private:
         std::ofstream level(root / "Orvane" / "Levels" / "English" / "Normal" / "Level.bytes", std::ios::binary);
         level.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
+        for (const auto& [path, content] : ExtraFiles()) {
+            fs::create_directories((root / path).parent_path());
+            std::ofstream(root / path, std::ios::binary) << content;
+        }
         if (const std::string bible = BibleJson(); !bible.empty()) {
             fs::create_directories(root / "Orvane" / "Bibles" / "English");
             std::ofstream(root / "Orvane" / "Bibles" / "English" / "Bible.json") << bible;

@@ -26,10 +26,13 @@ protected:
     }
     // A player past every guide step, who lands on the home screen.
     void StoreGuidesDone() { Store({{"Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})"}}); }
-    int Play(const std::string& script) {
+    int Play(const std::string& script, const std::string& clock = "") {
         WriteScript(script);
-        return Run("--seed 3 --script script.txt");
+        return Run("--seed 3 --script script.txt" + (clock.empty() ? "" : " --clock " + clock));
     }
+    // The last run was earlier today: no day change at launch.
+    void StoreRanToday() { Store({{"Orvane_User_Strategy", R"({"strategyTime":"2026-06-10T09:00:00","leaveTime":"2026-06-10T09:00:00"})"}}); }
+    static constexpr const char* today = "2026-06-10T10:00:00";
     std::string Read(const char* name) const {
         std::ifstream file(dir / name);
         return std::string(std::istreambuf_iterator<char>(file), {});
@@ -140,30 +143,28 @@ TEST_F(PlayFlow, PlaysWithNoQuestionKeepThePlayerOnTheHomeScreen) {
     StoreGuidesDone();
     ASSERT_EQ(Play("wait 6\n"
                    "expect-view Home\n"
-                   "play daily\nwait 2\n"
-                   "expect-view Home\n"
-                   "expect-views Game 0\n"
-                   "dump-tree daily.txt\n"
                    "play favorite\nwait 2\n"
+                   "dump-tree favorite.txt\n"
                    "expect-view Home\n"
                    "expect-views Game 0\n"
                    "quit\n"),
               0)
         << output;
-    EXPECT_NE(Read("daily.txt").find("No questions yet."), std::string::npos) << "the toast tells the player";
-    EXPECT_EQ(Count("No daily challenge to play."), 1) << output;
+    EXPECT_NE(Read("favorite.txt").find("No questions yet."), std::string::npos) << "the toast tells the player";
     EXPECT_EQ(Count("No favourite question to play."), 1) << output;
 }
 
 TEST_F(PlayFlow, ADailyChallengeLeftWithNoQuestionIsDiscardedAndNotPlayed) {
     StoreGuidesDone();
+    StoreRanToday();
     Store({{"Orvane_User_DailyChallenge",
             R"({"isInitialize":true,"challengeDay":1,"challengedQueue":[],"challengeInfo":{"questions":[99999999,-4],"currentQuestion":1,"correctCount":1,"time":25.0}})"}});
     ASSERT_EQ(Play("wait 6\n"
                    "expect-view Home\n"
                    "play daily\nwait 2\n"
                    "expect-view Home\n"
-                   "quit\n"),
+                   "quit\n",
+                   today),
               0)
         << output;
     EXPECT_TRUE(Stored("Orvane_User_DailyChallenge")["challengeInfo"].is_null()) << output;
@@ -171,6 +172,7 @@ TEST_F(PlayFlow, ADailyChallengeLeftWithNoQuestionIsDiscardedAndNotPlayed) {
 
 TEST_F(PlayFlow, ADailyChallengePointingPastItsQuestionsGoesOnAtItsLastKeptQuestion) {
     StoreGuidesDone();
+    StoreRanToday();
     // Ten questions, one gone, and a position past the end.
     Store({{"Orvane_User_DailyChallenge",
             R"({"isInitialize":true,"challengeDay":1,"challengedQueue":[],"challengeInfo":{"questions":[0,1,2,3,99999999,5,6,7,8,9],"currentQuestion":14,"correctCount":14,"time":25.0}})"}});
@@ -181,7 +183,8 @@ TEST_F(PlayFlow, ADailyChallengePointingPastItsQuestionsGoesOnAtItsLastKeptQuest
                    "dump-tree game.txt\n"
                    "answer right\nwait 3\n"
                    "expect-view Win\n"
-                   "quit\n"),
+                   "quit\n",
+                   today),
               0)
         << output;
     EXPECT_NE(Read("game.txt").find("9/9"), std::string::npos) << "the last of the nine kept questions";

@@ -170,9 +170,19 @@ TEST_F(PackTool, BadInputAndUsage) {
 
 namespace {
 
-// A one-language resource tree: configuration, table, Bible, quotes, the daily challenge
-// index given and a level file of one level whose rows are given.
-void WriteTree(const fs::path& root, const std::string& rows, const std::string& daily) {
+// A daily reward table of `days` days paying 5 gems each, with the cycle length given.
+std::string RewardTable(int resetDay, const std::vector<int>& days) {
+    std::string list;
+    for (int day : days)
+        list += std::string(list.empty() ? "" : ", ") + R"({"type": "Day)" + std::to_string(day) + R"(", "day": )" +
+                std::to_string(day) + R"(, "gem count": 5})";
+    return R"({"reset day": )" + std::to_string(resetDay) + R"(, "daily reward list": [)" + list + "]}";
+}
+
+// A one-language resource tree: configuration (with the daily reward table given), table,
+// Bible, quotes, the daily challenge index given and a level file of one level whose rows are
+// given.
+void WriteTree(const fs::path& root, const std::string& rows, const std::string& daily, const std::string& reward) {
     auto write = [&](const std::string& relative, const std::string& content) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative, std::ios::binary) << content;
@@ -181,7 +191,7 @@ void WriteTree(const fs::path& root, const std::string& rows, const std::string&
           R"({"localization": {"default language": "English", "language list": [{"language info": {"language": "English",
           "english name": "English", "display name": "English", "two letter ISO language name": "en",
           "is right to left": false}, "level count": 1}]},
-          "": {"daily reward": {"reset day": 7, "daily reward list": [{"type": "Day1", "day": 1, "gem count": 5}]}}})");
+          "": {"daily reward": )" + reward + "}}");
     write("Orvane/Localizations/Texts/English.json", R"({"localization": {"Level {index}": "Level {0}"}})");
     write("Orvane/Bibles/English/Bible.json",
           R"({"testaments": [{"name": "Old", "books": [{"name": "Genesis", "chapters": [{"verses":
@@ -208,8 +218,14 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
         std::string rows;
         std::string daily;
         std::vector<std::string> problems;  // empty: the tree is sound
+        std::string reward = RewardTable(7, {1, 2, 3, 4, 5, 6, 7});
     } cases[] = {
         {"sound", std::string(soundRow) + soundRows, "[]", {}},
+        {"a reward table with a gap", std::string(soundRow) + soundRows, "[]",
+         {"the daily reward table has no reward for day 3", "the daily reward table has no reward for day 7"},
+         RewardTable(7, {1, 2, 4, 5, 6})},
+        {"a reward paid outside its cycle", std::string(soundRow) + soundRows, "[]",
+         {"the daily reward of Day5 is paid on day 5, outside the cycle of 4 days"}, RewardTable(4, {1, 2, 3, 4, 5})},
         {"damaged",
          std::string(soundRow) + "1,Genesis 1:1,God {0} the heaven.,created,made,made,built\n" +
              "1,Exodus 1:1,Who {0} {1}?,a|b,c|d,e|f,g\n",
@@ -225,7 +241,7 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
     };
     for (const auto& c : cases) {
         const fs::path root = dir / c.name;
-        WriteTree(root, c.rows, c.daily);
+        WriteTree(root, c.rows, c.daily, c.reward);
         const std::string passwordArgument = std::string(" --password ") + password + " ";
         ASSERT_EQ(Pack("encrypt --text" + passwordArgument + "'" + (root / "plain/Config.json").string() + "' '" +
                        (root / "Orvane/Configs/Config.txt").string() + "'"),

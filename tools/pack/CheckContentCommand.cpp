@@ -135,7 +135,24 @@ private:
         if (!listed.count(localization.DefaultLanguage()))
             tree.Problem("the default language is not in the language list");
         if (!configuration->Strategy() || configuration->Strategy()->DailyReward().DailyRewardInfos().empty())
-            tree.Problem("the configuration has no daily reward table");
+            return tree.Problem("the configuration has no daily reward table");
+        CheckDailyReward(configuration->Strategy()->DailyReward());
+    }
+
+    // Every cycle day from 1 to the reset day pays something; a gap would offer nothing on that day.
+    void CheckDailyReward(const Orvane::Configure::DailyRewardConfigure& reward) {
+        if (reward.ResetDay() < 1) return tree.Problem("the daily reward \"reset day\" is " + std::to_string(reward.ResetDay()) + ", not a day");
+        std::set<int> days;
+        for (const auto& info : reward.DailyRewardInfos()) {
+            if (info.Day() < 1 || info.Day() > reward.ResetDay())
+                tree.Problem("the daily reward of " + std::string(Orvane::Strategy::DailyReward::ToString(info.Type())) + " is paid on day " +
+                             std::to_string(info.Day()) + ", outside the cycle of " + std::to_string(reward.ResetDay()) + " days");
+            if (info.GemCount() <= 0)
+                tree.Problem("the daily reward of day " + std::to_string(info.Day()) + " pays " + std::to_string(info.GemCount()) + " gems");
+            days.insert(info.Day());
+        }
+        for (int day = 1; day <= reward.ResetDay(); ++day)
+            if (!days.count(day)) tree.Problem("the daily reward table has no reward for day " + std::to_string(day));
     }
 
     void LoadEnglishTable() {

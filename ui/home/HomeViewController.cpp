@@ -64,6 +64,13 @@ void HomeViewController::OnVisibleShowing() {
     if (isFirstEnter && MustStartByItself()) StartCoroutine(StartByItself());
 }
 
+void HomeViewController::OnVisibleShown() {
+    ViewElementController::OnVisibleShown();
+    auto* strategy = SystemManager::Strategy();
+    if (strategy && strategy->Update().CheckUpdate())
+        if (auto* system = ViewElementSystem()) system->EnterView(ViewType::AppUpdate, false, "");
+}
+
 Engine::Routine HomeViewController::StartByItself() {
     // Out of the view change that is showing this view.
     co_await Engine::NextFrame();

@@ -31,6 +31,8 @@ protected:
     void OnEscapeKeyDown() override;
     // A new player goes straight into the current level.
     void OnVisibleShowing() override;
+    // Fully shown: the update notice, when the rules of the run say so.
+    void OnVisibleShown() override;
 
 private:
     static bool MustStartByItself();
