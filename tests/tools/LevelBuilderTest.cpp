@@ -359,6 +359,9 @@ TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
         {"watch", "feast", false},     // both used either way
     };
     for (const auto& c : cases) EXPECT_EQ(use.ClassesClash(c.a, c.b), c.clash) << c.a << " / " << c.b;
+    const auto tokens = Text::Tokenize("They shall watch.");
+    EXPECT_TRUE(use.AfterVerbMarker(tokens, 2));
+    EXPECT_FALSE(use.AfterVerbMarker(tokens, 1));
     EXPECT_TRUE(use.PersonAndPlace("Abel"));    // begat, son of / in, city of
     EXPECT_FALSE(use.PersonAndPlace("Haran"));  // once each: too little to tell
     EXPECT_FALSE(use.PersonAndPlace("Egypt"));  // a place spoken of once as a father

@@ -451,12 +451,15 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     const Profile* answerProfile = known == ordinaryIndex.end() ? nullptr : &ordinary[known->second].profile;
     std::vector<std::pair<double, std::string>> scored;
     const WordUse::Use answerUse = use.UseOf(answer.lower);
+    // After "shall" or "may" only a plain verb reads: "cast" may be one, "smote" never.
+    const bool plainVerb = use.AfterVerbMarker(tokens, slot.token);
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
         if (!Offerable(word)) continue;
         if (joined.count(Hash(answer.lower, word))) continue;
         // A near-synonym would fit too; a noun among adjectives (or the reverse) reads wrong.
         if (lists.Synonyms(answer.lower, word) || WordUse::Clash(answerUse, ordinary[position].classUse)) continue;
+        if (plainVerb && ordinary[position].form.find("/past") != std::string::npos) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
         if ((before && !lists.stopwords.count(*before) && twoWords.count(Hash(*before, word))) ||

@@ -23,6 +23,8 @@ public:
     explicit WordUse(Markers markers);
 
     void Add(const std::vector<Text::Token>& verse);
+    // True when a verb marker ("shall", "no") stands just before the verse's word `at`.
+    bool AfterVerbMarker(const std::vector<Text::Token>& verse, std::size_t at) const { return Before(verb, verse, at); }
 
     // A word's marked uses as shares; unmarked when the Bible marks it fewer than twice.
     struct Use {
