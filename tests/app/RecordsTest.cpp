@@ -154,13 +154,14 @@ TEST_F(StorageFixture, StoredValuesThatDoNotReadOrAreOutOfRangeTakeTheMemberDefa
         const char* expected;
         std::vector<const char*> members;
     };
-    auto& user = storage->UserData();
-    auto& version = storage->Application();
+    // The cases restart the storage, so each reads the containers afresh.
+    const auto user = [this]() -> auto& { return storage->UserData(); };
+    const auto version = [this]() -> auto& { return storage->Application(); };
     const Case cases[] = {
         {"Orvane_User_Player",
          R"({"levelDatas":{"English":{"Normal":{"unlockLevel":40,"currentLevel":39}}},"gemBalance":"300","gemCache":5,"hintItemCount":7})",
          [&] {
-             auto& player = user.Player();
+             auto& player = user().Player();
              const auto& level = player.LevelDatas()[Language::English][Orvane::Game::GameMode::Normal];
              return std::to_string(player.GemBalance()) + " " + std::to_string(player.GemCache()) + " " +
                     std::to_string(player.HintItemCount()) + " " + std::to_string(level.unlockLevel) + " " +
@@ -170,26 +171,26 @@ TEST_F(StorageFixture, StoredValuesThatDoNotReadOrAreOutOfRangeTakeTheMemberDefa
         {"Orvane_User_Player",
          R"({"gemBalance":-20,"addTimeItemCount":-1,"levelDatas":{"English":{"Normal":{"unlockLevel":-3,"currentLevel":4}}}})",
          [&] {
-             auto& player = user.Player();
+             auto& player = user().Player();
              const auto& level = player.LevelDatas()[Language::English][Orvane::Game::GameMode::Normal];
              return std::to_string(player.GemBalance()) + " " + std::to_string(player.AddTimeItemCount()) + " " +
                     std::to_string(level.unlockLevel) + " " + std::to_string(level.currentLevel);
          },
          "300 2 0 4", {"levelDatas.English.Normal.unlockLevel", "gemBalance", "addTimeItemCount"}},
         {"Orvane_User_Theme", R"({"isInitialized":true,"currentTheme":2})",
-         [&] { return std::to_string(static_cast<int>(user.Theme().CurrentTheme())) + " " + std::to_string(user.Theme().IsInitialized()); },
+         [&] { return std::to_string(static_cast<int>(user().Theme().CurrentTheme())) + " " + std::to_string(user().Theme().IsInitialized()); },
          "0 1", {"currentTheme"}},
         {"Orvane_User_Theme", R"({"isInitialized":true,"currentTheme":-1})",
-         [&] { return std::to_string(static_cast<int>(user.Theme().CurrentTheme())); }, "0", {"currentTheme"}},
+         [&] { return std::to_string(static_cast<int>(user().Theme().CurrentTheme())); }, "0", {"currentTheme"}},
         {"Orvane_User_Settings", R"({"language":99,"musicEnable":false})",
-         [&] { return std::to_string(static_cast<int>(user.Settings().Language())) + " " + std::to_string(user.Settings().MusicEnable()); },
+         [&] { return std::to_string(static_cast<int>(user().Settings().Language())) + " " + std::to_string(user().Settings().MusicEnable()); },
          "0 0", {"language"}},
         {"Orvane_User_Settings", R"({"language":-1,"soundEnable":false})",
-         [&] { return std::to_string(static_cast<int>(user.Settings().Language())) + " " + std::to_string(user.Settings().SoundEnable()); },
+         [&] { return std::to_string(static_cast<int>(user().Settings().Language())) + " " + std::to_string(user().Settings().SoundEnable()); },
          "0 0", {"language"}},
         {"Orvane_Application_Version", R"({"installVersion":"12","currentVersion":14,"launchCount":9,"region":"PH"})",
          [&] {
-             auto& data = version.Version();
+             auto& data = version().Version();
              return std::to_string(data.InstallVersionCode()) + " " + std::to_string(data.CurrentVersionCode()) + " " +
                     std::to_string(data.LaunchCount()) + " " + data.Region();
          },
@@ -197,7 +198,7 @@ TEST_F(StorageFixture, StoredValuesThatDoNotReadOrAreOutOfRangeTakeTheMemberDefa
         {"Orvane_User_Guide", R"({"guideCompleted":[0,4,8,-2,3]})",
          [&] {
              std::string text;
-             for (auto type : user.Guide().GuideComplted()) text += std::to_string(static_cast<int>(type));
+             for (auto type : user().Guide().GuideComplted()) text += std::to_string(static_cast<int>(type));
              return text;
          },
          "043", {"guideCompleted[2]", "guideCompleted[3]"}},
