@@ -451,6 +451,9 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     const Profile* answerProfile = known == ordinaryIndex.end() ? nullptr : &ordinary[known->second].profile;
     std::vector<std::pair<double, std::string>> scored;
     const WordUse::Use answerUse = use.UseOf(answer.lower);
+    const bool hasSynonyms = lists.synonymGroup.count(answer.lower) > 0;
+    const bool contentBefore = before && !lists.stopwords.count(*before);
+    const bool contentAfter = after && !lists.stopwords.count(*after);
     // After "shall" or "may" only a plain verb reads: "cast" may be one, "smote" never.
     const bool plainVerb = use.AfterVerbMarker(tokens, slot.token);
     for (const auto& [base, position] : Alike(answer.lower)) {
@@ -458,12 +461,12 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if (!Offerable(word)) continue;
         if (joined.count(Hash(answer.lower, word))) continue;
         // A near-synonym would fit too; a noun among adjectives (or the reverse) reads wrong.
-        if (lists.Synonyms(answer.lower, word) || WordUse::Clash(answerUse, ordinary[position].classUse)) continue;
+        if ((hasSynonyms && lists.Synonyms(answer.lower, word)) || WordUse::Clash(answerUse, ordinary[position].classUse))
+            continue;
         if (plainVerb && ordinary[position].form.find("/past") != std::string::npos) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
-        if ((before && !lists.stopwords.count(*before) && twoWords.count(Hash(*before, word))) ||
-            (after && !lists.stopwords.count(*after) && twoWords.count(Hash(word, *after))))
+        if ((contentBefore && twoWords.count(Hash(*before, word))) || (contentAfter && twoWords.count(Hash(word, *after))))
             continue;
         if (answerProfile && Similarity(ordinary[position].profile, *answerProfile) < kMinSimilarity) continue;
         // Read after the word before the blank or before the word after it: the same part of
