@@ -2,7 +2,10 @@
 
 #include "app/audio/AudioController.h"
 #include "app/event/EventController.h"
+#include "engine/Log.h"
 #include "framework/behaviour/ApplicationController.h"
+
+#include <cstdlib>
 
 // The accessors only; the composition root (game/SystemManager.cpp) builds the managers.
 namespace Orvane {
@@ -31,8 +34,12 @@ Player::PlayerManager* SystemManager::Player() { return current ? current->playe
 
 Strategy::StrategyManager* SystemManager::Strategy() { return current ? current->strategyManager.get() : nullptr; }
 
-Analytics::AnalyticsManager* SystemManager::Analytics() {
-    return current ? current->analyticsManager.get() : nullptr;
+Analytics::AnalyticsManager& SystemManager::Analytics() {
+    if (!current || !current->analyticsManager) {
+        Engine::Log::Error("SystemManager::Analytics() called before the system manager built it; build a SystemManager first");
+        std::abort();
+    }
+    return *current->analyticsManager;
 }
 
 EventController* SystemManager::Event() { return EventController::Instance(); }

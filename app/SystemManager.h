@@ -37,7 +37,9 @@ class AudioController;
 class NotificationController;
 
 // Owner of every manager for the life of the app. Managers reach one another only through
-// these static accessors.
+// these static accessors. A manager that always exists once the system manager does is returned
+// as a reference; a pointer means absence is real (logic tests run without a system manager, the
+// scene singletons and the UI's screens come later), and every caller checks it.
 class SystemManager {
 public:
     // Builds the managers in order: configuration, storage, localization, UI, game system,
@@ -64,7 +66,7 @@ public:
     static GameSystemManager* GameSystem();
     static ::Orvane::Player::PlayerManager* Player();
     static ::Orvane::Strategy::StrategyManager* Strategy();
-    static ::Orvane::Analytics::AnalyticsManager* Analytics();
+    static ::Orvane::Analytics::AnalyticsManager& Analytics();
 
     // Scene singletons.
     static EventController* Event();

@@ -48,11 +48,11 @@ void LoadEveryLanguage(benchmark::State& state) {
         Engine::GameObject::Create("ApplicationController")->AddComponent<GameFramework::ApplicationController>();
         auto systemManager = std::make_unique<Orvane::SystemManager>();
         systemManager->Initialize();
-        auto* levels = Orvane::SystemManager::GameSystem()->Level();
+        auto& levels = Orvane::SystemManager::GameSystem()->Level();
         state.ResumeTiming();
 
         bool done = false;
-        levels->StartLoadLevelCollection(languages, [&done] { done = true; });
+        levels.StartLoadLevelCollection(languages, [&done] { done = true; });
         while (!done) {
             const auto start = Clock::now();
             Engine::Application::RunFrame();
@@ -66,7 +66,7 @@ void LoadEveryLanguage(benchmark::State& state) {
         loaded = 0;
         for (Language language : languages) {
             const Orvane::Game::Collection* collection = nullptr;
-            if (levels->TryGetLevelCollection(language, collection)) ++loaded;
+            if (levels.TryGetLevelCollection(language, collection)) ++loaded;
         }
         systemManager.reset();
         Engine::Application::Reset();

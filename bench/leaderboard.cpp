@@ -41,6 +41,7 @@ void BM_GenerateFreshBoard(benchmark::State& state) {
     auto localization = MakeLocalization();
     Engine::Random::Seed(1);
     for (auto _ : state) benchmark::DoNotOptimize(FakeScoreGenerator::Generate({}, Language::English));
+    state.counters["aim_us_max"] = 50;
 }
 BENCHMARK(BM_GenerateFreshBoard)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // One save point with every record dirty, against the same record texts committed one key
-// at a time, both on a SQLite preference store in a temporary folder.
+// at a time, both on a SQLite preference store in a temporary folder; and a save point after a
+// level when the books hold 1,000 favourites (aim: 1 ms), with the size the log reaches.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,13 +24,13 @@ struct SaveFixture {
     fs::path dir = fs::temp_directory_path() / ("orvane-bench-storage-" + std::to_string(::getpid()));
     std::unique_ptr<Orvane::Storage::StorageSystem> storage;
 
-    SaveFixture() {
+    explicit SaveFixture(int favorites = 60) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
         Engine::PreferenceStore::SetCurrent(Engine::PreferenceStore::OpenSqlite((dir / "prefs.sqlite3").string()));
         storage = std::make_unique<Orvane::Storage::StorageSystem>(dir.string());
-        Fill();
+        Fill(favorites);
         storage->LeaveHandler();
     }
     ~SaveFixture() {
@@ -40,7 +41,7 @@ struct SaveFixture {
     }
 
     // A player some weeks into the game.
-    void Fill() {
+    void Fill(int favorites) {
         auto& user = storage->UserData();
         for (int i = 0; i < 3; ++i) {
             auto language = static_cast<Language>(i);
@@ -52,7 +53,7 @@ struct SaveFixture {
             auto& board = user.Leaderboard().FakeScoreSaveData().languageDatas[language];
             for (int r = 0; r < 40; ++r) board.scoreInfos.push_back({"AB12C" + std::to_string(r % 10), r + 1, 900 - r, r % 6});
             auto& book = user.Favorite().LanguageDatas()[language].favoriteDatas[Orvane::Strategy::Favorite::FavoriteType::Wrong];
-            for (int q = 0; q < 60; ++q) book.questions[q * 3] = {q * 3, {2, 0, 3, 1}, 2, System::DateTime(2024, 3, 1, 10, 0, 0)};
+            for (int q = 0; q < (i == 0 ? favorites : 60); ++q) book.questions[q * 3] = {q * 3, {2, 0, 3, 1}, 2, System::DateTime(2024, 3, 1, 10, 0, 0)};
             user.WinningStreak().WinningStreakInfos()[language] = {7, 1, {6, 9, 12, 15}};
         }
         for (int d = 0; d < 31; ++d) user.DailyChallenge().MonthInfo().dayInfos.push_back({d % 2 == 0, d % 3 == 0});
@@ -115,6 +116,23 @@ void BM_SavePointEveryRecordDirty(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SavePointEveryRecordDirty)->Unit(benchmark::kMicrosecond);
+
+// What a level's end changes: the player, ratings, board, streak and the favourites books.
+void BM_SavePointAfterLevelWith1000Favorites(benchmark::State& state) {
+    SaveFixture fixture(1000);
+    auto& user = fixture.storage->UserData();
+    for (auto _ : state) {
+        for (auto* record : std::initializer_list<GameFramework::Storage::DirtyFlag*>{
+                 &user.Player(), &user.Rating(), &user.Leaderboard(), &user.WinningStreak(), &user.Favorite()})
+            record->SetIsDirty(true);
+        fixture.storage->LeaveHandler();
+    }
+    std::error_code ec;
+    const auto wal = fs::file_size(fixture.dir / "prefs.sqlite3-wal", ec);
+    state.counters["wal_kB"] = ec ? 0 : static_cast<double>(wal) / 1e3;
+    state.counters["aim_us_max"] = 1000;
+}
+BENCHMARK(BM_SavePointAfterLevelWith1000Favorites)->Unit(benchmark::kMicrosecond);
 
 void BM_CommitEachKeyOnItsOwn(benchmark::State& state) {
     SaveFixture fixture;

@@ -59,6 +59,8 @@ void DrawList(benchmark::State& state, Render::Renderer& renderer) {
     for (auto _ : state) {
         renderer.BeginFrame(Color::Black());
         Screen::DrawUI();
+        // The SDL renderer sends a recorded frame to SDL when it is presented.
+        renderer.Present();
         benchmark::DoNotOptimize(renderer.DrawCalls());
     }
     Screen::Attach(nullptr);

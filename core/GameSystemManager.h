@@ -18,8 +18,9 @@ public:
     // Initialises only the game manager: the loading screen loads the level data.
     void Initialize() { gameManager->Initialize(); }
 
-    ::Orvane::Game::GameManager* Game() const { return gameManager.get(); }
-    ::Orvane::Game::LevelCollectionManager* Level() const { return levelCollectionManager.get(); }
+    // Both exist for as long as the game system does.
+    ::Orvane::Game::GameManager& Game() const { return *gameManager; }
+    ::Orvane::Game::LevelCollectionManager& Level() const { return *levelCollectionManager; }
 
 private:
     std::unique_ptr<::Orvane::Game::GameManager> gameManager;

@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Screen.h"
 
 namespace Engine {
@@ -145,6 +146,7 @@ void Application::Reset() {
     MainThread::Drain();
     Input::Reset();
     UI::EventSystem::Reset();
+    UI::KeyboardFocus::Reset();
     UI::Screen::Attach(nullptr);
     Time::Reset();
     Time::SetTimeScale(1);

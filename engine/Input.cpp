@@ -37,6 +37,11 @@ bool Input::AnyKeyDown() {
     return false;
 }
 
+void Input::Consume(Key key) {
+    if (key == Key::Unknown) return;
+    State().down[Index(key)] = false;
+}
+
 void Input::PressKey(Key key) {
     if (key == Key::Unknown) return;
     State().pendingDown[Index(key)] = true;
@@ -80,6 +85,11 @@ Key Input::KeyFromName(std::string_view name) {
     if (lower == "2") return Key::Digit2;
     if (lower == "3") return Key::Digit3;
     if (lower == "4") return Key::Digit4;
+    if (lower == "a") return Key::A;
+    if (lower == "b") return Key::B;
+    if (lower == "c") return Key::C;
+    if (lower == "d") return Key::D;
+    if (lower == "shift") return Key::Shift;
     return Key::Unknown;
 }
 

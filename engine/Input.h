@@ -5,7 +5,29 @@
 namespace Engine {
 
 // Keys the game reads. Escape is the platform back key.
-enum class Key { Unknown = 0, Escape, Return, Space, Backspace, Tab, Up, Down, Left, Right, F1, Digit1, Digit2, Digit3, Digit4, Count };
+enum class Key {
+    Unknown = 0,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    Up,
+    Down,
+    Left,
+    Right,
+    F1,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    A,
+    B,
+    C,
+    D,
+    Shift,  // either shift key
+    Count
+};
 
 // Key state per frame. The platform (or a headless script) reports presses and releases
 // between frames; BeginFrame makes them this frame's state. Main thread only.
@@ -18,6 +40,9 @@ public:
     // Held now.
     static bool GetKey(Key key);
     static bool AnyKeyDown();
+
+    // Takes a press of this frame: GetKeyDown is false for it from now on (one reader acted).
+    static void Consume(Key key);
 
     static void PressKey(Key key);
     static void ReleaseKey(Key key);

@@ -22,6 +22,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIScript.h"
 
@@ -35,6 +36,15 @@ void Launcher::ConfigureResourceRoots(const LaunchOptions& options) {
         return;
     }
     std::error_code ec;
+    // An installed game reads the tree installed beside its executable, wherever the prefix is.
+    fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = (executable.parent_path() / BuildInfo::InstalledResourcesFromBinary).lexically_normal();
+        if (fs::is_directory(installed / "Orvane", ec)) {
+            Resources::AddRoot(installed.string());
+            return;
+        }
+    }
     fs::path generated = fs::path(BuildInfo::BuildDir) / "resources";
     if (fs::is_directory(generated, ec)) Resources::AddRoot(generated.string());
     Resources::AddRoot((fs::path(BuildInfo::SourceDir) / "resources").string());
@@ -54,6 +64,7 @@ bool Launcher::Setup(const LaunchOptions& options) {
     ScriptCommands::RegisterBuiltins();
     UI::RegisterScriptCommands();
     UI::EventSystem::Install();
+    UI::KeyboardFocus::Install();
     UI::CanvasSystem::Install();
     UI::Screen::InstallRenderHook();
     return true;
@@ -61,8 +72,16 @@ bool Launcher::Setup(const LaunchOptions& options) {
 
 int Launcher::Run(const LaunchOptions& options) {
     if (!options.headless) {
-        auto platform = CreateSdlPlatform(WindowSettings{});
-        if (!platform) return 1;
+        WindowSettings settings;
+        settings.placementFile = DataDirectory::Path() + "/window.json";
+        settings.screenshotDir = DataDirectory::Path() + "/screenshots";
+        if (auto icon = Resources::LoadBytes(WindowIconResource)) settings.icon = std::move(*icon);
+        std::string error;
+        auto platform = CreateSdlPlatform(settings, error);
+        if (!platform) {
+            std::fprintf(stderr, "orvane: %s; to play without a window, run: orvane --headless\n", error.c_str());
+            return 1;
+        }
         UI::Screen::Attach(platform->Renderer());
         Application::RunLoop(*platform);
         Application::SetPlatform(nullptr);

@@ -78,7 +78,11 @@ sqlite3* OpenDatabase(const std::string& path) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     const char* setup =
-        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+        // The log folds back into the database every 1,000 pages and is cut to 1 MB after, so
+        // it stays small through a long session (folding back more often costs a save point
+        // its sync).
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=1000;"
+        "PRAGMA journal_size_limit=1048576;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
     if (sqlite3_exec(db, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(db);

@@ -25,6 +25,11 @@ public:
         const auto& value = task.Result();
         return value ? *value : none;
     }
+    // Moves the content out, so its one copy changes hands; Result() is empty after.
+    std::optional<T> TakeResult() {
+        auto value = task.TakeResult();
+        return value ? std::move(*value) : std::nullopt;
+    }
     // Runs on the main thread when done (at once if it is).
     void OnDone(std::function<void()> action) { task.OnDone(std::move(action)); }
 

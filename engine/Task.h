@@ -66,6 +66,11 @@ public:
     const std::string& Error() const { return state ? state->error : Empty().error; }
     // Empty until done, and after a failure.
     const std::optional<Value>& Result() const { return state ? state->result : Empty().result; }
+    // Moves the result out (main thread, once done); every copy of the handle sees it empty after.
+    std::optional<Value> TakeResult() {
+        if (!state) return std::nullopt;
+        return std::exchange(state->result, std::nullopt);
+    }
     // Runs on the main thread once the task is done (at once if it already is).
     void OnDone(std::function<void()> action) {
         if (!state || !action) return;

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef ORVANE_HAVE_SIMDJSON
+#include <simdjson.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -56,6 +60,10 @@ bool IsBase64Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '
 }  // namespace
 
 std::size_t TextCodec::FindInvalidUtf8(std::string_view text) {
+#ifdef ORVANE_HAVE_SIMDJSON
+    // The vector check runs at memory speed; the scalar walk below only places a fault.
+    if (simdjson::validate_utf8(text.data(), text.size())) return text.size();
+#endif
     const char* s = text.data();
     const char* end = s + text.size();
     while (s < end) {

@@ -52,7 +52,7 @@ void MainController::InitializedHandler() {
         if (onUpgrade && !onUpgrade->Empty()) onUpgrade->Raise();
     }
     version.SetLaunchCount(GameFramework::MathUtility::SaturatingAdd(version.LaunchCount(), 1));
-    ::Orvane::SystemManager::Strategy()->InitializeContrast();
+    if (auto* strategy = ::Orvane::SystemManager::Strategy()) strategy->InitializeContrast();
 }
 
 void MainController::RequestConsent() {

@@ -35,7 +35,7 @@ SystemManager::SystemManager() {
     localizationSystem->SetLevelCounter([](GameFramework::Localization::Language language) -> std::optional<int> {
         auto* gameSystem = SystemManager::GameSystem();
         if (!gameSystem) return std::nullopt;
-        return gameSystem->Level()->GetLevelCount(language);
+        return gameSystem->Level().GetLevelCount(language);
     });
     uiSystemManager = std::make_unique<UISystemManager>();
     screens = uiSystemManager.get();

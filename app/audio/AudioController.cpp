@@ -1,8 +1,13 @@
 #include "app/audio/AudioController.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/SystemManager.h"
 #include "records/SettingsData.h"
 #include "app/storage/StorageSystem.h"
+#include "engine/MainThread.h"
+#include "engine/WorkerPool.h"
 #include "engine/audio/AudioMixer.h"
 
 namespace Orvane {
@@ -42,16 +47,34 @@ void AudioController::OnInitialize() {
         music.SetMute(!settings->MusicEnable());
         sound.SetMute(!settings->SoundEnable());
     }
+    // Decoding takes tens of milliseconds, so it stays off the way to the first frame.
+    std::vector<std::pair<SoundType, std::string>> paths;
     for (int value = static_cast<int>(SoundType::ButtonClick); value <= static_cast<int>(SoundType::Countdown); ++value) {
         const auto type = static_cast<SoundType>(value);
         const std::string* path = ClipPath(type);
-        if (!path || path->empty()) continue;
-        if (auto clip = Engine::AudioClip::Load(*path)) soundMap[type] = std::move(clip);
+        if (path && !path->empty()) paths.emplace_back(type, *path);
     }
-    if (!clipMusic.empty()) music.SetClip(Engine::AudioClip::Load(clipMusic));
+    auto done = std::make_shared<std::promise<void>>();
+    decoding = done->get_future();
+    Engine::WorkerPool::Submit([paths = std::move(paths), musicPath = clipMusic, done, token = std::weak_ptr<int>(alive), this] {
+        std::map<SoundType, std::shared_ptr<Engine::AudioClip>> clips;
+        for (const auto& [type, path] : paths)
+            if (auto clip = Engine::AudioClip::Load(path)) clips[type] = std::move(clip);
+        std::shared_ptr<Engine::AudioClip> musicClip = musicPath.empty() ? nullptr : Engine::AudioClip::Load(musicPath);
+        done->set_value();
+        Engine::MainThread::Post([this, token, clips = std::move(clips), musicClip = std::move(musicClip)]() mutable {
+            if (token.expired()) return;
+            for (auto& [type, clip] : clips) soundMap[type] = std::move(clip);
+            music.SetClip(std::move(musicClip));
+            if (music.IsPlaying()) music.Play();
+        });
+    });
 }
 
 void AudioController::OnDestroy() {
+    alive.reset();
+    // The mixer must outlive the decoding.
+    if (decoding.valid()) decoding.wait();
     music.Stop();
     sound.Stop();
     music.SetClip(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -73,6 +74,10 @@ private:
     // Effects overlap on these voices; the ninth starts over the oldest.
     Engine::AudioSource sound{8};
     std::map<SoundType, std::shared_ptr<Engine::AudioClip>> soundMap;
+    // The clips decode on a worker after initialisation and join on the main thread; until
+    // then a sound stays silent and the music starts when its clip arrives.
+    std::future<void> decoding;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
     bool mixerOpen = false;
     std::unique_ptr<EnableChanged> onMusicEnableChanged;
     std::unique_ptr<EnableChanged> onSoundEnableChanged;

@@ -14,8 +14,8 @@
 namespace Orvane::Bible {
 namespace {
 
-// Plain string bytes are printable ASCII other than '"' and '\\'.
-inline bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+// Plain string bytes are all but controls, '"' and '\\' (UTF-8 is checked on the whole document first).
+inline bool IsPlain(unsigned char c) { return c >= 0x20 && c != '"' && c != '\\'; }
 
 inline bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
@@ -26,8 +26,7 @@ inline unsigned NotPlainMask16(const char* s) {
     const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
     const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
     const __m128i control = _mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(static_cast<char>(0xE0))), _mm_setzero_si128());
-    // The sign bits of v flag the bytes past ASCII.
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), _mm_or_si128(control, v))));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(quote, backslash), control)));
 }
 inline unsigned NotSpaceMask16(const char* s) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
@@ -219,34 +218,28 @@ bool BibleReaderParser::ReadString(Sink& sink) {
     const char* s = p + 1;
     const char* run = s;
     for (;;) {
-        // Plain bytes, sixteen at a time; UTF-8 sequences are checked and kept in the run.
+        // Plain bytes, sixty-four or sixteen at a time.
         for (;;) {
-            for (;;) {
-                // Advancing before the mask is known keeps the loads independent.
-                if (end - s >= 64) {
-                    const std::uint64_t mask = NotPlainMask16(s) | (std::uint64_t{NotPlainMask16(s + 16)} << 16) |
-                                               (std::uint64_t{NotPlainMask16(s + 32)} << 32) |
-                                               (std::uint64_t{NotPlainMask16(s + 48)} << 48);
-                    if (mask) {
-                        s += std::countr_zero(mask);
-                        break;
-                    }
-                    s += 64;
-                } else if (end - s >= 16) {
-                    if (const unsigned mask = NotPlainMask16(s)) {
-                        s += std::countr_zero(mask);
-                        break;
-                    }
-                    s += 16;
-                } else {
-                    while (s < end && IsPlain(static_cast<unsigned char>(*s))) ++s;
+            // Advancing before the mask is known keeps the loads independent.
+            if (end - s >= 64) {
+                const std::uint64_t mask = NotPlainMask16(s) | (std::uint64_t{NotPlainMask16(s + 16)} << 16) |
+                                           (std::uint64_t{NotPlainMask16(s + 32)} << 32) |
+                                           (std::uint64_t{NotPlainMask16(s + 48)} << 48);
+                if (mask) {
+                    s += std::countr_zero(mask);
                     break;
                 }
+                s += 64;
+            } else if (end - s >= 16) {
+                if (const unsigned mask = NotPlainMask16(s)) {
+                    s += std::countr_zero(mask);
+                    break;
+                }
+                s += 16;
+            } else {
+                while (s < end && IsPlain(static_cast<unsigned char>(*s))) ++s;
+                break;
             }
-            if (s == end || static_cast<unsigned char>(*s) < 0x80) break;
-            const std::size_t length = Engine::TextCodec::Utf8SequenceLength(s, end);
-            if (length == 0) return Fail(s, "invalid UTF-8 in a string");
-            s += length;
         }
         sink.Append(run, s);
         if (s == end) return Fail(p, "unterminated string");
@@ -524,6 +517,9 @@ bool BibleReaderParser::ReadTestament() {
 }
 
 bool BibleReaderParser::ParseDocument() {
+    // One bulk check up front lets the string scan treat every byte past ASCII as plain.
+    const std::size_t badByte = Engine::TextCodec::FindInvalidUtf8({begin, static_cast<std::size_t>(end - begin)});
+    if (badByte != static_cast<std::size_t>(end - begin)) return Fail(begin + badByte, "invalid UTF-8");
     if (end - p >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;
     if (Peek() == Kind::End) return Fail(p, "no JSON value");
     Seen seen;

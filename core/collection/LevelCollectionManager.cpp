@@ -97,12 +97,13 @@ Engine::Routine LevelCollectionManager::LoadLevel(Language language, std::shared
         auto request = Storage::StorageSystem::LoadLevel(language, GameMode::Normal);
         Engine::WaitUntil loaded([request] { return request->IsDone(); });
         co_await loaded;
-        if (const auto* asset = request->Asset()) {
-            // The worker reads the loaded text in place: no copy of it on the main thread.
+        if (auto asset = request->TakeAsset()) {
+            // The worker deciphers the loaded bytes, which go once the collection is built.
             GameFramework::TaskAsyncOperation<std::shared_ptr<const Collection>> parse(
-                [request, asset]() -> std::shared_ptr<const Collection> {
-                    return BibleDataReader().Parse(std::vector<unsigned char>(asset->text.begin(), asset->text.end()),
-                                                   chapterLevelCount);
+                [text = std::make_shared<std::string>(std::move(asset->text))]() -> std::shared_ptr<const Collection> {
+                    std::vector<unsigned char> bytes(text->begin(), text->end());
+                    std::string().swap(*text);
+                    return BibleDataReader().Parse(std::move(bytes), chapterLevelCount);
                 });
             parse.Run();
             co_await parse;
@@ -120,10 +121,11 @@ Engine::Routine LevelCollectionManager::LoadBible(Language language, std::shared
         auto request = Storage::StorageSystem::LoadBible(language);
         Engine::WaitUntil loaded([request] { return request->IsDone(); });
         co_await loaded;
-        if (const auto* asset = request->Asset()) {
+        if (auto asset = request->TakeAsset()) {
+            // The collection adopts the loaded text as the home of its verses.
             GameFramework::TaskAsyncOperation<std::shared_ptr<const Bible::BibleCollection>> parse(
-                [request, asset]() -> std::shared_ptr<const Bible::BibleCollection> {
-                    return Bible::BibleReader::Parse(asset->text);
+                [text = std::make_shared<std::string>(std::move(asset->text))]() -> std::shared_ptr<const Bible::BibleCollection> {
+                    return Bible::BibleReader::Parse(std::move(*text));
                 });
             parse.Run();
             co_await parse;

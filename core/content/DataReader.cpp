@@ -1,5 +1,11 @@
 #include "core/content/DataReader.h"
 
+#include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "app/storage/SafetyUtils.h"
 #include "core/content/Utility.h"
 #include "engine/Log.h"
@@ -15,6 +21,21 @@ std::unique_ptr<Collection> Failed(std::string message, std::string* error) {
     return nullptr;
 }
 
+// First byte in [s, end) equal to one of the given bytes, or end; sixteen bytes a step.
+template <char... Stops>
+const char* FindAny(const char* s, const char* end) {
+#if defined(__SSE2__)
+    while (end - s >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i hit = (_mm_cmpeq_epi8(v, _mm_set1_epi8(Stops)) | ...);
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit))) return s + std::countr_zero(mask);
+        s += 16;
+    }
+#endif
+    while (s < end && ((*s != Stops) && ...)) ++s;
+    return s;
+}
+
 // Reads the table row by row into one reused row, whose strings keep their buffers.
 // onRow(row) returns false to stop. The dialect:
 // - outside quotes a line break ends the row (a trailing empty field is dropped, blank lines
@@ -25,32 +46,37 @@ template <typename OnRow>
 void ScanTable(std::string_view text, OnRow onRow) {
     DataReader::Row row;
     std::size_t used = 0;
-    std::string field;
     bool inQuotes = false;
     const char* s = text.data();
     const char* const end = s + text.size();
+    // The field being read is row[used], filled in place.
+    const auto field = [&]() -> std::string& {
+        if (used == row.size()) row.emplace_back();
+        return row[used];
+    };
     const auto endField = [&] {
-        if (used < row.size()) row[used].assign(field);
-        else row.push_back(field);
         ++used;
-        field.clear();
+        if (used < row.size()) row[used].clear();
     };
     const auto endRow = [&] {
         if (used == 0) return true;
-        if (used < row.size()) row.resize(used);
+        row.resize(used);
         used = 0;
-        return onRow(static_cast<const DataReader::Row&>(row));
+        const bool more = onRow(static_cast<const DataReader::Row&>(row));
+        row.front().clear();
+        return more;
     };
     while (s < end) {
         if (!inQuotes) {
             // A run of ordinary characters goes in at once.
             const char* run = s;
-            while (s < end && *s != ',' && *s != '"' && *s != '\r' && *s != '\n') ++s;
-            field.append(run, s);
+            s = FindAny<',', '"', '\r', '\n'>(s, end);
+            std::string& current = field();
+            current.append(run, s);
             if (s == end) break;
             const char c = *s++;
             if (c == '\r' || c == '\n') {
-                if (!field.empty()) endField();
+                if (!current.empty()) endField();
                 if (!endRow()) return;
             } else if (c == ',') {
                 endField();
@@ -60,28 +86,29 @@ void ScanTable(std::string_view text, OnRow onRow) {
             continue;
         }
         const char* run = s;
-        while (s < end && *s != '"' && *s != '\\') ++s;
-        field.append(run, s);
+        s = FindAny<'"', '\\'>(s, end);
+        std::string& current = field();
+        current.append(run, s);
         if (s == end) break;
         const char c = *s;
         const bool hasNext = s + 1 < end;
         const char next = hasNext ? s[1] : '\0';
         if (hasNext && ((c == '\\' && next == '"') || (c == '"' && next == '"'))) {
-            field += '"';
+            current += '"';
             s += 2;
         } else if (hasNext && c == '\\' && next == 'n') {
-            field += '\n';
+            current += '\n';
             s += 2;
         } else if (c == '"') {
             endField();
             inQuotes = false;
             s += hasNext && next == ',' ? 2 : 1;
         } else {
-            field += c;  // a lone backslash
+            current += c;  // a lone backslash
             ++s;
         }
     }
-    if (!field.empty()) endField();
+    if (used < row.size() && !row[used].empty()) endField();
     endRow();
 }
 
@@ -117,6 +144,11 @@ std::unique_ptr<Collection> DataReader::Build(std::string_view text, int chapter
         error = "text is not valid UTF-8 (byte " + std::to_string(badByte) + ").";
         return nullptr;
     }
+    // Rows take at least one line each; a question, its four options and their shared counts
+    // take about this much (the arena grows past it when a reader makes more).
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const std::size_t perRow = sizeof(BibleQuestion) + 4 * sizeof(Option) + 5 * 2 * sizeof(void*);
+    const ContentAllocator<Question> allocator(std::make_shared<ContentArena>(lines * perRow));
     auto collection = std::make_unique<Collection>();
     auto& chapters = collection->Chapters();
     int levelCounter = 0;
@@ -141,7 +173,7 @@ std::unique_ptr<Collection> DataReader::Build(std::string_view text, int chapter
             return false;
         }
         std::string reason;
-        auto question = ParseQuestion(row, reason);
+        auto question = ParseQuestion(row, allocator, reason);
         if (!question) {
             error = where() + reason;
             return false;
@@ -162,18 +194,19 @@ std::vector<DataReader::Row> DataReader::ParseCSV(std::string_view text) {
     return rows;
 }
 
-std::shared_ptr<Question> BibleDataReader::ParseQuestion(const Row& line, std::string& error) const {
+std::shared_ptr<Question> BibleDataReader::ParseQuestion(const Row& line, const ContentAllocator<Question>& allocator,
+                                                         std::string& error) const {
     if (line.size() < fieldCount) {
         error = std::to_string(line.size()) + " fields where a question needs " + std::to_string(fieldCount) +
                 " (an empty last field must be written \"\").";
         return nullptr;
     }
-    auto question = std::make_shared<BibleQuestion>();
+    auto question = std::allocate_shared<BibleQuestion>(allocator);
     question->SetImage(line[1]);
     question->SetText(line[2]);
     std::vector<std::shared_ptr<Option>> options;
     options.reserve(4);
-    for (std::size_t i = 3; i < fieldCount; ++i) options.push_back(std::make_shared<Option>(i == 3, Utility::Split(line[i])));
+    for (std::size_t i = 3; i < fieldCount; ++i) options.push_back(std::allocate_shared<Option>(allocator, i == 3, Utility::Split(line[i])));
     question->SetOptions(std::move(options));
     return question;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/content/Collection.h"
+#include "core/content/ContentArena.h"
 
 namespace Orvane::Game {
 
@@ -27,8 +28,9 @@ public:
     std::unique_ptr<Collection> Parse(std::string_view text, int chapterLevelCount,
                                       std::string* error = nullptr) const;
 
-    // One table row -> a question, or null with the reason in error.
-    virtual std::shared_ptr<Question> ParseQuestion(const Row& line, std::string& error) const = 0;
+    // One table row -> a question made in the file's arena, or null with the reason in error.
+    virtual std::shared_ptr<Question> ParseQuestion(const Row& line, const ContentAllocator<Question>& allocator,
+                                                    std::string& error) const = 0;
 
     // The table's rows, each a list of fields (see the file format notes in DataReader.cpp).
     static std::vector<Row> ParseCSV(std::string_view text);
@@ -42,7 +44,8 @@ class BibleDataReader : public DataReader {
 public:
     static constexpr std::size_t fieldCount = 7;
 
-    std::shared_ptr<Question> ParseQuestion(const Row& line, std::string& error) const override;
+    std::shared_ptr<Question> ParseQuestion(const Row& line, const ContentAllocator<Question>& allocator,
+                                            std::string& error) const override;
 };
 
 }  // namespace Orvane::Game

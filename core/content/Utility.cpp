@@ -11,6 +11,10 @@ namespace Orvane::Game {
 std::vector<std::string> Utility::Split(std::string_view text) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;
+    if (text.find(dataSeparator) == std::string_view::npos) {
+        parts.emplace_back(text);
+        return parts;
+    }
     parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), dataSeparator)) + 1);
     std::string part;
     for (;;) {

@@ -30,13 +30,15 @@ int LevelCount() {
     return localization == nullptr ? 0 : localization->GetLevelCount();
 }
 
-LevelCollectionManager& Levels() { return *SystemManager::GameSystem()->Level(); }
+LevelCollectionManager& Levels() { return SystemManager::GameSystem()->Level(); }
 
 Player::PlayerManager& PlayerProgress() { return *SystemManager::Player(); }
 
 Strategy::StrategyManager& Strategies() { return *SystemManager::Strategy(); }
 
-void ChangeView(ViewType type) { SystemManager::Screens()->ChangeView(type); }
+void ChangeView(ViewType type) {
+    if (auto* screens = SystemManager::Screens()) screens->ChangeView(type);
+}
 
 }  // namespace
 
@@ -232,7 +234,7 @@ bool GameManager::Recovery() {
 
 void GameManager::Skip() {
     if (isNewLevel) {
-        if (auto* analytics = SystemManager::Analytics()) analytics->LogSkipLevel(currentLevelIndex, currentQuestionIndex);
+        SystemManager::Analytics().LogSkipLevel(currentLevelIndex, currentQuestionIndex);
     }
     auto& player = PlayerProgress();
     int count = QuestionCount();
@@ -309,6 +311,8 @@ void GameManager::StoreChallengeInfo() {
     if (saved) *saved = challengeInfo;
 }
 
-void GameManager::EnterGameView() { SystemManager::Screens()->ChangeRootView(ViewType::Game); }
+void GameManager::EnterGameView() {
+    if (auto* screens = SystemManager::Screens()) screens->ChangeRootView(ViewType::Game);
+}
 
 }  // namespace Orvane::Game

@@ -109,7 +109,7 @@ void PlayerManager::UnlockNewQuestion(GameMode mode, int questionIndex, bool isN
     if (mode != GameMode::Normal || !isNewLevel) return;
     auto& levelData = GetLevelData(mode);
     if (levelData.unlockLevel >= LevelCount() || questionIndex != levelData.unlockQuestion) return;
-    if (auto* analytics = SystemManager::Analytics()) analytics->LogLevelPass(levelData.unlockLevel, levelData.unlockQuestion);
+    SystemManager::Analytics().LogLevelPass(levelData.unlockLevel, levelData.unlockQuestion);
     if (auto* strategy = SystemManager::Strategy()) {
         strategy->Contrast().LogLevelPassed(levelData.unlockLevel, levelData.unlockQuestion);
         strategy->DailyTask().AddCompleteQuestion();
@@ -124,13 +124,11 @@ void PlayerManager::UnlockNewLevel(GameMode mode, bool isNewLevel, bool ignoreAd
     auto& levelData = GetLevelData(mode);
     if (levelData.unlockLevel < levelCount && isNewLevel) {
         auto* strategy = SystemManager::Strategy();
-        auto* analytics = SystemManager::Analytics();
+        auto& analytics = SystemManager::Analytics();
         if (!ignoreAdjust && strategy != nullptr) strategy->Adjust().AddPassed(CurrentLanguage(), levelData.unlockLevel);
-        if (analytics != nullptr) {
-            analytics->LogLevelPass(levelData.unlockLevel, levelData.unlockQuestion);
-            analytics->LogChapterPassed(levelData.unlockLevel);
-            analytics->LogAdjustLevelComplete(levelData.unlockLevel);
-        }
+        analytics.LogLevelPass(levelData.unlockLevel, levelData.unlockQuestion);
+        analytics.LogChapterPassed(levelData.unlockLevel);
+        analytics.LogAdjustLevelComplete(levelData.unlockLevel);
         if (strategy != nullptr) strategy->Contrast().LogLevelPassed(levelData.unlockLevel, levelData.unlockQuestion);
 
         levelData.unlockLevelFailCount = 0;

@@ -65,7 +65,19 @@ bool TryParseDateTime(std::string_view text, std::int64_t& micros) {
 
 const char* LaunchOptions::Usage() {
     return "usage: orvane [--headless] [--data-dir DIR] [--frames N] [--script FILE]\n"
-           "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--resources DIR]\n";
+           "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--resources DIR]\n"
+           "\n"
+           "  --headless        run without a window, on virtual time (for scripts and tests)\n"
+           "  --data-dir DIR    keep progress, window place and screenshots in DIR\n"
+           "  --frames N        headless: run N frames first\n"
+           "  --script FILE     headless: run the line script FILE\n"
+           "  --clock TIME      start the device clock at this local time\n"
+           "  --seed N          seed the random source\n"
+           "  --resources DIR   read the game's resources from DIR\n"
+           "\n"
+           "keys: 1-4 or A-D pick an option; Tab, Shift+Tab and the arrows move the focus;\n"
+           "      Enter or Space press the focused button; Escape goes back;\n"
+           "      F11 or Alt+Enter switch fullscreen; F12 saves a screenshot\n";
 }
 
 bool LaunchOptions::TryParse(int argc, const char* const* argv, LaunchOptions& options, std::string& error) {

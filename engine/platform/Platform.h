@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/BuildInfo.h"
 
@@ -30,9 +32,20 @@ struct WindowSettings {
     std::string title = BuildInfo::ProductName;
     int width = 540;
     int height = 960;
+    // Where the size, position and fullscreen state are kept between runs (empty: not kept).
+    std::string placementFile;
+    // The window icon as image bytes (PNG or SVG; empty: none).
+    std::vector<unsigned char> icon;
+    // Folder the screenshot key (F12) writes into (empty: no screenshots).
+    std::string screenshotDir;
 };
 
-// The desktop window; empty (with a log line) when no display can be opened.
-std::unique_ptr<Platform> CreateSdlPlatform(const WindowSettings& settings);
+// The desktop window, or empty with `error` saying in one line why none could be opened (no
+// display, no video driver, no renderer).
+std::unique_ptr<Platform> CreateSdlPlatform(const WindowSettings& settings, std::string& error);
+inline std::unique_ptr<Platform> CreateSdlPlatform(const WindowSettings& settings) {
+    std::string error;
+    return CreateSdlPlatform(settings, error);
+}
 
 }  // namespace Engine

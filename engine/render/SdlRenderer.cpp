@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -28,7 +31,62 @@ void Prepare(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(std::shared_ptr<State> state, SDL_Window* window) : state(std::move(state)), window(window) {
+// One frame's commands, as SDL will be given them.
+struct SdlRenderer::Frame {
+    enum class Kind { Clear, Rect, Copy, Geometry, Clip, NoClip };
+    struct Command {
+        Kind kind;
+        SDL_Color color{};
+        SDL_FRect dst{};
+        SDL_Rect src{};  // copies; the rectangle of a clip
+        SDL_Texture* texture = nullptr;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    std::vector<Command> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<std::shared_ptr<const Texture>> textures;  // alive until the frame is replaced
+    // False when a texture could not be held (its pointer might be reused): never a repeat.
+    bool comparable = true;
+    int viewport[4] = {0, 0, 0, 0};
+
+    void Reset() {
+        commands.clear();
+        vertices.clear();
+        indices.clear();
+        textures.clear();
+        comparable = true;
+    }
+    void Hold(const Texture& texture) {
+        if (auto held = texture.weak_from_this().lock()) textures.push_back(std::move(held));
+        else comparable = false;
+    }
+
+    static bool Same(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+    static bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+    static bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+    static bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+        return a.position.x == b.position.x && a.position.y == b.position.y && Same(a.color, b.color) && a.tex_coord.x == b.tex_coord.x &&
+               a.tex_coord.y == b.tex_coord.y;
+    }
+    static bool Same(const Command& a, const Command& b) {
+        return a.kind == b.kind && Same(a.color, b.color) && Same(a.dst, b.dst) && Same(a.src, b.src) && a.texture == b.texture &&
+               a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+    }
+    bool Repeats(const Frame& other) const {
+        if (!comparable || !other.comparable || commands.size() != other.commands.size() || vertices.size() != other.vertices.size() ||
+            indices != other.indices || !std::equal(std::begin(viewport), std::end(viewport), std::begin(other.viewport)))
+            return false;
+        for (std::size_t i = 0; i < commands.size(); ++i)
+            if (!Same(commands[i], other.commands[i])) return false;
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            if (!Same(vertices[i], other.vertices[i])) return false;
+        return true;
+    }
+};
+
+SdlRenderer::SdlRenderer(std::shared_ptr<State> state, SDL_Window* window)
+    : state(std::move(state)), window(window), frame(std::make_unique<Frame>()), shown(std::make_unique<Frame>()) {
     Prepare(this->state->renderer);
 }
 
@@ -74,15 +132,36 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 }
 
 int SdlRenderer::Width() const {
+    if (viewportWidth > 0) return viewportWidth;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(state->renderer, &w, &h);
     return w;
 }
 
 int SdlRenderer::Height() const {
+    if (viewportHeight > 0) return viewportHeight;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(state->renderer, &w, &h);
     return h;
+}
+
+void SdlRenderer::SetViewport(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) x = y = width = height = 0;
+    if (x == viewportX && y == viewportY && width == viewportWidth && height == viewportHeight) return;
+    viewportX = x;
+    viewportY = y;
+    viewportWidth = width;
+    viewportHeight = height;
+    if (width > 0) {
+        SDL_Rect r{x, y, width, height};
+        SDL_RenderSetViewport(state->renderer, &r);
+    } else {
+        SDL_RenderSetViewport(state->renderer, nullptr);
+    }
+}
+
+Rect SdlRenderer::Viewport() const {
+    return {static_cast<float>(viewportX), static_cast<float>(viewportY), static_cast<float>(Width()), static_cast<float>(Height())};
 }
 
 std::string SdlRenderer::BackendName() const {
@@ -101,12 +180,65 @@ Vector2 SdlRenderer::PixelScale() const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     if (ww <= 0 || wh <= 0) return {1, 1};
-    return {static_cast<float>(Width()) / ww, static_cast<float>(Height()) / wh};
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(state->renderer, &ow, &oh);
+    return {static_cast<float>(ow) / ww, static_cast<float>(oh) / wh};
 }
 
 SDL_Renderer* SdlRenderer::Handle() const { return state->renderer; }
 
-void SdlRenderer::Present() { SDL_RenderPresent(state->renderer); }
+void SdlRenderer::Invalidate() { invalid = true; }
+
+void SdlRenderer::Replay() {
+    SDL_Renderer* r = state->renderer;
+    for (; replayedCount < frame->commands.size(); ++replayedCount) {
+        const Frame::Command& c = frame->commands[replayedCount];
+        switch (c.kind) {
+            case Frame::Kind::Clear:
+                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderClear(r);
+                break;
+            case Frame::Kind::Rect:
+                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(r, &c.dst);
+                break;
+            case Frame::Kind::Copy:
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
+                break;
+            case Frame::Kind::Geometry:
+                if (c.texture) {
+                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(c.texture, 255);
+                }
+                SDL_RenderGeometry(r, c.texture, frame->vertices.data() + c.firstVertex, c.vertexCount,
+                                   c.indexCount ? frame->indices.data() + c.firstIndex : nullptr, c.indexCount);
+                break;
+            case Frame::Kind::Clip: SDL_RenderSetClipRect(r, &c.src); break;
+            case Frame::Kind::NoClip: SDL_RenderSetClipRect(r, nullptr); break;
+        }
+    }
+}
+
+void SdlRenderer::Present() {
+    frame->viewport[0] = viewportX;
+    frame->viewport[1] = viewportY;
+    frame->viewport[2] = viewportWidth;
+    frame->viewport[3] = viewportHeight;
+    // A window keeps showing the last frame: a repeat of it needs no drawing.
+    if (window && !invalid && replayedCount == 0 && frame->Repeats(*shown)) {
+        ++framesRepeated;
+    } else {
+        Replay();
+        SDL_RenderPresent(state->renderer);
+        ++framesShown;
+        invalid = false;
+    }
+    std::swap(frame, shown);
+    frame->Reset();
+    replayedCount = 0;
+}
 
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(SDL_Surface* surface, std::string_view name) {
     if (!surface) return nullptr;
@@ -124,9 +256,13 @@ SurfacePtr SdlRenderer::ReadPixels() {
     int w = Width(), h = Height();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return {};
+    Replay();
     SDL_RenderSetClipRect(state->renderer, nullptr);
     int rc = SDL_RenderReadPixels(state->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);
-    if (auto clip = Clip(); clip && !clip->IsEmpty()) ApplyClip(&*clip);
+    if (auto clip = Clip(); clip && !clip->IsEmpty()) {
+        SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->width), static_cast<int>(clip->height)};
+        SDL_RenderSetClipRect(state->renderer, &r);
+    }
     if (rc != 0) {
         Log::Error(std::string("Renderer: read-back failed: ") + SDL_GetError());
         return {};
@@ -135,10 +271,10 @@ SurfacePtr SdlRenderer::ReadPixels() {
 }
 
 void SdlRenderer::SubmitRect(const Rect& rect, Color color) {
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(state->renderer, c.r, c.g, c.b, c.a);
-    SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderFillRectF(state->renderer, &r);
+    Frame::Command c{Frame::Kind::Rect};
+    c.color = ToSdl(color);
+    c.dst = SDL_FRect{rect.x, rect.y, rect.width, rect.height};
+    frame->commands.push_back(c);
 }
 
 void SdlRenderer::SubmitCopy(const Texture& texture, const Rect& source, const Rect& rect, Color tint) {
@@ -154,45 +290,42 @@ void SdlRenderer::SubmitCopy(const Texture& texture, const Rect& source, const R
         SubmitGeometry(&texture, v, indices);
         return;
     }
-    SDL_Color c = ToSdl(tint);
-    SDL_Texture* handle = texture.Handle();
-    SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(handle, c.a);
-    SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width), static_cast<int>(source.height)};
-    SDL_FRect dst{rect.x, rect.y, rect.width, rect.height};
-    SDL_RenderCopyF(state->renderer, handle, &src, &dst);
+    Frame::Command c{Frame::Kind::Copy};
+    c.color = ToSdl(tint);
+    c.texture = texture.Handle();
+    c.src = SDL_Rect{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width), static_cast<int>(source.height)};
+    c.dst = SDL_FRect{rect.x, rect.y, rect.width, rect.height};
+    frame->Hold(texture);
+    frame->commands.push_back(c);
 }
 
 void SdlRenderer::SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
-    static_assert(sizeof(SDL_Vertex) == 20);
-    vertexBuffer.resize(vertices.size() * sizeof(SDL_Vertex));
-    auto* out = reinterpret_cast<SDL_Vertex*>(vertexBuffer.data());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        out[i] = SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
-    }
-    SDL_Texture* handle = texture ? texture->Handle() : nullptr;
-    if (handle) {
-        SDL_SetTextureColorMod(handle, 255, 255, 255);
-        SDL_SetTextureAlphaMod(handle, 255);
-    }
-    SDL_RenderGeometry(state->renderer, handle, out, static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+    Frame::Command c{Frame::Kind::Geometry};
+    c.texture = texture ? texture->Handle() : nullptr;
+    c.firstVertex = static_cast<int>(frame->vertices.size());
+    c.vertexCount = static_cast<int>(vertices.size());
+    c.firstIndex = static_cast<int>(frame->indices.size());
+    c.indexCount = static_cast<int>(indices.size());
+    for (const Vertex& v : vertices) frame->vertices.push_back(SDL_Vertex{{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    frame->indices.insert(frame->indices.end(), indices.begin(), indices.end());
+    if (texture) frame->Hold(*texture);
+    frame->commands.push_back(c);
 }
 
 void SdlRenderer::ApplyClip(const Rect* clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(state->renderer, nullptr);
-        return;
-    }
-    SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->width), static_cast<int>(clip->height)};
-    SDL_RenderSetClipRect(state->renderer, &r);
+    Frame::Command c{clip ? Frame::Kind::Clip : Frame::Kind::NoClip};
+    if (clip) c.src = SDL_Rect{static_cast<int>(clip->x), static_cast<int>(clip->y), static_cast<int>(clip->width), static_cast<int>(clip->height)};
+    frame->commands.push_back(c);
 }
 
 void SdlRenderer::Clear(Color color) {
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(state->renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(state->renderer);
+    // A new frame: what the last one left unsent is dropped.
+    frame->Reset();
+    replayedCount = 0;
+    frame->commands.push_back(Frame::Command{Frame::Kind::NoClip});
+    Frame::Command c{Frame::Kind::Clear};
+    c.color = ToSdl(color);
+    frame->commands.push_back(c);
 }
 
 bool SdlRenderer::Owns(const Texture& texture) const { return texture.Owner() == state.get() && texture.Handle(); }

@@ -15,7 +15,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // A GPU (or software) texture made by a Renderer. It keeps its renderer's SDL state alive,
 // so it may outlive the Renderer object that made it; drawing it elsewhere is refused.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(SDL_Texture* handle, int width, int height, std::shared_ptr<void> owner);
     ~Texture();

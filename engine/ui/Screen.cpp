@@ -14,6 +14,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace Engine::UI {
 namespace {
@@ -124,6 +125,7 @@ void Screen::DrawUI() {
     auto& s = S();
     if (!s.renderer) return;
     CanvasSystem::Draw(*s.renderer);
+    KeyboardFocus::Draw(*s.renderer);
     if (s.texts) s.texts->EndFrame();
 }
 

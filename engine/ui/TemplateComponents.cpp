@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScreenColor.h"
 #include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@ void RegisterBuiltInTemplateComponents() {
     ScreenTemplates::RegisterComponent("contentSizeFitter", &ContentSizeFitter::ReadTemplate);
     ScreenTemplates::RegisterComponent("scrollView", &ScrollView::ReadTemplate);
     ScreenTemplates::RegisterComponent<RectMask>("rectMask");
+    ScreenTemplates::RegisterComponent("screenColor", &ScreenColor::ReadTemplate);
     ScreenTemplates::RegisterComponent("particles", &ParticleSystem::ReadTemplate);
 }
 

@@ -58,15 +58,21 @@ public:
         if (!converted) {
             if (!text.IsDone()) return nullptr;
             if constexpr (std::is_same_v<T, TextAsset>) {
-                if (text.Result()) asset = TextAsset{name, *text.Result()};
+                // The loaded text moves in: one copy of it, none made on the main thread.
+                if (auto loaded = text.TakeResult()) asset = TextAsset{name, std::move(*loaded)};
             }
             converted = true;
         }
         return asset ? &*asset : nullptr;
     }
+    // Moves the loaded asset out (for a reader that adopts its bytes); Asset() is null after.
+    std::optional<T> TakeAsset() {
+        Asset();
+        return std::exchange(asset, std::nullopt);
+    }
 
 private:
-    Engine::ResourceRequest<std::string> text;
+    mutable Engine::ResourceRequest<std::string> text;  // its text moves into asset
     std::string name;
     mutable std::optional<T> asset;
     mutable bool converted = false;

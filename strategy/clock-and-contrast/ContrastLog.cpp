@@ -9,9 +9,7 @@ using Analytics::AnalyticsManager;
 namespace {
 
 void Send(std::string_view experiment, std::string_view action, const AnalyticsManager::ParamMap& params) {
-    auto* analytics = SystemManager::Analytics();
-    if (analytics == nullptr) return;
-    analytics->Log("Test" + std::string(experiment) + std::string(action), params);
+    SystemManager::Analytics().Log("Test" + std::string(experiment) + std::string(action), params);
 }
 
 }  // namespace

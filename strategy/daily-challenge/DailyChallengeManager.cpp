@@ -157,7 +157,7 @@ std::vector<DailyChallengeManager::Question> DailyChallengeManager::AllQuestions
     std::vector<Question> all;
     auto* game = SystemManager::GameSystem();
     const ::Orvane::Game::Collection* collection = nullptr;
-    if (!game || !game->Level() || !game->Level()->TryGetLevelCollection(language, collection) || !collection) return all;
+    if (!game || !game->Level().TryGetLevelCollection(language, collection) || !collection) return all;
     int index = 0;
     for (const auto& chapter : collection->Chapters())
         for (const auto& level : chapter.Levels())

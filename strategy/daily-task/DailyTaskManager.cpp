@@ -46,9 +46,9 @@ int MaxUnlockLevel() {
 std::optional<int> LevelCount() {
     auto* game = SystemManager::GameSystem();
     const ::Orvane::Game::Collection* collection = nullptr;
-    if (!game || !game->Level() || !game->Level()->TryGetLevelCollection(Localization::CurrentLanguage(), collection) || !collection)
+    if (!game || !game->Level().TryGetLevelCollection(Localization::CurrentLanguage(), collection) || !collection)
         return std::nullopt;
-    return game->Level()->GetLevelCount(Localization::CurrentLanguage());
+    return game->Level().GetLevelCount(Localization::CurrentLanguage());
 }
 
 // Whether `needed` more levels can still be passed in the current language (taken as yes while

@@ -74,7 +74,7 @@ const FavoriteManager::QuestionDic* FavoriteManager::GetQuestionDic(Language lan
     if (auto found = questionDics.find(language); found != questionDics.end()) return &found->second;
     auto* game = SystemManager::GameSystem();
     const ::Orvane::Game::Collection* collection = nullptr;
-    if (!game || !game->Level() || !game->Level()->TryGetLevelCollection(language, collection) || !collection) return nullptr;
+    if (!game || !game->Level().TryGetLevelCollection(language, collection) || !collection) return nullptr;
     QuestionDic dic;
     int levelIndex = 0;
     for (const auto& chapter : collection->Chapters()) {

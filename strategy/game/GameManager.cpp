@@ -27,7 +27,8 @@ bool TryGetPassage(const BibleSource& source, const Bible::BibleCollection& coll
 }  // namespace
 
 bool GameManager::IsAutoEnterGame() const {
-    if (SystemManager::Strategy()->Guide().IsGuideComplete(Guide::GuideType::QuestionAndOptions)) return false;
+    auto* strategy = SystemManager::Strategy();
+    if (strategy && strategy->Guide().IsGuideComplete(Guide::GuideType::QuestionAndOptions)) return false;
     return SystemManager::Storage()->Application().Version().LaunchCount() < 2;
 }
 
@@ -35,7 +36,8 @@ bool GameManager::TryGetBookAnimationVerse(std::string& verse1, std::string& ver
     verse1.clear();
     verse2.clear();
     const Bible::BibleCollection* collection = nullptr;
-    if (!SystemManager::GameSystem()->Level()->TryGetBibleCollection(collection) || collection == nullptr) return false;
+    auto* games = SystemManager::GameSystem();
+    if (!games || !games->Level().TryGetBibleCollection(collection) || collection == nullptr) return false;
     const BibleSource first({0, 0, 2, 5}, {0, 0, 2, 5});
     const BibleSource second({0, 1, 13, 20}, {0, 1, 13, 21});
     std::string text1;

@@ -13,12 +13,13 @@ bool RateManager::IsRateShown() { return Data().IsRateShown(); }
 
 bool RateManager::CheckRate(::Orvane::Game::GameMode mode) {
     if (mode != ::Orvane::Game::GameMode::Normal || IsRateShown()) return false;
-    return SystemManager::Player()->GetCurrentLevel(::Orvane::Game::GameMode::Normal) >= 3;
+    auto* player = SystemManager::Player();
+    return player && player->GetCurrentLevel(::Orvane::Game::GameMode::Normal) >= 3;
 }
 
 void RateManager::ShowRate() {
     Data().SetIsRateShown(true);
-    SystemManager::Screens()->EnterView(UI::View::ViewType::Rate);
+    if (auto* screens = SystemManager::Screens()) screens->EnterView(UI::View::ViewType::Rate);
 }
 
 }  // namespace Orvane::Strategy::Rating

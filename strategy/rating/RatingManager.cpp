@@ -9,7 +9,8 @@ namespace Orvane::Strategy::Rating {
 Storage::StorageDatas::UserDatas::RatingData& RatingManager::Data() { return SystemManager::Storage()->UserData().Rating(); }
 
 RatingScore RatingManager::CalculateRatingScore(bool levelCompleted, bool itemUsed, bool oneTimePass, float totalTime) {
-    int streak = SystemManager::Strategy()->WinningStreak().CurrentInfo().winningStreakCount;
+    auto* strategy = SystemManager::Strategy();
+    int streak = strategy ? strategy->WinningStreak().CurrentInfo().winningStreakCount : 0;
     return RatingRule::GetRatingScore(levelCompleted, itemUsed, oneTimePass, totalTime, streak);
 }
 

@@ -81,7 +81,7 @@ std::string BibleQuotesManager::GetCurrentQuote() const {
     if (currentIndex < 0 || currentIndex >= static_cast<int>(sources.size())) return {};
     auto* game = SystemManager::GameSystem();
     const Bible::BibleCollection* collection = nullptr;
-    if (!game || !game->Level() || !game->Level()->TryGetBibleCollection(collection) || !collection) return {};
+    if (!game || !game->Level().TryGetBibleCollection(collection) || !collection) return {};
     const auto& source = sources[static_cast<std::size_t>(currentIndex)];
     std::string verse;
     if (!Bible::BibleUtility::TryGetVerse(BibleSource(source, source), *collection, verse)) return {};

@@ -65,13 +65,14 @@ WinningStreakInfo& WinningStreakManager::GetCurrentWinningStreakInfo() {
 }
 
 void WinningStreakManager::Win() {
-    auto* game = SystemManager::GameSystem()->Game();
-    if (game == nullptr || !game->IsNewLevel()) return;
+    auto* games = SystemManager::GameSystem();
+    if (!games || !games->Game().IsNewLevel()) return;
     auto& info = GetCurrentWinningStreakInfo();
     info.winningStreakCount = GameFramework::MathUtility::SaturatingAdd(info.winningStreakCount, 1);
-    auto* strategy = SystemManager::Strategy();
-    strategy->DailyTask().AddWinningStreak();
-    strategy->Leaderboard().AddWinningStreak();
+    if (auto* strategy = SystemManager::Strategy()) {
+        strategy->DailyTask().AddWinningStreak();
+        strategy->Leaderboard().AddWinningStreak();
+    }
     if (IsCanCollect()) uiReward = CalculateRewardCount(info.winningStreakCount, info.winningStreakGroupIndex);
     if (info.winningStreakCount >= info.winningStreakGroup.back()) {
         info.winningStreakGroup = GetNextGroup(info.winningStreakGroup);
@@ -82,9 +83,10 @@ void WinningStreakManager::Win() {
 void WinningStreakManager::Fail() {
     auto& info = GetCurrentWinningStreakInfo();
     info = WinningStreakInfo{0, 0, GetInitGroup(0)};
-    auto* strategy = SystemManager::Strategy();
-    strategy->DailyTask().ResetWinningStreak();
-    strategy->Leaderboard().ResetWinningStreak();
+    if (auto* strategy = SystemManager::Strategy()) {
+        strategy->DailyTask().ResetWinningStreak();
+        strategy->Leaderboard().ResetWinningStreak();
+    }
 }
 
 bool WinningStreakManager::IsCanCollect() {

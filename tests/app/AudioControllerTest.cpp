@@ -9,7 +9,9 @@
 #include "app/audio/AudioController.h"
 #include "core/notification/NotificationController.h"
 #include "engine/GameObject.h"
+#include "engine/MainThread.h"
 #include "engine/PreferenceStore.h"
+#include "engine/WorkerPool.h"
 #include "engine/ui/Button.h"
 #include "app/storage/StorageSystem.h"
 #include "records/SettingsData.h"
@@ -28,11 +30,17 @@ protected:
     static nlohmann::json StoredSettings() {
         return nlohmann::json::parse(Engine::PreferenceStore::Current().GetString("Orvane_User_Settings", "null"));
     }
+    // The clips decode on a worker and join on the main thread.
+    static void JoinClips() {
+        Engine::WorkerPool::WaitIdle();
+        Engine::MainThread::Drain();
+    }
     static auto& Settings() { return Orvane::SystemManager::Storage()->UserData().Settings(); }
 };
 
 TEST_F(AudioControllerTest, EveryTypeHasItsClipAndTheMusicWaitsForItsCall) {
     Launch();
+    JoinClips();
     AudioController* audio = AudioController::Instance();
     ASSERT_TRUE(audio && audio->IsInitialize());
     for (int type = 0; type <= static_cast<int>(SoundType::Countdown); ++type)
@@ -55,6 +63,7 @@ TEST_F(AudioControllerTest, EveryTypeHasItsClipAndTheMusicWaitsForItsCall) {
 TEST_F(AudioControllerTest, ADamagedClipLogsOneLineAndOnlyItsTypeIsSilent) {
     WriteFile("Orvane/Audio/ButtonClick.ogg", "OggS and then nothing a decoder could use");
     Launch();
+    JoinClips();
     AudioController* audio = AudioController::Instance();
     std::vector<std::string> lines;
     for (const auto& line : logged)

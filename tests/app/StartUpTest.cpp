@@ -145,12 +145,12 @@ TEST_F(StartUpTest, LoadingViewComesAfterEveryInitialisation) {
     MainController::Instance()->OnInitialized().Add([&] {
         checked = true;
         EXPECT_TRUE(Orvane::EventController::Instance()->IsInitialize());
-        EXPECT_TRUE(SystemManager::Analytics()->IsInitialize());
+        EXPECT_TRUE(SystemManager::Analytics().IsInitialize());
         EXPECT_TRUE(SystemManager::Player()->IsInitialize());
         EXPECT_TRUE(SystemManager::Strategy()->Initialized());
         EXPECT_TRUE(Orvane::AudioController::Instance()->IsInitialize());
         EXPECT_TRUE(Orvane::NotificationController::Instance()->IsInitialize());
-        EXPECT_TRUE(SystemManager::GameSystem()->Game()->IsInitialize());
+        EXPECT_TRUE(SystemManager::GameSystem()->Game().IsInitialize());
         EXPECT_TRUE(Orvane::UI::FloatUILayerController::Instance()->IsInitialize());
         EXPECT_TRUE(Orvane::UI::BookUILayerController::Instance()->IsInitialize());
         EXPECT_TRUE(SystemManager::UI()->View()->IsInitialize());

@@ -104,7 +104,7 @@ TEST(BibleReader, MalformedDocumentsFailWithThePosition) {
         {"bad number in skipped value", R"({"x": 01})", "expected ',' or '}'"},
         {"bad literal", R"({"x": nul})", "unexpected character"},
         {"bad skipped array", R"({"x": [1 2]})", "expected ',' or a closing bracket"},
-        {"invalid UTF-8", "{\"testaments\": [{\"name\": \"ab\xC3\"}]}", "invalid UTF-8 in a string at line 1, column 29"},
+        {"invalid UTF-8", "{\"testaments\": [{\"name\": \"ab\xC3\"}]}", "invalid UTF-8 at line 1, column 29"},
         {"overlong UTF-8 in a skipped string", "{\"x\": \"\xC0\xAF\"}", "invalid UTF-8"},
         {"surrogate UTF-8 in a verse", "{\"testaments\": [{\"books\": [{\"chapters\": [{\"verses\": [\"\xED\xA0\x80\"]}]}]}]}", "invalid UTF-8"},
         {"UTF-8 outside strings", "{\"x\": \xC3\xA9}", "unexpected character"},

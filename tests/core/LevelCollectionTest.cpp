@@ -26,7 +26,7 @@ protected:
         WriteBible(Language::French, "");
         // Korean: no files at all.
         Launch();
-        levels = SystemManager::GameSystem()->Level();
+        levels = &SystemManager::GameSystem()->Level();
     }
 
     // Starts a load and runs frames until its action has run (or a generous bound passes).

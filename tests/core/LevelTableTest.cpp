@@ -31,8 +31,29 @@ TEST(ParseCSV, Dialect) {
         {"unterminated quote runs to the end", "a,\"b,c", {{"a", "b,c"}}},
         {"lone comma row", ",", {{""}}},
         {"nothing", "", {}},
+        {"rows of different widths reuse no stale field", "a,b,c\nd\n,e\nf,g,h,i", {{"a", "b", "c"}, {"d"}, {"", "e"}, {"f", "g", "h", "i"}}},
+        {"stops found past sixteen bytes", "abcdefghijklmnopqrstu,\"vwxyz0123456789ABCDE\"\"F\"\nGHIJKLMNOPQRSTUVWXYZ",
+         {{"abcdefghijklmnopqrstu", "vwxyz0123456789ABCDE\"F"}, {"GHIJKLMNOPQRSTUVWXYZ"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(DataReader::ParseCSV(c.text), c.rows) << c.name;
+}
+
+TEST(DataReader, QuestionsOutliveTheirCollection) {
+    std::shared_ptr<Question> question;
+    std::shared_ptr<Option> answer;
+    {
+        auto collection = BibleDataReader().Parse(std::string_view("h\n1,John 3:16,Who {0}?,a long answer text here,b,c,d\n"), 4);
+        ASSERT_TRUE(collection);
+        question = collection->Chapters()[0].Levels()[0].Questions()[0];
+        answer = std::static_pointer_cast<CommonQuestion>(question)->FindAnswer();
+    }
+    // The file's arena stays while any of its questions or options does.
+    const auto& kept = static_cast<const CommonQuestion&>(*question);
+    EXPECT_EQ(kept.Text(), "Who {0}?");
+    EXPECT_EQ(kept.Image(), "John 3:16");
+    question.reset();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Joined(), "a long answer text here");
 }
 
 TEST(Utility, Split) {

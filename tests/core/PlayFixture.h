@@ -93,7 +93,7 @@ protected:
         systemManager = std::make_unique<Orvane::SystemManager>();
         systemManager->Initialize();
         bool loaded = false;
-        Orvane::SystemManager::GameSystem()->Level()->StartLoadLevelCollection({GameFramework::Localization::Language::English},
+        Orvane::SystemManager::GameSystem()->Level().StartLoadLevelCollection({GameFramework::Localization::Language::English},
                                                                                [&] { loaded = true; });
         for (int frame = 0; frame < 600 && !loaded; ++frame) Engine::Application::RunFrame();
         ASSERT_TRUE(loaded);
@@ -108,7 +108,7 @@ protected:
     }
 
     static Orvane::Player::PlayerManager& Player() { return *Orvane::SystemManager::Player(); }
-    static Orvane::Game::GameManager& Game() { return *Orvane::SystemManager::GameSystem()->Game(); }
+    static Orvane::Game::GameManager& Game() { return Orvane::SystemManager::GameSystem()->Game(); }
     static Orvane::Strategy::StrategyManager& Strategy() { return *Orvane::SystemManager::Strategy(); }
     static Orvane::UI::View::ViewElementSystem& View() { return *Orvane::SystemManager::UI()->View(); }
     static Orvane::Player::PlayerManager::LevelData& Normal() { return Player().GetLevelData(GameMode::Normal); }

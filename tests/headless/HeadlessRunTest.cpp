@@ -85,6 +85,18 @@ TEST_F(HeadlessRun, ABadScriptEndsNonZeroNamingTheLine) {
     EXPECT_NE(output.find("--frames needs a whole number"), std::string::npos) << output;
 }
 
+// await-view runs frames until the view is current, and fails naming it once time is up.
+TEST_F(HeadlessRun, AwaitViewWaitsForHomeAndNamesAViewThatNeverComes) {
+    WriteScript("await-view Home 10\nexpect-view Home\n");
+    EXPECT_EQ(Run("--script script.txt"), 0) << output;
+    WriteScript("await-view Win 0.2\n");
+    EXPECT_NE(Run("--script script.txt"), 0);
+    EXPECT_NE(output.find("await-view: no Win view within 0.2 s"), std::string::npos) << output;
+    WriteScript("await-view Home soon\n");
+    EXPECT_NE(Run("--script script.txt"), 0);
+    EXPECT_NE(output.find("0 to 60 seconds, not 'soon'"), std::string::npos) << output;
+}
+
 TEST_F(HeadlessRun, TwoLaunchesCountTwoAndKeepBothVersionCodes) {
     ASSERT_EQ(Run("--frames 120"), 0) << output;
     EXPECT_EQ(Stored("Orvane_Application_Version")["launchCount"], 1);

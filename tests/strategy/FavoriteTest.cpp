@@ -33,7 +33,7 @@ protected:
     // The stored question of book index `index`, as the level file holds it.
     static std::shared_ptr<CommonQuestion> Stored(int index) {
         const Orvane::Game::Level* level = nullptr;
-        EXPECT_TRUE(Orvane::SystemManager::GameSystem()->Level()->TryGetLevel(Language::English, GameMode::Normal, index / 3, level));
+        EXPECT_TRUE(Orvane::SystemManager::GameSystem()->Level().TryGetLevel(Language::English, GameMode::Normal, index / 3, level));
         return std::dynamic_pointer_cast<CommonQuestion>(level->Questions()[static_cast<std::size_t>(index % 3)]);
     }
     // The question as the player saw it: options in reverse order.

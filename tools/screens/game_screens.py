@@ -6,11 +6,13 @@ PALETTES = {
     "Normal": dict(title="#FFE08A", text="#3A2A14", ref="#8B5A1E", index="#B07A2A", textOff="#3A2A1466", number="#7A4A12",
                    numberOutline="#FFF3D6", price="#FFFFFF", letter="#B07A2A", outline="#00000066",
                    ribbon="#FFFFFF", ribbonOutline="#8A4B12", sub="#8B5A1E", body="#3A2A14", homeTitle="#FFFFFF", homeSub="#8B5A1E",
-                   button="#FFFFFF", buttonOutline="#00000055"),
+                   button="#FFFFFF", buttonOutline="#00000055",
+                   # Solid edges keep light titles and counts readable on the pale sky and gold tags.
+                   titleOutline="#6B3F0E", priceOutline="#7A4A12"),
     "New": dict(title="#FFFFFF", text="#2A2350", ref="#6A4FD0", index="#6A4FD0", textOff="#2A235066", number="#2A2350",
                 numberOutline="#FFFFFF", price="#FFFFFF", letter="#6A4FD0", outline="#00000066",
                 ribbon="#FFFFFF", ribbonOutline="#3B2A8A", sub="#6A4FD0", body="#2A2350", homeTitle="#FFFFFF", homeSub="#DCD3FF",
-                button="#FFFFFF", buttonOutline="#00000055"),
+                button="#FFFFFF", buttonOutline="#00000055", titleOutline="#00000066", priceOutline="#00000066"),
 }
 
 def sp(theme, name): return f"Orvane/Sprites/{theme}/{name}.svg"
@@ -81,12 +83,16 @@ def game(theme):
              {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"},
              {"type": "optionButton", "background": ".", "letter": "Letter", "text": "Text",
               "sprites": [sp(theme, n) for n in ("OptionNormal", "OptionRight", "OptionWrong", "OptionDisabled")],
+              "mark": "Mark", "markSprites": [sp(theme, "IconCheck"), sp(theme, "IconCross")],
               "textColor": c["text"], "disabledTextColor": c["textOff"],
               **({"shadows": ["Letter", "Text"], "normalShadowColor": "#6A4FD055", "validShadowColor": "#1E7A3C99",
                   "invalidShadowColor": "#A3322A99"} if theme == "New" else {})}],
             [node("Letter", {"anchor": [0, 0.5], "anchoredPosition": [90, 4], "sizeDelta": [110, 110]}, [text("A:", 56, c["letter"], **shadow)]),
              node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 4], "sizeDelta": [700, 120]},
-                  [text("", 56, c["text"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56, **shadow)])]))
+                  [text("", 56, c["text"], wrap=True, bestFit=True, bestFitMinSize=34, bestFitMaxSize=56, **shadow)]),
+             # The check or cross of an answered option, so right and wrong differ by more than colour.
+             node("Mark", {"anchor": [1, 0.5], "anchoredPosition": [-72, 4], "sizeDelta": [96, 96]},
+                  [image(sp(theme, "IconCheck"), raycastTarget=False)])]))
     def item(name, icon, handler, x):
         return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 200], "sizeDelta": [176, 176]},
             [image(sp(theme, "ButtonItem")),
@@ -97,7 +103,7 @@ def game(theme):
                   [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
                   [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [34, 0], "sizeDelta": [44, 44]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
                    node("Count", {"anchor": [0.5, 0.5], "anchoredPosition": [18, 2], "sizeDelta": [110, 56]},
-                        [text("", 40, c["price"], outlineWidth=3, outlineColor=c["outline"])])])])
+                        [text("", 40, c["price"], outlineWidth=4, outlineColor=c["priceOutline"])])])])
     timer = countdown(theme, c, {"anchor": [0.5, 1], "anchoredPosition": [0, -300], "sizeDelta": [200, 200]}, 25, 92)
     card = node("QuestionArea", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 300], "sizeDelta": [980, 470]},
         [sliced(sp(theme, "PanelQuestion"), [80, 80, 80, 80], raycastTarget=False),
@@ -122,7 +128,7 @@ def game(theme):
               [{"type": "canvasGroup", "alpha": 0, "interactable": False, "blocksRaycasts": False},
                image(sp(theme, "ButtonBible")), {"type": "bibleSourceButton", "variant": "video", "animated": theme == "New"}] + button("OnClickBibleSource"),
               [node("Free", {"anchor": [0.5, 0], "anchoredPosition": [0, -4], "sizeDelta": [150, 50]},
-                    [text("Free", 34, c["price"], outlineWidth=3, outlineColor=c["outline"])]),
+                    [text("Free", 34, c["price"], outlineWidth=4, outlineColor=c["priceOutline"])]),
                node("Video", {"anchor": [1, 1], "anchoredPosition": [-14, -14], "sizeDelta": [56, 56]}, [image(sp(theme, "IconVideo"), raycastTarget=False)], active=False)])
     area = node("InteractableArea", {"stretch": True}, [{"type": "canvasGroup"}],
         [node("ButtonPause", {"anchor": [0, 1], "anchoredPosition": [110, -110], "sizeDelta": [144, 144]},
@@ -136,7 +142,7 @@ def game(theme):
     root = node("Game", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
         [
          node("TextLevel", {"anchor": [0.5, 1], "anchoredPosition": [0, -110], "sizeDelta": [400, 110]},
-              [text("Level 1", 68, c["title"], outlineWidth=5, outlineColor=c["outline"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=68)]),
+              [text("Level 1", 68, c["title"], outlineWidth=6, outlineColor=c["titleOutline"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=68)]),
          timer, counter(theme, c), area,
          node("Particles", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 300], "sizeDelta": [10, 10]},
               [{"type": "particles", "sprite": sp(theme, "IconStar"), "looping": False, "playOnAwake": False, "duration": 0.4,
@@ -290,7 +296,7 @@ def recovery(theme):
         [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
         [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [40, 0], "sizeDelta": [54, 54]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
          node("TextGemRecovery", {"anchor": [0.5, 0.5], "anchoredPosition": [22, 2], "sizeDelta": [110, 66]},
-              [text("80", 46, c["price"], outlineWidth=3, outlineColor=c["outline"])])]))
+              [text("80", 46, c["price"], outlineWidth=4, outlineColor=c["priceOutline"])])]))
     video = wide_button(theme, c, "ButtonRecovery", "ButtonPrimary", "IconVideo", "Continue", "Continue", "OnClickVideoRecovery", -90, 640, 180)
     video["active"] = False
     no = wide_button(theme, c, "ButtonNo", "ButtonSecondary", None, "No, thanks", "No, thanks", "OnClickNo", 0, 560, 140)

@@ -178,10 +178,16 @@ write(f"{OUT}/Common/Toast.json", {"root": node("Toast", at(0, 420, 860, 140, an
       "normalColor": "#FFFFFF", "newColor": "#FFFFFF"}, spr("ToastBackground", raycastTarget=False)],
     [node("Message", {"stretch": True, "sizeDelta": [-60, 0]}, [txt("", 44, "#FFFFFF", wrap=True)])])})
 
+# The colour each background picture blends into at its sides: the bars beside the UI in a
+# window wider than the portrait layout.
+BACKGROUND_SIDE_COLORS = {("Normal", "Loading"): "#F9DFA8", ("Normal", "Game"): "#F4E3C0",
+                          ("New", "Loading"): "#4B2DB0", ("New", "Game"): "#3C2A9E"}
 for theme, t in THEMES.items():
     CURRENT["theme"] = theme
     for kind in ["Loading", "Game"]:
-        write(f"{OUT}/Background/{theme}/{kind}.json", {"root": node(kind, STRETCH, [spr("Background" + kind, raycastTarget=False)])})
+        write(f"{OUT}/Background/{theme}/{kind}.json", {"root": node(kind, STRETCH, [
+            spr("Background" + kind, raycastTarget=False),
+            {"type": "screenColor", "color": BACKGROUND_SIDE_COLORS[(theme, kind)]}])})
 
 if STALE:
     print("These templates differ from the layouts in tools/screens (edit the layouts, then run "

@@ -22,7 +22,7 @@ void BibleSourceButtonBase::OnInitialize() {
 
 void BibleSourceButtonBase::Click() {
     if (!IsShow()) return;
-    if (auto* game = SystemManager::GameSystem(); game && game->Game()) game->Game()->BibleSourceClick();
+    if (auto* game = SystemManager::GameSystem(); game) game->Game().BibleSourceClick();
     OnClick();
 }
 
@@ -37,7 +37,7 @@ void BibleSourceButtonBase::UpdateState(bool) {
 void BibleSourceButtonBase::ShowBibleSource() {
     auto* game = SystemManager::GameSystem();
     auto* strategy = SystemManager::Strategy();
-    if (!game || !game->Game() || !game->Game()->CurrentBibleSource() || !strategy) return;
+    if (!game || !game->Game().CurrentBibleSource() || !strategy) return;
     const auto& tip = strategy->Contrast().BibleTip();
     if (!tip.IsEnable()) return;
     // The passage opens in the Bible popup or on the Bible page with the answer hidden

@@ -21,7 +21,7 @@ void CorrectCountArea::OnCopied(const Engine::CloneMap& map) {
 void CorrectCountArea::OnInitialize() {
     GameFrameworkBehaviour::OnInitialize();
     auto* system = SystemManager::GameSystem();
-    auto* game = system ? system->Game() : nullptr;
+    auto* game = system ? &system->Game() : nullptr;
     UpdateUI(game ? game->CorrectCount() : 0, game ? game->WrongCount() : 0, true);
 }
 
@@ -33,7 +33,7 @@ void CorrectCountArea::OnDestroy() {
 
 void CorrectCountArea::UpdateUI() {
     auto* system = SystemManager::GameSystem();
-    if (auto* game = system ? system->Game() : nullptr) UpdateUI(game->CorrectCount(), game->WrongCount(), false);
+    if (auto* game = system ? &system->Game() : nullptr) UpdateUI(game->CorrectCount(), game->WrongCount(), false);
 }
 
 void CorrectCountArea::UpdateUI(int correctCount, int wrongCount, bool immediate) {

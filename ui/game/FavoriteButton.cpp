@@ -13,7 +13,7 @@ using Strategy::Favorite::FavoriteType;
 namespace {
 Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
-    return game ? game->Game() : nullptr;
+    return game ? &game->Game() : nullptr;
 }
 }  // namespace
 

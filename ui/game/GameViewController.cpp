@@ -35,13 +35,17 @@ Engine::WeakRef<T> Optional(Engine::UI::TemplateBinding& binding, const std::str
 const Engine::Color RightColor(0.18f, 0.55f, 0.24f, 1);
 const Engine::Color WrongColor(0.75f, 0.22f, 0.17f, 1);
 
-constexpr Engine::Key OptionKeys[] = {Engine::Key::Digit1, Engine::Key::Digit2, Engine::Key::Digit3, Engine::Key::Digit4};
+// Each option answers to its number and to the letter it shows.
+constexpr Engine::Key OptionKeys[][2] = {{Engine::Key::Digit1, Engine::Key::A},
+                                         {Engine::Key::Digit2, Engine::Key::B},
+                                         {Engine::Key::Digit3, Engine::Key::C},
+                                         {Engine::Key::Digit4, Engine::Key::D}};
 
 }  // namespace
 
 Orvane::Game::GameManager* GameViewController::Manager() {
     auto* game = SystemManager::GameSystem();
-    return game ? game->Game() : nullptr;
+    return game ? &game->Game() : nullptr;
 }
 
 bool GameViewController::IsCurrentView(ViewType type) {
@@ -296,10 +300,10 @@ void GameViewController::FollowApplication() {
 
 void GameViewController::Update() {
     ViewElementController::Update();
-    // Keys 1 to 4 tap the options while the screen takes input.
+    // Keys 1 to 4 (and A to D) tap the options while the screen takes input.
     if (!IsCurrentAndInteractable()) return;
     for (int i = 0; i < OptionCount; ++i)
-        if (Engine::Input::GetKeyDown(OptionKeys[i]))
+        if (Engine::Input::GetKeyDown(OptionKeys[i][0]) || Engine::Input::GetKeyDown(OptionKeys[i][1]))
             if (auto* option = optionButtons[i].Get(); option && option->Enable()) {
                 option->OnClick();
                 return;

@@ -23,7 +23,7 @@ using Engine::Tween::Ease;
 namespace {
 Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
-    return game ? game->Game() : nullptr;
+    return game ? &game->Game() : nullptr;
 }
 }  // namespace
 
@@ -36,17 +36,22 @@ OptionButton::OptionButton(const OptionButton& other)
       backgroundColors(other.backgroundColors),
       textColors(other.textColors),
       shadowColors(other.shadowColors),
-      shadows(other.shadows) {}
+      shadows(other.shadows),
+      mark(other.mark),
+      markSprites(other.markSprites) {}
 
 void OptionButton::OnCopied(const Engine::CloneMap& map) {
     background = map.Map(background.Get());
     for (auto& shadow : shadows) shadow = map.Map(shadow.Get());
     textLetter = map.Map(textLetter.Get());
     textOption = map.Map(textOption.Get());
+    mark = map.Map(mark.Get());
 }
 
 void OptionButton::Awake() {
     GameFrameworkBehaviour::Awake();
+    if (auto* image = mark.Get(); image && image->Owner())
+        image->Owner()->SetActive(currentState == State::Valid || currentState == State::Invalid);
     if (auto* button = GetComponent<Engine::UI::Button>()) click = button->OnClick().Subscribe([this] { OnClick(); });
 }
 
@@ -69,6 +74,11 @@ void OptionButton::UpdateContent() {
     if (currentState != State::Disabled)
         for (auto& shadow : shadows)
             if (auto* text = shadow.Get()) text->SetShadow(true, text->ShadowOffset(), shadowColors[state]);
+    if (auto* image = mark.Get()) {
+        const bool answered = currentState == State::Valid || currentState == State::Invalid;
+        if (answered) image->SetSpriteName(markSprites[currentState == State::Valid ? 0 : 1]);
+        if (image->Owner()) image->Owner()->SetActive(answered);
+    }
     if (auto* button = GetComponent<Engine::UI::Button>()) button->SetInteractable(currentState != State::Disabled);
     const Engine::Color color = textColors[currentState == State::Disabled ? 1 : 0];
     if (auto* letter = textLetter.Get()) {
@@ -218,6 +228,16 @@ void OptionButton::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObj
     });
     build.Reference(s, "letter", node, [option](GameObject& target) { option->textLetter = target.GetComponent<Engine::UI::Text>(); });
     build.Reference(s, "text", node, [option](GameObject& target) { option->textOption = target.GetComponent<Engine::UI::Text>(); });
+    // A right or wrong answer shows a mark as well as its colour.
+    if (s.Has("mark")) {
+        build.Reference(s, "mark", node, [option, &build](GameObject& target) {
+            option->mark = target.GetComponent<Engine::UI::Image>();
+            if (!option->mark) build.Fail("optionButton: the mark '" + target.Name() + "' has no image");
+        });
+        std::vector<std::string> marks = s.Strings("markSprites");
+        if (marks.size() != 2) s.Fail("markSprites", "needs the right and the wrong mark");
+        option->markSprites = {marks[0], marks[1]};
+    }
     // The new theme: the texts named in "shadows" take the shadow colour of the state.
     const char* shadowKeys[] = {"normalShadowColor", "validShadowColor", "invalidShadowColor"};
     for (std::size_t i = 0; i < 3; ++i) option->shadowColors[i] = s.Colour(shadowKeys[i], option->shadowColors[i]);

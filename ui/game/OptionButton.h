@@ -51,6 +51,9 @@ public:
     // The new theme: text shadows (`shadows`) take the colour of Normal, Valid or Invalid.
     std::array<Engine::Color, 3> shadowColors{Engine::Color(0, 0, 0, 0.5f), Engine::Color(0, 0, 0, 0.5f), Engine::Color(0, 0, 0, 0.5f)};
     std::vector<Engine::WeakRef<Engine::UI::Text>> shadows;
+    // Shown once answered: the right mark (check) or the wrong one (cross); hidden otherwise.
+    Engine::WeakRef<Engine::UI::Image> mark;
+    std::array<std::string, 2> markSprites;
 
 protected:
     void OnCopied(const Engine::CloneMap& map) override;

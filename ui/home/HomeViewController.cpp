@@ -43,8 +43,8 @@ void HomeViewController::UpdateLevelText() {
 void HomeViewController::OnClickLevel() {
     auto* player = SystemManager::Player();
     auto* game = SystemManager::GameSystem();
-    if (!player || !game || !game->Game()) return;
-    if (!game->Game()->StartGame(::Orvane::Game::GameMode::Normal, player->GetCurrentLevel(::Orvane::Game::GameMode::Normal), 0, true))
+    if (!player || !game) return;
+    if (!game->Game().StartGame(::Orvane::Game::GameMode::Normal, player->GetCurrentLevel(::Orvane::Game::GameMode::Normal), 0, true))
         UI::Toast::ShowNothingToPlay();
 }
 

@@ -85,8 +85,8 @@ void LoadingViewController::LoadLevelCollections() {
     if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
         for (const auto& info : localization->GetKnownLanguages()) languages.push_back(info.Language());
     Engine::WeakRef<LoadingViewController> self(this);
-    if (auto* game = SystemManager::GameSystem(); game && game->Level() && !languages.empty()) {
-        game->Level()->StartLoadLevelCollection(languages, [self] {
+    if (auto* game = SystemManager::GameSystem(); game && !languages.empty()) {
+        game->Level().StartLoadLevelCollection(languages, [self] {
             if (self) self->isLevelCollectionLoaded = true;
         });
     } else {
@@ -95,10 +95,9 @@ void LoadingViewController::LoadLevelCollections() {
 }
 
 void LoadingViewController::CheckConnection() {
-    if (auto* analytics = SystemManager::Analytics())
-        analytics->LogNetworkConnect(GameFramework::Platform::PlatformUtility::IsInternetAvailable());
+    SystemManager::Analytics().LogNetworkConnect(GameFramework::Platform::PlatformUtility::IsInternetAvailable());
     WebConnectionChecker::Check(WebConnectionChecker::DefaultUrl(), connectionCheckTimeout, [](bool useable) {
-        if (auto* analytics = SystemManager::Analytics()) analytics->LogNetworkUseable(useable);
+        SystemManager::Analytics().LogNetworkUseable(useable);
     });
 }
 

@@ -19,7 +19,7 @@ namespace Orvane::UI::View {
 namespace {
 Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
-    return game ? game->Game() : nullptr;
+    return game ? &game->Game() : nullptr;
 }
 
 template <typename T>

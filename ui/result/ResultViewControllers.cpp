@@ -23,7 +23,7 @@ using Orvane::Game::GameMode;
 
 Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
-    return game ? game->Game() : nullptr;
+    return game ? &game->Game() : nullptr;
 }
 
 }  // namespace

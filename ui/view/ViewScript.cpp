@@ -1,5 +1,6 @@
 #include "ui/view/ViewScript.h"
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,29 @@ void ExpectView(Engine::ScriptCall& call) {
     if (system->CurrentViewType() != expected)
         call.Fail("expect-view: the current view is " + std::string(ToString(system->CurrentViewType())) + ", not " +
                   call.Arg(0));
+}
+
+// await-view TYPE SECONDS: frames run until TYPE is the current view, or fail once SECONDS of
+// real time have passed (start-up work on workers finishes in real time).
+void AwaitView(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(2, 2)) return;
+    ViewType expected;
+    if (!TryParseViewType(call.Arg(0), expected)) return call.Fail("await-view: no view type '" + call.Arg(0) + "'");
+    double seconds = 0;
+    try {
+        std::size_t used = 0;
+        seconds = std::stod(call.Arg(1), &used);
+        if (used != call.Arg(1).size() || !(seconds > 0 && seconds <= 60)) throw std::invalid_argument(call.Arg(1));
+    } catch (const std::exception&) {
+        return call.Fail("await-view: 0 to 60 seconds, not '" + call.Arg(1) + "'");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        ViewElementSystem* system = System();
+        if (system && system->HasCurrentView() && system->CurrentViewType() == expected) return;
+        if (std::chrono::steady_clock::now() > deadline) return call.Fail("await-view: no " + call.Arg(0) + " view within " + call.Arg(1) + " s");
+        Engine::Application::RunFrame();
+    }
 }
 
 // expect-views TYPE N: N views of TYPE on the view stack.
@@ -95,7 +119,7 @@ void Answer(Engine::ScriptCall& call) {
 void Play(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
     auto* games = SystemManager::GameSystem();
-    Orvane::Game::GameManager* game = games ? games->Game() : nullptr;
+    Orvane::Game::GameManager* game = games ? &games->Game() : nullptr;
     if (!game) return call.Fail("play: no game manager");
     bool started = false;
     if (call.Arg(0) == "daily") started = game->StartDailyChallenge(false);
@@ -110,6 +134,7 @@ void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
+    Engine::ScriptCommands::Register("await-view", AwaitView);
     Engine::ScriptCommands::Register("answer", Answer);
 }
 

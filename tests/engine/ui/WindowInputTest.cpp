@@ -9,6 +9,8 @@
 #include "UiFixture.h"
 #include "engine/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 
@@ -33,7 +35,11 @@ void PushButton(Uint32 type, int x, int y) {
 // window's frame can be saved as a screenshot.
 TEST_F(WindowInput, MouseClicksReachButtonsAndTheWindowFrameCanBeSaved) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    auto platform = CreateSdlPlatform(WindowSettings{"test", 180, 320});
+    WindowSettings settings;
+    settings.title = "test";
+    settings.width = 180;
+    settings.height = 320;
+    auto platform = CreateSdlPlatform(settings);
     ASSERT_NE(platform, nullptr);
     Application::SetPlatform(platform.get());
     Screen::Attach(platform->Renderer());
@@ -73,6 +79,77 @@ TEST_F(WindowInput, MouseClicksReachButtonsAndTheWindowFrameCanBeSaved) {
     auto pixels = platform->Renderer()->ReadPixels();
     ASSERT_NE(pixels, nullptr);
     EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 90, 240), 240, 120, 40));
+
+    Application::SetPlatform(nullptr);
+    Screen::Attach(nullptr);
+    platform.reset();
+}
+
+// A window wider than the portrait layout: the UI keeps its shape in the middle (bars at the
+// sides), clicks are read in its pixels, and a frame that repeats the last one is not drawn again.
+TEST_F(WindowInput, AWideWindowKeepsThePortraitLayoutBetweenBarsAndDrawsOnlyChangedFrames) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowSettings settings;
+    settings.title = "test";
+    settings.width = 640;
+    settings.height = 320;
+    auto platform = CreateSdlPlatform(settings);
+    ASSERT_NE(platform, nullptr);
+    auto* sdl = static_cast<SdlPlatform*>(platform.get());
+    Application::SetPlatform(platform.get());
+    Screen::Attach(platform->Renderer());
+    Screen::InstallRenderHook();
+    EventSystem::Install();
+
+    auto* root = RectTransform::Create("Canvas");
+    root->Owner()->AddComponent<CanvasScaler>();
+    root->Owner()->AddComponent<Canvas>();
+    auto* image = Box("Play", root, {600, 240}, {0, 0}, Color::FromRgba8(240, 120, 40));
+    int clicks = 0;
+    image->Owner()->AddComponent<Button>()->OnClick().Add([&] { ++clicks; });
+    Application::RunFrame();
+    EXPECT_EQ(sdl->DrawArea(), (Viewport{230, 0, 180, 320}));
+    EXPECT_EQ(Screen::Size(), Vector2(180, 320));
+
+    PushButton(SDL_MOUSEBUTTONDOWN, 100, 160);  // in the left bar
+    PushButton(SDL_MOUSEBUTTONUP, 100, 160);
+    Application::RunFrame();
+    EXPECT_EQ(clicks, 0);
+    PushButton(SDL_MOUSEBUTTONDOWN, 320, 160);  // the window's middle is the layout's middle
+    PushButton(SDL_MOUSEBUTTONUP, 320, 160);
+    Application::RunFrame();
+    EXPECT_EQ(clicks, 1);
+
+    auto* renderer = static_cast<Render::SdlRenderer*>(platform->Renderer());
+    long long shown = renderer->FramesShown(), repeated = renderer->FramesRepeated();
+    Application::RunFrames(3);
+    EXPECT_EQ(renderer->FramesShown(), shown);
+    EXPECT_EQ(renderer->FramesRepeated(), repeated + 3);
+    image->SetColor(Color::FromRgba8(40, 120, 240));
+    Application::RunFrame();
+    EXPECT_EQ(renderer->FramesShown(), shown + 1) << "a changed frame is drawn";
+    renderer->Invalidate();
+    Application::RunFrame();
+    EXPECT_EQ(renderer->FramesShown(), shown + 2) << "after an exposure the same frame is drawn again";
+    auto pixels = renderer->ReadPixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->w, 180);
+
+    // Fullscreen and back: the window returns to its size, which is what is kept.
+    sdl->ToggleFullscreen();
+    EXPECT_TRUE(sdl->IsFullscreen());
+    EXPECT_TRUE(sdl->CurrentPlacement().fullscreen);
+    Application::RunFrame();
+    sdl->ToggleFullscreen();
+    Application::RunFrame();
+    EXPECT_FALSE(sdl->IsFullscreen());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdl->Window(), &w, &h);
+    EXPECT_EQ(w, 640);
+    EXPECT_EQ(h, 320);
+    EXPECT_EQ(sdl->CurrentPlacement().width, 640);
+    EXPECT_FALSE(sdl->CurrentPlacement().fullscreen);
+    EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 90, 160), 40, 120, 240));
 
     Application::SetPlatform(nullptr);
     Screen::Attach(nullptr);
