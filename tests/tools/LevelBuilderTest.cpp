@@ -10,6 +10,7 @@
 #include "tools/common/WordForms.h"
 #include "tools/level-builder/FactQuestions.h"
 #include "tools/level-builder/LevelBuilder.h"
+#include "tools/level-builder/WordUse.h"
 
 namespace fs = std::filesystem;
 using namespace Orvane::Tools;
@@ -231,7 +232,8 @@ TEST(WordForms, AWrongOptionKeepsTheAnswersForm) {
         {"English", "horsemen", "chariots", true}, {"English", "horsemen", "prison", false},
         {"English", "evening", "raging", false},  {"English", "terrible", "honourable", true},
         {"English", "terrible", "multitude", false}, {"English", "sawest", "spakest", true},
-        {"English", "sawest", "doest", false},    {"Spanish", "predicamos", "subiremos", false},
+        {"English", "sawest", "doest", false},    {"English", "leddest", "madest", true},
+        {"English", "leddest", "puttest", false},    {"Spanish", "predicamos", "subiremos", false},
         {"Spanish", "dijeron", "hablaron", true},
         {"Spanish", "hermano", "siervo", true},   {"Spanish", "hermano", "hermana", false},
         {"Spanish", "siervos", "hijos", true},    {"Spanish", "siervos", "siervas", false},
@@ -327,4 +329,87 @@ TEST_F(LevelBuilderTest, LevelsKeepTheBalanceAndMixFactsThrough) {
     for (const auto& [word, uses] : wrong) EXPECT_LE(uses, 8) << word;
     EXPECT_EQ(perBook.size(), bible->books.size()) << "every book gives questions";
     EXPECT_LE(perBook[psalms], static_cast<int>(0.08 * questions.size()));
+}
+
+TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
+    WordLists lists;
+    std::string error;
+    ASSERT_TRUE(WordLists::ParseUsage("[adjective-before]\nvery\nis\n[noun-before]\nhis\n[verb-before]\nshall\n[place-before]\ncity of\nin\n"
+                                      "[person-before]\nson of\n[person-after]\nbegat\n",
+                                      lists, error))
+        << error;
+    WordUse use(lists.usage);
+    for (const char* verse : {"His servants were very strong.", "The man is strong, and his servants rest.",
+                              "The dead is dead, very dead, in his grave and his grave.", "Abel begat Enos; the son of Abel dwelt in Abel.",
+                              "They came to the city of Abel, and Abel begat sons.", "Lot the son of Haran went to Haran.",
+                              "In Egypt, in Egypt, in Egypt; the son of Egypt.", "Moses begat Gershom in Midian.",
+                              "They shall watch; his watch shall watch; they shall feast in his feast, his feast."}) {
+        use.Add(Text::Tokenize(verse));
+    }
+    struct Case {
+        const char* a;
+        const char* b;
+        bool clash;
+    } cases[] = {
+        {"servants", "strong", true},  // nouns against adjectives
+        {"servants", "grave", false},  // both nouns
+        {"strong", "dead", false},     // both read as adjectives
+        {"servants", "rest", false},   // "rest" is marked once only: no class
+        {"watch", "servants", true},   // mostly a verb against a noun
+        {"watch", "feast", false},     // both used either way
+    };
+    for (const auto& c : cases) EXPECT_EQ(use.ClassesClash(c.a, c.b), c.clash) << c.a << " / " << c.b;
+    const auto tokens = Text::Tokenize("They shall watch.");
+    EXPECT_TRUE(use.AfterVerbMarker(tokens, 2));
+    EXPECT_FALSE(use.AfterVerbMarker(tokens, 1));
+    EXPECT_TRUE(use.PersonAndPlace("Abel"));    // begat, son of / in, city of
+    EXPECT_FALSE(use.PersonAndPlace("Haran"));  // once each: too little to tell
+    EXPECT_FALSE(use.PersonAndPlace("Egypt"));  // a place spoken of once as a father
+    EXPECT_FALSE(use.PersonAndPlace("Moses"));
+}
+
+TEST(WordLists, NearSynonymsAreGroupedAndAMalformedUsageFileNamesItsLine) {
+    WordLists lists;
+    std::string error;
+    ASSERT_TRUE(WordLists::ParseUsage("# groups\n[synonyms]\npursued followed\nslew killed\n", lists, error)) << error;
+    EXPECT_TRUE(lists.Synonyms("pursued", "followed"));
+    EXPECT_FALSE(lists.Synonyms("pursued", "killed"));
+    EXPECT_FALSE(lists.Synonyms("pursued", "fled"));
+    EXPECT_FALSE(WordLists::ParseUsage("pursued followed\n", lists, error));
+    EXPECT_NE(error.find("Usage.txt:1"), std::string::npos) << error;
+    EXPECT_FALSE(WordLists::ParseUsage("[synonym]\n", lists, error));
+    EXPECT_NE(error.find("unknown section"), std::string::npos) << error;
+}
+
+TEST_F(LevelBuilderTest, HandWrittenQuestionsMustHaveTheirAnswerInTheirPassage) {
+    struct Case {
+        const char* json;
+        const char* problem;  // empty: builds
+    } cases[] = {
+        {R"([{"source": "Genesis 6:14", "text": "Who built an ark?", "options": ["Noah", "Moses", "Abraham", "Jonah"]}])",
+         "\"Noah\" that is not in Genesis 6:14"},
+        {R"([{"source": "Genesis 6:13-14", "text": "Who built an ark?", "options": ["Noah", "Moses", "Abraham", "Jonah"]}])", ""},
+        {R"([{"source": "Genesis 9:13", "evidence": "my bow", "text": "What did God set in the cloud?",
+              "options": ["A bow", "A star", "A dove", "A pillar"]}])", ""},
+        {R"([{"source": "Genesis 9:13", "evidence": "a rainbow", "text": "What did God set in the cloud?",
+              "options": ["A bow", "A star", "A dove", "A pillar"]}])", "evidence \"a rainbow\""},
+        {R"([{"source": "Genesis 9:13", "summary": true, "text": "What did God set in the cloud?",
+              "options": ["A bow", "A star", "A dove", "A pillar"]}])", ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto handWritten = LevelBuilder::ParseHandWritten(c.json, error);
+        ASSERT_TRUE(handWritten) << error;
+        auto questions = LevelBuilder::Build(*bible, *wordLists, *handWritten, {}, {4, 3}, error);
+        if (*c.problem) {
+            EXPECT_FALSE(questions) << c.json;
+            EXPECT_NE(error.find("hand-written question 1"), std::string::npos) << error;
+            EXPECT_NE(error.find(c.problem), std::string::npos) << error;
+        } else {
+            EXPECT_TRUE(questions) << error;
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(LevelBuilder::ParseHandWritten(R"([{"source": "Genesis 9:13", "evidence": 3, "text": "t", "options": []}])", error));
+    EXPECT_NE(error.find("\"evidence\" is not a text"), std::string::npos) << error;
 }

@@ -118,6 +118,11 @@ std::string English(std::u32string_view w) {
     // "sawest", "spakest", "broughtest": a past tense of the second person.
     if (w.size() > 5 && EndsWith(w, U"est")) {
         std::u32string stem(w.substr(0, w.size() - 3));
+        // "leddest": the consonant doubled before the ending.
+        if (stem.size() > 2 && stem.back() == stem[stem.size() - 2] && !HasVowel(stem.substr(stem.size() - 1)) &&
+            EnglishPasts().count(stem.substr(0, stem.size() - 1))) {
+            return "past-est";
+        }
         if (EnglishPasts().count(stem) || EnglishPasts().count(stem + U"e") || EndsWith(stem, U"ed")) return "past-est";
     }
     for (std::u32string_view end : {U"eth", U"est", U"ing", U"ed", U"ly"}) {

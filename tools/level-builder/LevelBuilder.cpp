@@ -1,5 +1,7 @@
 #include "tools/level-builder/LevelBuilder.h"
 
+#include "tools/level-builder/FactQuestions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -85,6 +87,20 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::ParseHandWritten(const st
         QuizQuestion q;
         q.reference = item["source"].get<std::string>();
         q.text = item["text"].get<std::string>();
+        if (item.contains("evidence")) {
+            if (!item["evidence"].is_string()) {
+                error = where + "\"evidence\" is not a text";
+                return std::nullopt;
+            }
+            q.evidence = item["evidence"].get<std::string>();
+        }
+        if (item.contains("summary")) {
+            if (!item["summary"].is_boolean()) {
+                error = where + "\"summary\" is not true or false";
+                return std::nullopt;
+            }
+            q.summary = item["summary"].get<bool>();
+        }
         for (const auto& option : item["options"]) {
             std::vector<std::string> parts;
             if (option.is_string()) {
@@ -167,13 +183,25 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
 
     for (std::size_t i = 0; i < handWritten.size(); ++i) {
         auto problems = Check(handWritten[i], bible);
+        // A question without blanks states a fact: its passage must hold the answer, as for
+        // the fact files.
+        if (problems.empty() && CountBlanks(handWritten[i].text) == 0) {
+            FactQuestion fact;
+            fact.source = handWritten[i].reference;
+            fact.text = handWritten[i].text;
+            fact.evidence = handWritten[i].evidence;
+            fact.summary = handWritten[i].summary;
+            for (const auto& option : handWritten[i].options) fact.options.push_back(option.front());
+            problems = fact.Check(bible);
+        }
         if (!problems.empty()) {
-            error = "hand-written question " + std::to_string(i + 1) + " " + problems.front();
-            return std::nullopt;
+            error += (error.empty() ? "" : "; ") + ("hand-written question " + std::to_string(i + 1) + " " + problems.front());
+            continue;
         }
         opening.push_back(handWritten[i]);
         if (auto verse = bible.Find(handWritten[i].reference)) used.insert(*verse);
     }
+    if (!error.empty()) return std::nullopt;
     if (opening.size() > total) opening.resize(total);
 
     // Fact questions, easy to hard, the two testaments' files mixed within each difficulty;

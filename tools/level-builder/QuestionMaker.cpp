@@ -136,7 +136,8 @@ int CountBlanks(const std::string& text) {
     return static_cast<int>(seen.size());
 }
 
-QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : bible(bible), lists(lists) {
+QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
+    : bible(bible), lists(lists), use(lists.usage) {
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
@@ -165,6 +166,7 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
                             Hash(t.lower, tokens[i + 1].lower, tokens[i + 2].lower, tokens[i + 3].lower));
                     }
                 }
+                use.Add(tokens);
                 verses.push_back(std::move(tokens));
             }
         }
@@ -242,7 +244,7 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists) : b
         shape.beforeWord /= shape.count;
         shape.beforePause /= shape.count;
         ordinary.push_back(Ordinary{word, Text::Decode(word), std::log(1.0 + count), std::move(profile), shape,
-                                    FormOf(word)});
+                                    FormOf(word), use.UseOf(word)});
     }
     // Hash order differs between libraries; a sorted list keeps the output the same everywhere.
     std::sort(ordinary.begin(), ordinary.end(), [](const Ordinary& a, const Ordinary& b) { return a.word < b.word; });
@@ -356,6 +358,8 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     auto low = lowerCounts.find(token.lower);
     const bool ordinaryWord = low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
     if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end() && !ordinaryWord) {
+        // Abel the man or Abel the town: a player could not tell which the verse means.
+        if (use.PersonAndPlace(token.word)) return false;
         slot.kind = name->second;
         return true;
     }
@@ -422,7 +426,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         for (const auto& name : lists.namesByKind.at(slot.kind)) {
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
-                lists.SameBearer(name, answer.word) ||
+                lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
                 continue;
             }
@@ -446,14 +450,23 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     auto known = ordinaryIndex.find(answer.lower);
     const Profile* answerProfile = known == ordinaryIndex.end() ? nullptr : &ordinary[known->second].profile;
     std::vector<std::pair<double, std::string>> scored;
+    const WordUse::Use answerUse = use.UseOf(answer.lower);
+    const bool hasSynonyms = lists.synonymGroup.count(answer.lower) > 0;
+    const bool contentBefore = before && !lists.stopwords.count(*before);
+    const bool contentAfter = after && !lists.stopwords.count(*after);
+    // After "shall" or "may" only a plain verb reads: "cast" may be one, "smote" never.
+    const bool plainVerb = use.AfterVerbMarker(tokens, slot.token);
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
         if (!Offerable(word)) continue;
         if (joined.count(Hash(answer.lower, word))) continue;
+        // A near-synonym would fit too; a noun among adjectives (or the reverse) reads wrong.
+        if ((hasSynonyms && lists.Synonyms(answer.lower, word)) || WordUse::Clash(answerUse, ordinary[position].classUse))
+            continue;
+        if (plainVerb && ordinary[position].form.find("/past") != std::string::npos) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
-        if ((before && !lists.stopwords.count(*before) && twoWords.count(Hash(*before, word))) ||
-            (after && !lists.stopwords.count(*after) && twoWords.count(Hash(word, *after))))
+        if ((contentBefore && twoWords.count(Hash(*before, word))) || (contentAfter && twoWords.count(Hash(word, *after))))
             continue;
         if (answerProfile && Similarity(ordinary[position].profile, *answerProfile) < kMinSimilarity) continue;
         // Read after the word before the blank or before the word after it: the same part of

@@ -10,6 +10,7 @@
 #include "tools/level-builder/BibleText.h"
 #include "tools/common/Text.h"
 #include "tools/level-builder/WordLists.h"
+#include "tools/level-builder/WordUse.h"
 
 namespace Orvane::Tools {
 
@@ -43,6 +44,10 @@ struct QuizQuestion {
     std::vector<double> rarities;
     // Fact questions: the id of the fact file's entry, and 1..3 from its file.
     std::string factId;
+    // Hand-written questions without blanks: words of the passage that state the answer,
+    // where the answer is worded otherwise, or a summary checked by its reference only.
+    std::string evidence;
+    bool summary = false;
     bool IsFact() const { return !factId.empty(); }
 };
 
@@ -125,12 +130,15 @@ private:
         Profile profile;
         Shape shape;
         std::string form;  // WordForms::FormOf
+        WordUse::Use classUse;
     };
     std::vector<Ordinary> ordinary;  // ordinary words seen twice or more, sorted
     std::unordered_map<std::string, std::size_t> ordinaryIndex;
     // Hashes of every run of four words, lower-cased: a stand-in that makes such a run with
     // the verse's own words is read in that place somewhere, so it would fit.
     HashSet fourWords;
+    // Nouns against adjectives, and names used for both a person and a place.
+    WordUse use;
     HashSet twoWords;    // hashes of every pair of neighbouring words
     HashSet threeWords;  // hashes of every run of three words
     HashSet joined;      // pairs of words the Bible joins with "and", "or"

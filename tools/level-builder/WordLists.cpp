@@ -107,6 +107,49 @@ bool WordLists::ParseOpenings(const std::string& text, WordLists& into, std::str
     return true;
 }
 
+bool WordLists::ParseUsage(const std::string& text, WordLists& into, std::string& error) {
+    const std::map<std::string, std::vector<std::vector<std::string>>*> sections{
+        {"[adjective-before]", &into.usage.adjectiveBefore}, {"[noun-before]", &into.usage.nounBefore},
+        {"[verb-before]", &into.usage.verbBefore},
+        {"[place-before]", &into.usage.placeBefore},         {"[person-before]", &into.usage.personBefore},
+        {"[person-after]", &into.usage.personAfter},         {"[synonyms]", nullptr}};
+    bool inSection = false;
+    std::vector<std::vector<std::string>>* phrases = nullptr;
+    int group = 0;
+    for (auto& [number, line] : Lines(text)) {
+        if (line.front() == '[') {
+            auto it = sections.find(line);
+            if (it == sections.end()) {
+                error = "Usage.txt:" + std::to_string(number) + ": unknown section " + line;
+                return false;
+            }
+            inSection = true;
+            phrases = it->second;
+            continue;
+        }
+        if (!inSection) {
+            error = "Usage.txt:" + std::to_string(number) + ": a line before the first [section]";
+            return false;
+        }
+        std::istringstream words(line);
+        std::vector<std::string> phrase;
+        std::string word;
+        while (words >> word) phrase.push_back(Text::Lower(word));
+        if (phrases) {
+            phrases->push_back(std::move(phrase));
+        } else {
+            ++group;
+            for (const auto& w : phrase) into.synonymGroup[w] = group;
+        }
+    }
+    return true;
+}
+
+bool WordLists::Synonyms(const std::string& a, const std::string& b) const {
+    auto x = synonymGroup.find(a), y = synonymGroup.find(b);
+    return x != synonymGroup.end() && y != synonymGroup.end() && x->second == y->second;
+}
+
 bool WordLists::StartsMidStory(const std::string& verse) const {
     auto tokens = Text::Tokenize(verse);
     std::size_t i = 0;
@@ -175,7 +218,8 @@ std::optional<WordLists> WordLists::Load(const std::string& folder, std::string&
     };
     for (File file : {File{"Stopwords.txt", ParseStopwords}, File{"Names.txt", ParseNames}, File{"Aliases.txt", ParseAliases},
                       File{"Books.txt", ParseBooks}, File{"Passages.txt", ParsePassages},
-                      File{"NeverOffered.txt", ParseNeverOffered}, File{"Openings.txt", ParseOpenings}}) {
+                      File{"NeverOffered.txt", ParseNeverOffered}, File{"Openings.txt", ParseOpenings},
+                      File{"Usage.txt", ParseUsage}}) {
         std::string text;
         if (!ReadFile(dir / file.name, text)) continue;
         if (!file.parse(text, lists, error)) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/level-builder/WordUse.h"
+
 namespace Orvane::Tools {
 
 // The hand-kept lists of one language that steer the question maker: words never blanked,
@@ -30,9 +32,13 @@ struct WordLists {
         int line = 0;
     };
     std::vector<Passage> passages;
+    // Usage.txt: groups of near-synonyms never offered for one another, and the phrases that
+    // mark a word's use (WordUse).
+    std::map<std::string, int> synonymGroup;  // lower-cased word -> its group
+    WordUse::Markers usage;
 
-    // Reads Stopwords.txt, Names.txt, Aliases.txt, Books.txt, Passages.txt, NeverOffered.txt
-    // and Openings.txt from a folder; a missing file gives an empty list. Returns nothing (and a message) on a malformed line.
+    // Reads Stopwords.txt, Names.txt, Aliases.txt, Books.txt, Passages.txt, NeverOffered.txt,
+    // Openings.txt and Usage.txt from a folder; a missing file gives an empty list. Returns nothing (and a message) on a malformed line.
     static std::optional<WordLists> Load(const std::string& folder, std::string& error);
 
     // Parsers for each file's text, shared with the tests.
@@ -46,6 +52,12 @@ struct WordLists {
     static bool ParseNeverOffered(const std::string& text, WordLists& into, std::string& error);
     // "[lead]" and "[context]" sections of words.
     static bool ParseOpenings(const std::string& text, WordLists& into, std::string& error);
+
+    // Sections [synonyms] (one group a line), [adjective-before], [noun-before], [verb-before],
+    // [place-before],
+    // [person-before] and [person-after] (one phrase a line).
+    static bool ParseUsage(const std::string& text, WordLists& into, std::string& error);
+    bool Synonyms(const std::string& a, const std::string& b) const;
 
     // True when the verse starts in the middle of a story (see leadWords).
     bool StartsMidStory(const std::string& verse) const;
