@@ -240,6 +240,7 @@ TEST(WordForms, AWrongOptionKeepsTheAnswersForm) {
         {"Spanish", "habló", "juró", true},       {"Spanish", "habló", "habla", false},
         {"Spanish", "cuarenta", "sesenta", true}, {"Spanish", "cuarenta", "ceniza", false},
         {"Spanish", "hablaron", "dijeron", true}, {"Spanish", "corazón", "hablan", false},
+        {"Spanish", "dijese", "huye", false},    {"Spanish", "hablase", "comiese", true},
     };
     for (const auto& c : cases) EXPECT_EQ(WordForms::SameForm(c.language, c.a, c.b), c.same) << c.a << " / " << c.b;
 }
@@ -334,7 +335,7 @@ TEST_F(LevelBuilderTest, LevelsKeepTheBalanceAndMixFactsThrough) {
 TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
     WordLists lists;
     std::string error;
-    ASSERT_TRUE(WordLists::ParseUsage("[adjective-before]\nvery\nis\n[noun-before]\nhis\n[verb-before]\nshall\n[place-before]\ncity of\nin\n"
+    ASSERT_TRUE(WordLists::ParseUsage("[adjective-before]\nvery\nis\n[noun-before]\nhis\n[verb-before]\nshall\nbegan to\n[place-before]\ncity of\nin\n"
                                       "[person-before]\nson of\n[person-after]\nbegat\n",
                                       lists, error))
         << error;
@@ -362,6 +363,7 @@ TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
     const auto tokens = Text::Tokenize("They shall watch.");
     EXPECT_TRUE(use.AfterVerbMarker(tokens, 2));
     EXPECT_FALSE(use.AfterVerbMarker(tokens, 1));
+    EXPECT_TRUE(use.AfterVerbMarker(Text::Tokenize("They began to desire him."), 3));
     EXPECT_TRUE(use.PersonAndPlace("Abel"));    // begat, son of / in, city of
     EXPECT_FALSE(use.PersonAndPlace("Haran"));  // once each: too little to tell
     EXPECT_FALSE(use.PersonAndPlace("Egypt"));  // a place spoken of once as a father
@@ -371,10 +373,11 @@ TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
 TEST(WordLists, NearSynonymsAreGroupedAndAMalformedUsageFileNamesItsLine) {
     WordLists lists;
     std::string error;
-    ASSERT_TRUE(WordLists::ParseUsage("# groups\n[synonyms]\npursued followed\nslew killed\n", lists, error)) << error;
+    ASSERT_TRUE(WordLists::ParseUsage("# groups\n[synonyms]\npursued followed\nslew killed\nsitteth standeth\n", lists, error)) << error;
     EXPECT_TRUE(lists.Synonyms("pursued", "followed"));
     EXPECT_FALSE(lists.Synonyms("pursued", "killed"));
     EXPECT_FALSE(lists.Synonyms("pursued", "fled"));
+    EXPECT_TRUE(lists.Synonyms("standeth", "sitteth"));  // not alike in sense, but each fits the other's verse
     EXPECT_FALSE(WordLists::ParseUsage("pursued followed\n", lists, error));
     EXPECT_NE(error.find("Usage.txt:1"), std::string::npos) << error;
     EXPECT_FALSE(WordLists::ParseUsage("[synonym]\n", lists, error));

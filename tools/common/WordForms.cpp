@@ -106,7 +106,8 @@ const char* SpanishClass(std::u32string_view w) {
                        {U"eza", "noun"},    {U"ezas", "noun"},    {U"ando", "gerund"},  {U"iendo", "gerund"},
                        {U"yendo", "gerund"}, {U"mente", "adv"},    {U"remos", "future"}, {U"réis", "future"},
                        {U"rán", "future"},   {U"ábamos", "past"},  {U"íamos", "past"},  {U"aban", "past"},
-                       {U"ían", "past"},     {U"aron", "past"},    {U"eron", "past"}});
+                       {U"ían", "past"},     {U"aron", "past"},    {U"eron", "past"},
+                       {U"ase", "subj-se"}, {U"iese", "subj-se"}, {U"jese", "subj-se"}, {U"yese", "subj-se"}});
 }
 
 std::string English(std::u32string_view w) {
