@@ -19,7 +19,33 @@ using namespace Engine::UI;
 
 namespace {
 
-class WindowInput : public UiEngineTest {};
+// A window on SDL's display-less video driver, attached as the app's platform and screen until
+// the test ends.
+class WindowInput : public UiEngineTest {
+protected:
+    Platform* OpenWindow(int width, int height) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        WindowSettings settings;
+        settings.title = "test";
+        settings.width = width;
+        settings.height = height;
+        platform = CreateSdlPlatform(settings);
+        if (platform) {
+            Application::SetPlatform(platform.get());
+            Screen::Attach(platform->Renderer());
+        }
+        return platform.get();
+    }
+
+    void TearDown() override {
+        Application::SetPlatform(nullptr);
+        Screen::Attach(nullptr);
+        platform.reset();
+        UiEngineTest::TearDown();
+    }
+
+    std::unique_ptr<Platform> platform;
+};
 
 void PushButton(Uint32 type, int x, int y) {
     SDL_Event event{};
@@ -34,15 +60,7 @@ void PushButton(Uint32 type, int x, int y) {
 // The window backend on SDL's display-less video driver: mouse events reach buttons, and the
 // window's frame can be saved as a screenshot.
 TEST_F(WindowInput, MouseClicksReachButtonsAndTheWindowFrameCanBeSaved) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    WindowSettings settings;
-    settings.title = "test";
-    settings.width = 180;
-    settings.height = 320;
-    auto platform = CreateSdlPlatform(settings);
-    ASSERT_NE(platform, nullptr);
-    Application::SetPlatform(platform.get());
-    Screen::Attach(platform->Renderer());
+    ASSERT_NE(OpenWindow(180, 320), nullptr);
     Screen::InstallRenderHook();
     EventSystem::Install();
 
@@ -80,24 +98,13 @@ TEST_F(WindowInput, MouseClicksReachButtonsAndTheWindowFrameCanBeSaved) {
     ASSERT_NE(pixels, nullptr);
     EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 90, 240), 240, 120, 40));
 
-    Application::SetPlatform(nullptr);
-    Screen::Attach(nullptr);
-    platform.reset();
 }
 
 // A window wider than the portrait layout: the UI keeps its shape in the middle (bars at the
 // sides), clicks are read in its pixels, and a frame that repeats the last one is not drawn again.
 TEST_F(WindowInput, AWideWindowKeepsThePortraitLayoutBetweenBarsAndDrawsOnlyChangedFrames) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    WindowSettings settings;
-    settings.title = "test";
-    settings.width = 640;
-    settings.height = 320;
-    auto platform = CreateSdlPlatform(settings);
-    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(OpenWindow(640, 320), nullptr);
     auto* sdl = static_cast<SdlPlatform*>(platform.get());
-    Application::SetPlatform(platform.get());
-    Screen::Attach(platform->Renderer());
     Screen::InstallRenderHook();
     EventSystem::Install();
 
@@ -151,9 +158,6 @@ TEST_F(WindowInput, AWideWindowKeepsThePortraitLayoutBetweenBarsAndDrawsOnlyChan
     EXPECT_FALSE(sdl->CurrentPlacement().fullscreen);
     EXPECT_TRUE(RenderTest::Near(RenderTest::PixelAt(pixels.get(), 90, 160), 40, 120, 240));
 
-    Application::SetPlatform(nullptr);
-    Screen::Attach(nullptr);
-    platform.reset();
 }
 
 }  // namespace
