@@ -7,6 +7,7 @@
 #include "strategy/StrategyManager.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/loading/LocalizationLoader.h"
 #include "ui/widget/Toast.h"
 
 namespace Orvane {
@@ -51,6 +52,8 @@ void UISystemManager::ShowLoadingView() {
         Engine::Application::QuitWithFailure(std::move(reason));
         return;
     }
+    // The loading screen's own words come from the current language's table.
+    UI::LocalizationLoader::LoadCurrent();
     viewElementSystem->EnterView(UI::View::ViewType::Loading, true, "");
 }
 

@@ -110,8 +110,7 @@ def localize(n):
     for child in n.get("children", []): localize(child)
 
 def write(path, data):
-    # The loading screen shows before the tables are loaded: it keeps its own texts.
-    if "root" in data and data.get("controller") != "LoadingViewController": localize(data["root"])
+    if "root" in data: localize(data["root"])
     text = json.dumps(data, indent=1) + "\n"
     if CHECK:
         try:
@@ -144,7 +143,8 @@ for theme, t in THEMES.items():
              {"type": "progressBar", "imageMask": "Fill"}],
              [node("Fill", STRETCH, [dict(spr("ProgressFill"), imageType="Filled", fillMethod="Horizontal", fillOrigin="Left",
                                           fillAmount=0)])]),
-        node("TextLoading", at(0, -600, 800, 80), [txt("Loading", 48, t["light"])]),
+        # The controller writes the word and its dots.
+        node("TextLoading", at(0, -600, 800, 80), [txt("", 48, t["light"])]),
         node("ConfigDownloader", None, [{"type": "configDownloader"}]),
     ], "Loading"))
     # All complete
