@@ -7,6 +7,7 @@ import json, os, re, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
 import level_screens  # noqa: E402
+import decor  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -138,7 +139,7 @@ for theme, t in THEMES.items():
     write(f"{d}/Loading.json", view("LoadingViewController", cover("Loading", False, bg="Loading"), [
         node("TargetLogo", at(0, 520, 440, 440)),
         node("Title", at(0, 215, 900, 140), [txt("Bible Quiz", 110, t["title"], outlineWidth=4, outlineColor=t["outline"])]),
-        node("Logo", at(0, -180, 500, 500), [spr("LoadingEmblem", raycastTarget=False)]),
+        decor.logo(theme, at(0, -180, 500, 500)),
         node("ProgressBar", at(0, -520, 800, 48), fading() + [spr("ProgressBack"), {"type": "uiElement"},
              {"type": "progressBar", "imageMask": "Fill"}],
              [node("Fill", STRETCH, [dict(spr("ProgressFill"), imageType="Filled", fillMethod="Horizontal", fillOrigin="Left",
