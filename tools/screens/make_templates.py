@@ -6,6 +6,7 @@ import json, os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
+import ads_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -177,6 +178,12 @@ write(f"{OUT}/Common/Toast.json", {"root": node("Toast", at(0, 420, 860, 140, an
     [{"type": "canvasGroup"}, {"type": "toast", "background": ".", "message": "Message",
       "normalColor": "#FFFFFF", "newColor": "#FFFFFF"}, spr("ToastBackground", raycastTarget=False)],
     [node("Message", {"stretch": True, "sizeDelta": [-60, 0]}, [txt("", 44, "#FFFFFF", wrap=True)])])})
+
+# The advert stand-in's card, banner strip and native panel, one set per theme
+for theme in THEMES:
+    CURRENT["theme"] = theme
+    for name, data in ads_screens.templates(theme).items():
+        write(f"{OUT}/Advert/{theme}/{name}.json", data)
 
 # The colour each background picture blends into at its sides: the bars beside the UI in a
 # window wider than the portrait layout.

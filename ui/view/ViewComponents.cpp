@@ -22,6 +22,9 @@
 #include "ui/game/Timer.h"
 #include "ui/home/HomeViewController.h"
 #include "ui/home/SettingsToggleButton.h"
+#include "ui/ads/AdvertOverlay.h"
+#include "ui/ads/NativeAdArea.h"
+#include "ui/ads/RewardVideoButton.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
@@ -60,8 +63,11 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("bibleSourceButton", &Game::BibleSourceButtonBase::ReadTemplate);
 
     ScreenTemplates::RegisterComponent("settingsToggle", &SettingsToggleButton::ReadTemplate);
+    ScreenTemplates::RegisterComponent("nativeAdArea", &Advert::NativeAdArea::ReadTemplate);
+    ScreenTemplates::RegisterComponent("rewardVideoButton", &Advert::RewardVideoButton::ReadTemplate);
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
+    ScreenTemplates::RegisterController<Advert::AdvertCard>("AdvertCard");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");
     ScreenTemplates::RegisterController<LoadingViewController>("LoadingViewController");
