@@ -293,6 +293,10 @@ TEST_F(AdsControllerTest, TheBannerShowsFromTheFirstHomeScreenOnAndNativeAndPush
     EXPECT_EQ(client->nativeReloads, 1);
     ads->CheckNativeAndPushAd();
     EXPECT_FALSE(ads->IsNativeEnable()) << "no native advert left";
+    EXPECT_FALSE(ads->IsPushAdEnable()) << "and no cross-promotion tiles are ready";
+    // A strip that cannot show leaves the banner where it is.
+    ads->SetPushAd(true);
+    EXPECT_TRUE(client->bannerShown);
 }
 
 }  // namespace
