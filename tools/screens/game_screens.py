@@ -94,7 +94,7 @@ def game(theme):
              node("Mark", {"anchor": [1, 0.5], "anchoredPosition": [-72, 4], "sizeDelta": [96, 96]},
                   [image(sp(theme, "IconCheck"), raycastTarget=False)])]))
     def item(name, icon, handler, x):
-        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 200], "sizeDelta": [176, 176]},
+        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 240], "sizeDelta": [176, 176]},
             [image(sp(theme, "ButtonItem")),
              {"type": "itemButton", "background": ".", "icon": "Icon", "gem": "PriceTag/Gem", "text": "PriceTag/Count",
               "backgroundSprites": [sp(theme, "ButtonItem"), sp(theme, "ButtonItemDisabled")], "disabledColor": "#FFFFFF"}] + button(handler),

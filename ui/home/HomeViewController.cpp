@@ -4,6 +4,7 @@
 
 #include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
+#include "strategy/ads/AdsController.h"
 #include "app/storage/StorageSystem.h"
 #include "strategy/StrategyManager.h"
 #include "core/game/GameManager.h"
@@ -66,6 +67,7 @@ void HomeViewController::OnVisibleShowing() {
 
 void HomeViewController::OnVisibleShown() {
     ViewElementController::OnVisibleShown();
+    if (auto* ads = SystemManager::Ads()) ads->CheckBannerEnableToShow();
     auto* strategy = SystemManager::Strategy();
     if (strategy && strategy->Update().CheckUpdate())
         if (auto* system = ViewElementSystem()) system->EnterView(ViewType::AppUpdate, false, "");
