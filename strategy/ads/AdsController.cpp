@@ -42,6 +42,20 @@ void AdsController::OpenAdFetched(bool loaded) {
     onOpenAdLoaded();
 }
 
+bool AdsController::ShowOpenAd() {
+    if (!isOpenAdLoaded) return false;
+    isNextInterstitialCancel = true;
+    isOpenAdLoaded = false;
+    Engine::Log::Info("Open ad: shown.");
+    return true;
+}
+
+void AdsController::CheckBannerEnableToShow() {
+    if (isBannerEnableShow) return;
+    isBannerEnableShow = true;
+    Engine::Log::Info("Enable banner show");
+}
+
 }  // namespace Orvane::Ads
 
 namespace Orvane {

@@ -22,6 +22,15 @@ public:
     bool IsOpenAdLoaded() const { return isOpenAdLoaded; }
     Engine::Event<>& OnOpenAdLoaded() { return onOpenAdLoaded; }
     void LoadOpenAd();
+    // Shows the app-open advert when one is loaded (the first home screen of a run asks).
+    bool ShowOpenAd();
+
+    // The home screen asks each time it becomes visible: from then on the banner may show.
+    void CheckBannerEnableToShow();
+    bool IsBannerEnableShow() const { return isBannerEnableShow; }
+    // The next interstitial request is skipped once (the player is sent out of the app).
+    void CancelNextInterstitial() { isNextInterstitialCancel = true; }
+    bool IsNextInterstitialCancel() const { return isNextInterstitialCancel; }
 
     // Desktop stand-in until the advert services exist: nothing is ever loaded, so requests
     // show nothing and the screens offer their ways without an advert.
@@ -46,6 +55,8 @@ private:
 
     bool isIgnoreAdInterval = true;
     bool isOpenAdLoaded = false;
+    bool isBannerEnableShow = false;
+    bool isNextInterstitialCancel = false;
     std::unique_ptr<OpenAdService> googleOpenAds;
     Engine::Event<> onOpenAdLoaded;
 };

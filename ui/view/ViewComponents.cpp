@@ -20,8 +20,14 @@
 #include "ui/game/OptionButton.h"
 #include "ui/game/QuestionArea.h"
 #include "ui/game/Timer.h"
+#include "ui/home/AppUpdateViewController.h"
+#include "ui/home/BibleQuotes.h"
+#include "ui/home/DailyChallengeButton.h"
 #include "ui/home/HomeViewController.h"
+#include "ui/home/LanguageViewController.h"
 #include "ui/home/SettingsToggleButton.h"
+#include "ui/home/SettingsViewController.h"
+#include "ui/home/ThemeViewController.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
@@ -60,6 +66,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("bibleSourceButton", &Game::BibleSourceButtonBase::ReadTemplate);
 
     ScreenTemplates::RegisterComponent("settingsToggle", &SettingsToggleButton::ReadTemplate);
+    ScreenTemplates::RegisterComponent("dailyChallengeButton", &Home::DailyChallengeButton::ReadTemplate);
+    ScreenTemplates::RegisterComponent("bibleQuotes", &Home::BibleQuotes::ReadTemplate);
+    ScreenTemplates::RegisterComponent("languageButton", &LanguageButton::ReadTemplate);
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
@@ -68,6 +77,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<HomeViewController>("HomeViewController");
     ScreenTemplates::RegisterController<SettingsViewController>("SettingsViewController");
     ScreenTemplates::RegisterController<QuitViewController>("QuitViewController");
+    ScreenTemplates::RegisterController<LanguageViewController>("LanguageViewController");
+    ScreenTemplates::RegisterController<ThemeViewController>("ThemeViewController");
+    ScreenTemplates::RegisterController<AppUpdateViewController>("AppUpdateViewController");
     ScreenTemplates::RegisterController<GameViewController>("GameViewController");
     ScreenTemplates::RegisterController<PauseViewController>("PauseViewController");
     ScreenTemplates::RegisterController<WinViewController>("WinViewController");
