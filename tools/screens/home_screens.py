@@ -31,8 +31,9 @@ def feature_button(theme, h, name, icon, key, handler, x):
     """A round button of the bottom row with its label under it."""
     return node(name, rect(x, 250, 170, 170, (0.5, 0)), [image(sp(theme, "ButtonRound"))] + button(handler), [
         node("Icon", rect(0, 4, 100, 100), [image(sp(theme, icon), raycastTarget=False)]),
-        node("Label", rect(0, -120, 250, 64), [text(key, 36, h["label"], outlineWidth=3, outlineColor=h["labelOutline"],
-                                                    bestFit=True, bestFitMinSize=20, bestFitMaxSize=36), loc(key)])])
+        # Long names take a second line rather than shrinking alone.
+        node("Label", rect(0, -135, 256, 96), [text(key, 36, h["label"], outlineWidth=3, outlineColor=h["labelOutline"], wrap=True,
+                                                    lineSpacing=0.9, bestFit=True, bestFitMinSize=24, bestFitMaxSize=36), loc(key)])])
 
 def daily_challenge(theme, c, h):
     label = node("Text", rect(50, 8, 440, 110), [text("Daily Challenge", 54, h["dailyText"], shadow=True, shadowOffset=[0, -4],
@@ -109,15 +110,15 @@ def link_button(theme, c, h, name, icon, key, handler, x, y):
 
 def settings(theme):
     c, h = PALETTES[theme], HOME[theme]
-    return popup(theme, "Settings", "SettingsViewController", "Settings", "Settings", 1300, [
-        toggle_row(theme, c, h, "Music", "Music", "IconMusic", "Music", 390),
-        toggle_row(theme, c, h, "Sound", "Sound", "IconSound", "Sound", 245),
-        toggle_row(theme, c, h, "Notifications", "Notification", "IconBell", "Notifications", 100),
-        link_button(theme, c, h, "ButtonLevel", "IconStar", "Levels", "OnClickLevel", -195, -60),
-        link_button(theme, c, h, "ButtonLanguage", "IconGlobe", "Language", "OnClickLanguage", 195, -60),
-        link_button(theme, c, h, "ButtonSupport", "IconMail", "Support", "OnClickSupport", -195, -210),
-        link_button(theme, c, h, "ButtonPrivacy", "IconBook", "Privacy Policy", "OnClickPrivacyPolicy", 195, -210),
-        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconCheck", "Continue", "Continue", "OnClickClose", -440, 600, 160)])
+    return popup(theme, "Settings", "SettingsViewController", "Settings", "Settings", 1220, [
+        toggle_row(theme, c, h, "Music", "Music", "IconMusic", "Music", 370),
+        toggle_row(theme, c, h, "Sound", "Sound", "IconSound", "Sound", 225),
+        toggle_row(theme, c, h, "Notifications", "Notification", "IconBell", "Notifications", 80),
+        link_button(theme, c, h, "ButtonLevel", "IconStar", "Levels", "OnClickLevel", -195, -80),
+        link_button(theme, c, h, "ButtonLanguage", "IconGlobe", "Language", "OnClickLanguage", 195, -80),
+        link_button(theme, c, h, "ButtonSupport", "IconMail", "Support", "OnClickSupport", -195, -230),
+        link_button(theme, c, h, "ButtonPrivacy", "IconBook", "Privacy Policy", "OnClickPrivacyPolicy", 195, -230),
+        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconCheck", "Continue", "Continue", "OnClickClose", -430, 600, 160)])
 
 def language(theme):
     c, h = PALETTES[theme], HOME[theme]
@@ -148,14 +149,14 @@ def language(theme):
 def theme_popup(theme):
     c, h = PALETTES[theme], HOME[theme]
     def option(index, shown, key, x):
-        return node(f"Theme{index}", rect(x, 60, 380, 720), [sliced(sp(theme, "Panel"), [64, 64, 64, 64])] + button(f"OnClickTheme{index}"), [
+        return node(f"Theme{index}", rect(x, -20, 380, 720), [sliced(sp(theme, "Panel"), [64, 64, 64, 64])] + button(f"OnClickTheme{index}"), [
             node("Preview", rect(0, 60, 320, 540), [image(sp(shown, "BackgroundHome"), raycastTarget=False)], [
                 node("Logo", rect(0, 110, 170, 170), [image(sp(shown, "LoadingEmblem"), raycastTarget=False)]),
                 node("Button", rect(0, -120, 240, 70), [sliced(sp(shown, "ButtonPrimary"), [64, 56, 64, 64], raycastTarget=False)])]),
             node("Label", rect(0, -300, 340, 80), [text(key, 44, c["body"], bestFit=True, bestFitMinSize=22, bestFitMaxSize=44), loc(key)]),
             node("Select", rect(-20, -20, 100, 100, (1, 1)), [image(sp(theme, "Badge"), raycastTarget=False)],
                  [node("Check", rect(0, 4, 64, 64), [image(sp(theme, "IconCheck"), raycastTarget=False)])], active=False)])
-    return popup(theme, "Theme", "ThemeViewController", "Theme", "Theme", 1100, [
+    return popup(theme, "Theme", "ThemeViewController", "Theme", "Theme", 980, [
         option(0, "Normal", "Classic Theme", -205), option(1, "New", "New Theme", 205),
         icon_button(theme, "ButtonClose", "IconClose", "OnClickClose", rect(-20, -20, 120, 120, (1, 1)), 120)])
 

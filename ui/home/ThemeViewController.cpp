@@ -18,7 +18,7 @@ void ThemeViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     selects.clear();
     for (int i = 0; i < ThemeCount; ++i) {
         const std::string name = "Theme" + std::to_string(i);
-        selects.emplace_back(binding.Find(name + "/Select"));
+        selects.emplace_back(binding.Find("Box/" + name + "/Select"));
         binding.Handler("OnClick" + name, [this, i] { OnClickTheme(i); });
     }
 }

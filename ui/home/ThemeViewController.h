@@ -15,7 +15,7 @@ public:
     ThemeViewController() = default;
     ThemeViewController(const ThemeViewController& other) : PopupViewController(other) {}
 
-    // Nodes "Theme<i>/Select" (the indicator of theme i); handlers "OnClickTheme<i>".
+    // Nodes "Box/Theme<i>/Select" (the indicator of theme i); handlers "OnClickTheme<i>".
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     void OnClickTheme(int index);
 
