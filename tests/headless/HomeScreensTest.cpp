@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,25 @@ protected:
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
+    }
+    // ORVANE_URL_OPENER: a script that writes each argument it gets on a line of opened.txt.
+    void UseOpener() {
+        {
+            std::ofstream opener(dir / "opener.sh");
+            opener << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> \"$(dirname \"$0\")/opened.txt\"\n";
+        }
+        fs::permissions(dir / "opener.sh", fs::perms::owner_all);
+        environment += " ORVANE_URL_OPENER='" + (dir / "opener.sh").string() + "'";
+    }
+    // What the opener got, once it has written `lines` lines (the opener runs on its own).
+    std::string Opened(std::size_t lines) const {
+        std::string text;
+        for (int i = 0; i < 300; ++i) {
+            text = Read("opened.txt");
+            if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= lines) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return text;
     }
     // The lines of a dumped tree under `prefix` that show a text.
     static std::vector<std::string> TextLines(const std::string& tree, const std::string& prefix) {
@@ -145,12 +165,6 @@ TEST_F(HomeScreens, AForcedUpdateFromTheServerShowsTheNoticeWithoutLaterAndOpens
     OrvaneTest::LocalHttpServer server(
         200, R"({"Update": {"NewAppID": "org.example.quiz two", "Type": [{"RemindTimes": 100, "Country": "", "RemindVersion": ")" + version +
                  R"("}]}})");
-    // The opener writes each argument on a line of its own.
-    {
-        std::ofstream opener(dir / "opener.sh");
-        opener << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/opened.txt\"\n";
-    }
-    fs::permissions(dir / "opener.sh", fs::perms::owner_all);
     for (int theme : {0, 1}) {
         SCOPED_TRACE(theme);
         fs::remove_all(dir / "data");
@@ -162,8 +176,8 @@ TEST_F(HomeScreens, AForcedUpdateFromTheServerShowsTheNoticeWithoutLaterAndOpens
             store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
             store->Save();
         }
-        environment = "ORVANE_GAME_SERVER=" + server.Address() + " ORVANE_URL_OPENER='" + (dir / "opener.sh").string() +
-                      "' ORVANE_STORE_URL='https://store.example/app?id={0}'";
+        environment = "ORVANE_GAME_SERVER=" + server.Address() + " ORVANE_STORE_URL='https://store.example/app?id={0}'";
+        UseOpener();
         ASSERT_EQ(Play(std::string("await-view AppUpdate 20\nwait 1\nscreenshot update.png\ndump-tree tree.txt\n") +
                        "key back\nwait 1\nexpect-view AppUpdate\n" + "tap " + PopupPath + "AppUpdate/Box/ButtonUpdate\nwait 1\nquit\n"),
                   0)
@@ -174,12 +188,37 @@ TEST_F(HomeScreens, AForcedUpdateFromTheServerShowsTheNoticeWithoutLaterAndOpens
         const std::size_t later = tree.find("AppUpdate/Box/ButtonLater ");
         ASSERT_NE(later, std::string::npos);
         EXPECT_LT(tree.find("inactive", later), tree.find('\n', later)) << "no later on a forced update";
-        for (int i = 0; i < 200 && !fs::exists(dir / "opened.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(Read("opened.txt"), "https://store.example/app?id=org.example.quiz%20two\n");
+        EXPECT_EQ(Opened(1), "https://store.example/app?id=org.example.quiz%20two\n");
         const nlohmann::json other = Stored("Orvane_User_Other");
         EXPECT_TRUE(other.is_null() || other.value("app update remind Count", 0) == 0) << "a forced update counts nothing: " << other;
     }
+}
+
+// Support and privacy from the settings popup: the mail link (address from its setting, the
+// player's level from 1 and the language by name) and the privacy page reach the desktop's
+// opener as one argument each; an address that would add mail fields opens nothing.
+TEST_F(HomeScreens, SupportAndPrivacyHandTheirLinksToTheDesktopOpener) {
+    StoreChoices(1, 6);
+    environment = "ORVANE_SUPPORT_MAIL=help@orvane.example ORVANE_PRIVACY_POLICY_URL='https://orvane.example/p?a=1&b=2'";
+    UseOpener();
+    const std::string script = std::string("await-view Home 20\nwait 1\n") + "tap " + HomePath + "ButtonSettings\nwait 1\n" +
+                               "screenshot settings.png\n" + "tap " + PopupPath + "Settings/Box/ButtonSupport\nwait 0.5\n" +
+                               "tap " + PopupPath + "Settings/Box/ButtonPrivacy\nwait 0.5\nexpect-view Settings\nquit\n";
+    ASSERT_EQ(Play(script), 0) << output;
+    const std::string opened = Opened(2);
+    const std::string mail = opened.substr(0, opened.find('\n'));
+    EXPECT_EQ(mail.rfind("mailto:help@orvane.example?subject=", 0), 0u) << mail;
+    EXPECT_NE(mail.find("%20Support&body=%0d%0a"), std::string::npos) << mail;
+    EXPECT_NE(mail.find("%0d%0aLevel%3A1%0d%0aLevel%20Language%3APolish%0d%0aAPP%20Version%3A"), std::string::npos) << mail;
+    EXPECT_EQ(opened.substr(opened.find('\n') + 1), "https://orvane.example/p?a=1&b=2\n");
+    EXPECT_TRUE(IsRealPicture(dir / "settings.png"));
+
+    fs::remove(dir / "opened.txt");
+    environment = "ORVANE_SUPPORT_MAIL='help@orvane.example?bcc=all@else.example'";
+    UseOpener();
+    ASSERT_EQ(Play(script), 0) << output;
+    EXPECT_NE(output.find("is not a mail address; set ORVANE_SUPPORT_MAIL"), std::string::npos) << output;
+    EXPECT_EQ(Opened(1), "https://orvane.example/privacy\n") << "only the privacy page";
 }
 
 }  // namespace
