@@ -29,6 +29,9 @@
 #include "ui/home/SettingsViewController.h"
 #include "ui/home/ThemeViewController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/level/ChapterScrollArea.h"
+#include "ui/level/LevelViewController.h"
+#include "ui/level/NavigationScrollArea.h"
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
 #include "strategy/update/ConfigDownloader.h"
@@ -70,11 +73,18 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("bibleQuotes", &Home::BibleQuotes::ReadTemplate);
     ScreenTemplates::RegisterComponent("languageButton", &LanguageButton::ReadTemplate);
 
+    ScreenTemplates::RegisterComponent("levelItem", &Level::LevelItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("chapterItem", &Level::ChapterItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("chapterScrollArea", &Level::ChapterScrollArea::ReadTemplate);
+    ScreenTemplates::RegisterComponent("navigationItem", &Level::NavigationItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("navigationScrollArea", &Level::NavigationScrollArea::ReadTemplate);
+
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");
     ScreenTemplates::RegisterController<LoadingViewController>("LoadingViewController");
     ScreenTemplates::RegisterController<HomeViewController>("HomeViewController");
+    ScreenTemplates::RegisterController<LevelViewController>("LevelViewController");
     ScreenTemplates::RegisterController<SettingsViewController>("SettingsViewController");
     ScreenTemplates::RegisterController<QuitViewController>("QuitViewController");
     ScreenTemplates::RegisterController<LanguageViewController>("LanguageViewController");
