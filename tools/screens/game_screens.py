@@ -98,7 +98,11 @@ def game(theme):
             [image(sp(theme, "ButtonItem")),
              {"type": "itemButton", "background": ".", "icon": "Icon", "gem": "PriceTag/Gem", "text": "PriceTag/Count",
               "backgroundSprites": [sp(theme, "ButtonItem"), sp(theme, "ButtonItemDisabled")], "disabledColor": "#FFFFFF"}] + button(handler),
-            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [112, 112]}, [image(sp(theme, icon), raycastTarget=False)]),
+            # The new theme's white buttons: the white icons sit on a coloured disc.
+            ([node("Disc", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 14], "sizeDelta": [124, 124]}, [image(sp(theme, "ButtonRound"), raycastTarget=False)])]
+             if theme == "New" else []) +
+            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12 if theme == "Normal" else 16],
+                           "sizeDelta": [112, 112] if theme == "Normal" else [84, 84]}, [image(sp(theme, icon), raycastTarget=False)]),
              node("PriceTag", {"anchor": [0.5, 0], "anchoredPosition": [0, -10], "sizeDelta": [170, 64]},
                   [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
                   [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [34, 0], "sizeDelta": [44, 44]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),

@@ -179,7 +179,7 @@ def quit_popup(theme):
 
 def pause(theme):
     c, h = PALETTES[theme], HOME[theme]
-    return popup(theme, "Pause", "PauseViewController", "Pause", "Pause", 1200, [
+    return popup(theme, "Pause", "PauseViewController", "Pause", "Pause", 1140, [
         toggle_row(theme, c, h, "Music", "Music", "IconMusic", "Music", 340),
         toggle_row(theme, c, h, "Sound", "Sound", "IconSound", "Sound", 190),
         link_button(theme, c, h, "ButtonLevel", "IconStar", "Levels", "OnClickLevel", -195, 30),
