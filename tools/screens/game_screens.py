@@ -1,4 +1,4 @@
-# The game, win, failed and home-family screens (home, settings, quit, pause) of one theme, as
+# The game, win, failed and recovery screens of one theme, as
 # template dictionaries; make_templates.py writes them.
 import os
 
@@ -98,7 +98,11 @@ def game(theme):
             [image(sp(theme, "ButtonItem")),
              {"type": "itemButton", "background": ".", "icon": "Icon", "gem": "PriceTag/Gem", "text": "PriceTag/Count",
               "backgroundSprites": [sp(theme, "ButtonItem"), sp(theme, "ButtonItemDisabled")], "disabledColor": "#FFFFFF"}] + button(handler),
-            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [112, 112]}, [image(sp(theme, icon), raycastTarget=False)]),
+            # The new theme's white buttons: the white icons sit on a coloured disc.
+            ([node("Disc", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 14], "sizeDelta": [124, 124]}, [image(sp(theme, "ButtonRound"), raycastTarget=False)])]
+             if theme == "New" else []) +
+            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12 if theme == "Normal" else 16],
+                           "sizeDelta": [112, 112] if theme == "Normal" else [84, 84]}, [image(sp(theme, icon), raycastTarget=False)]),
              node("PriceTag", {"anchor": [0.5, 0], "anchoredPosition": [0, -10], "sizeDelta": [170, 64]},
                   [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
                   [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [34, 0], "sizeDelta": [44, 44]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
@@ -218,27 +222,6 @@ def wide_button(theme, c, name, sprite, icon, key, label, handler, y, w=640, h=1
     return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [w, h]},
                 [sliced(sp(theme, sprite), [64, 56, 64, 64])] + button(handler), kids)
 
-def home(theme):
-    c = PALETTES[theme]
-    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevel", -330, 760, 210, label_name="TextLevel")
-    level["children"][1]["components"][0]["fontSize"] = 80
-    level["children"][1]["components"][0]["bestFitMaxSize"] = 80
-    root = node("Home", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], [
-        node("Background", {"stretch": True}, [image(sp(theme, "BackgroundHome"), raycastTarget=False)]),
-        icon_button(theme, "ButtonSettings", "IconSettings", "OnClickSettings", {"anchor": [0, 1], "anchoredPosition": [110, -110], "sizeDelta": [144, 144]}),
-        node("Glow", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 450], "sizeDelta": [760, 760]}, [image(sp(theme, "Glow"), raycastTarget=False)]),
-        node("Logo", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 450], "sizeDelta": [500, 500]}, [image(sp(theme, "LoadingEmblem"), raycastTarget=False)]),
-        node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 110], "sizeDelta": [960, 150]},
-             [text("Bible Quiz", 120, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"])]),
-        node("Subtitle", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -10], "sizeDelta": [900, 80]},
-             [text("Test your knowledge of the Scriptures", 44, c["homeSub"])]),
-        level])
-    return {"controller": "HomeViewController",
-            "view": {"viewElementType": "Cover", "viewType": "Home", "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
-                     "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
-                     "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
-            "root": root}
-
 def popup(theme, kind, controller, title_key, title, height, children):
     c = PALETTES[theme]
     box = node("Box", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [900, height]},
@@ -252,40 +235,6 @@ def popup(theme, kind, controller, title_key, title, height, children):
     return {"controller": controller,
             "view": {"viewElementType": "Float", "viewType": kind, "viewLayer": "PopupLayer", "enableEscapeKeyDown": True},
             "root": root}
-
-def toggle_row(theme, c, name, setting, icon, icon_off, key, label, y):
-    return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [740, 140]}, None, [
-        node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [70, 0], "sizeDelta": [100, 100]}, [image(sp(theme, icon), raycastTarget=False)]),
-        node("Label", {"anchor": [0, 0.5], "anchoredPosition": [345, 0], "sizeDelta": [350, 90]},
-             [text(label, 54, c["body"], h="Left", bestFit=True, bestFitMinSize=32, bestFitMaxSize=54), loc(key)]),
-        node("Toggle", {"anchor": [1, 0.5], "anchoredPosition": [-100, 0], "sizeDelta": [180, 99]},
-             [image(sp(theme, "ToggleOn")), {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"},
-              {"type": "settingsToggle", "setting": setting, "imageDisable": "Off"}],
-             [node("Off", {"stretch": True}, [image(sp(theme, "ToggleOff"), raycastTarget=False)])])])
-
-def settings(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Settings", "SettingsViewController", "Settings", "Settings", 980, [
-        toggle_row(theme, c, "Music", "Music", "IconMusic", "IconMusicOff", "Music", "Music", 210),
-        toggle_row(theme, c, "Sound", "Sound", "IconSound", "IconSoundOff", "Sound", "Sound", 50),
-        toggle_row(theme, c, "Notifications", "Notification", "IconCalendar", "IconCalendar", "Notifications", "Notifications", -110),
-        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconCheck", "Continue", "Continue", "OnClickClose", -330, 600, 160)])
-
-def quit_popup(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Quit", "QuitViewController", None, "Quit", 860, [
-        node("Body", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 150], "sizeDelta": [760, 220]},
-             [text("Are you sure you want to quit the game?", 54, c["body"], wrap=True), loc("Are you sure you want to quit the game?")]),
-        wide_button(theme, c, "ButtonQuit", "ButtonDanger", "IconClose", "Yes", "Yes", "OnClickQuit", -60, 600, 160),
-        wide_button(theme, c, "ButtonCancel", "ButtonSecondary", "IconBack", "No", "No", "OnClickClose", -250, 600, 150)])
-
-def pause(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Pause", "PauseViewController", "Pause", "Pause", 980, [
-        toggle_row(theme, c, "Music", "Music", "IconMusic", "IconMusicOff", "Music", "Music", 230),
-        toggle_row(theme, c, "Sound", "Sound", "IconSound", "IconSoundOff", "Sound", "Sound", 70),
-        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconPlay", "Continue", "Continue", "OnClickClose", -130, 640, 170),
-        wide_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", "Home", "Home", "OnClickHome", -320, 600, 150)])
 
 
 def recovery(theme):
@@ -317,7 +266,7 @@ def recovery(theme):
 
 def screens(theme):
     """Every screen of this file for `theme`, by template file name."""
-    out = {"Game": game(theme), "Home": home(theme), "Settings": settings(theme), "Quit": quit_popup(theme), "Pause": pause(theme), "Recovery": recovery(theme)}
+    out = {"Game": game(theme), "Recovery": recovery(theme)}
     for win in (True, False):
         for leaderboard in (False, True):
             out[("Win" if win else "Failed") + ("-Leaderboard" if leaderboard else "")] = result(theme, win, leaderboard)

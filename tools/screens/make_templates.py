@@ -7,6 +7,7 @@ import json, os, re, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
 import ads_screens  # noqa: E402
+import home_screens  # noqa: E402
 import level_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
@@ -155,8 +156,8 @@ for theme, t in THEMES.items():
                                                 wrap=True, richText=True)]),
         button("ButtonHome", t["primary"], "Home", "OnClickHome", at(0, -600, 700, 190), 72),
     ], "AllComplete"))
-    # The game, win, failed and home-family screens
-    for name, screen in game_screens.screens(theme).items():
+    # The game, win, failed, home and popup screens
+    for name, screen in {**game_screens.screens(theme), **home_screens.screens(theme)}.items():
         write(f"{d}/{name}.json", screen)
     for name, screen in level_screens.screens(theme).items():
         write(f"{d}/{name}.json", screen)

@@ -462,11 +462,31 @@ void GameViewController::PlayBookImageAnimation() {
 
 void PauseViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     PopupViewController::BindTemplate(binding);
-    binding.Handler("OnClickHome", [this] { OnClickHome(); });
+    binding.Handler("OnClickQuit", [this] { OnClickQuit(); });
+    binding.Handler("OnClickLevel", [this] { OnClickLevel(); });
+    binding.Handler("OnClickBible", [this] { OnClickBible(); });
 }
 
-void PauseViewController::OnClickHome() {
-    if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
+void PauseViewController::OnClickQuit() {
+    auto* system = ViewElementSystem();
+    OnClickClose();
+    auto* games = SystemManager::GameSystem();
+    auto* strategy = SystemManager::Strategy();
+    if (games && strategy && games->Game().CurrentGameMode() == GameMode::DailyChallenge)
+        strategy->DailyChallenge().SetNeedShowCalendar(true);
+    if (system) system->ChangeRootView(ViewType::Home, false, "");
+}
+
+void PauseViewController::OnClickLevel() {
+    auto* system = ViewElementSystem();
+    OnClickClose();
+    if (system) system->EnterView(ViewType::Level, false, "");
+}
+
+void PauseViewController::OnClickBible() {
+    auto* system = ViewElementSystem();
+    OnClickClose();
+    if (system) system->EnterView(ViewType::BibleList, false, "");
 }
 
 }  // namespace Orvane::UI::View

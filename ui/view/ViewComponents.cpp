@@ -20,11 +20,17 @@
 #include "ui/game/OptionButton.h"
 #include "ui/game/QuestionArea.h"
 #include "ui/game/Timer.h"
+#include "ui/home/AppUpdateViewController.h"
+#include "ui/home/BibleQuotes.h"
+#include "ui/home/DailyChallengeButton.h"
 #include "ui/home/HomeViewController.h"
+#include "ui/home/LanguageViewController.h"
 #include "ui/home/SettingsToggleButton.h"
 #include "ui/ads/AdvertOverlay.h"
 #include "ui/ads/NativeAdArea.h"
 #include "ui/ads/RewardVideoButton.h"
+#include "ui/home/SettingsViewController.h"
+#include "ui/home/ThemeViewController.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/level/ChapterScrollArea.h"
 #include "ui/level/LevelViewController.h"
@@ -68,6 +74,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("settingsToggle", &SettingsToggleButton::ReadTemplate);
     ScreenTemplates::RegisterComponent("nativeAdArea", &Advert::NativeAdArea::ReadTemplate);
     ScreenTemplates::RegisterComponent("rewardVideoButton", &Advert::RewardVideoButton::ReadTemplate);
+    ScreenTemplates::RegisterComponent("dailyChallengeButton", &Home::DailyChallengeButton::ReadTemplate);
+    ScreenTemplates::RegisterComponent("bibleQuotes", &Home::BibleQuotes::ReadTemplate);
+    ScreenTemplates::RegisterComponent("languageButton", &LanguageButton::ReadTemplate);
 
     ScreenTemplates::RegisterComponent("levelItem", &Level::LevelItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("chapterItem", &Level::ChapterItem::ReadTemplate);
@@ -84,6 +93,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<LevelViewController>("LevelViewController");
     ScreenTemplates::RegisterController<SettingsViewController>("SettingsViewController");
     ScreenTemplates::RegisterController<QuitViewController>("QuitViewController");
+    ScreenTemplates::RegisterController<LanguageViewController>("LanguageViewController");
+    ScreenTemplates::RegisterController<ThemeViewController>("ThemeViewController");
+    ScreenTemplates::RegisterController<AppUpdateViewController>("AppUpdateViewController");
     ScreenTemplates::RegisterController<GameViewController>("GameViewController");
     ScreenTemplates::RegisterController<PauseViewController>("PauseViewController");
     ScreenTemplates::RegisterController<WinViewController>("WinViewController");
