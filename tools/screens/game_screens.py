@@ -2,6 +2,8 @@
 # template dictionaries; make_templates.py writes them.
 import os
 
+import decor
+
 PALETTES = {
     "Normal": dict(title="#FFE08A", text="#3A2A14", ref="#8B5A1E", index="#B07A2A", textOff="#3A2A1466", number="#7A4A12",
                    numberOutline="#FFF3D6", price="#FFFFFF", letter="#B07A2A", outline="#00000066",
@@ -142,6 +144,7 @@ def game(theme):
          item("AddTime", "IconAddTime", "OnClickAddTime", -375),
          item("Hint", "IconEraser", "OnClickHint", -125),
          item("HintAnswer", "IconRevealAnswer", "OnClickHintAnswer", 125),
+         decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [375, 200], "sizeDelta": [176, 176]}, "VideoLight"),
          item("ButtonVideo", "IconVideo", "OnClickVideo", 375)])
     root = node("Game", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
         [
@@ -181,7 +184,7 @@ def result(theme, win, leaderboard):
          node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -215], "sizeDelta": [700, 60]}, [text("Correct answer", 40, c["sub"]), loc("Correct answer")])])
     children = []
     if win:
-        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99")]))
+        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99"), decor.rotate_light(24)]))
     children.append(node("Ribbon", {"anchor": [0.5, 1], "anchoredPosition": [0, -330], "sizeDelta": [940, 200]},
         [sliced(sp(theme, "Ribbon"), [130, 75, 130, 75], raycastTarget=False)],
         [node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [700, 120]},
@@ -198,9 +201,11 @@ def result(theme, win, leaderboard):
                                   [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
     if win:
         lb = label(None, "Level 2"); lb["name"] = "TextLevelButton"
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonLevelLight"))
         children.append(big_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", lb, "OnClickLevel", 330, 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickHome", 140, 600, 150))
     else:
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonTryAgainLight"))
         children.append(big_button(theme, c, "ButtonTryAgain", "ButtonPrimary", "IconRetry", label("Try again", "Try again"), "OnClickTryAgain", 330, 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickNo", 140, 600, 150))
     root = node(kind, {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], children)

@@ -9,6 +9,7 @@ import game_screens  # noqa: E402
 import ads_screens  # noqa: E402
 import home_screens  # noqa: E402
 import level_screens  # noqa: E402
+import decor  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -112,8 +113,7 @@ def localize(n):
     for child in n.get("children", []): localize(child)
 
 def write(path, data):
-    # The loading screen shows before the tables are loaded: it keeps its own texts.
-    if "root" in data and data.get("controller") != "LoadingViewController": localize(data["root"])
+    if "root" in data: localize(data["root"])
     text = json.dumps(data, indent=1) + "\n"
     if CHECK:
         try:
@@ -141,12 +141,13 @@ for theme, t in THEMES.items():
     write(f"{d}/Loading.json", view("LoadingViewController", cover("Loading", False, bg="Loading"), [
         node("TargetLogo", at(0, 520, 440, 440)),
         node("Title", at(0, 215, 900, 140), [txt("Bible Quiz", 110, t["title"], outlineWidth=4, outlineColor=t["outline"])]),
-        node("Logo", at(0, -180, 500, 500), [spr("LoadingEmblem", raycastTarget=False)]),
+        decor.logo(theme, at(0, -180, 500, 500)),
         node("ProgressBar", at(0, -520, 800, 48), fading() + [spr("ProgressBack"), {"type": "uiElement"},
              {"type": "progressBar", "imageMask": "Fill"}],
              [node("Fill", STRETCH, [dict(spr("ProgressFill"), imageType="Filled", fillMethod="Horizontal", fillOrigin="Left",
                                           fillAmount=0)])]),
-        node("TextLoading", at(0, -600, 800, 80), [txt("Loading", 48, t["light"])]),
+        # The controller writes the word and its dots.
+        node("TextLoading", at(0, -600, 800, 80), [txt("", 48, t["light"])]),
         node("ConfigDownloader", None, [{"type": "configDownloader"}]),
     ], "Loading"))
     # All complete

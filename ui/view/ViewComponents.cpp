@@ -12,6 +12,12 @@
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
+#include "ui/animation/ButtonLightAnimation.h"
+#include "ui/animation/LogoAnimation.h"
+#include "ui/animation/LogoAnimationNew.h"
+#include "ui/animation/RotateLight.h"
+#include "ui/animation/ShinyAnimation.h"
+#include "ui/animation/new/ButtonLightAnimation.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/FavoriteButton.h"
 #include "ui/game/BibleSourceButton.h"
@@ -62,6 +68,13 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("progressBar", &GameFramework::UI::ProgressBar::ReadTemplate);
     ScreenTemplates::RegisterComponent("aspectRatioFiller", &GameFramework::UI::RectTransformAspectRatioFiller::ReadTemplate);
     ScreenTemplates::RegisterComponent("toast", &Toast::ReadTemplate);
+
+    ScreenTemplates::RegisterComponent("logoAnimation", &Animation::LogoAnimation::ReadTemplate);
+    ScreenTemplates::RegisterComponent("logoAnimationNew", &Animation::LogoAnimationNew::ReadTemplate);
+    ScreenTemplates::RegisterComponent("buttonLight", &Animation::ButtonLightAnimation::ReadTemplate);
+    ScreenTemplates::RegisterComponent("buttonLightNew", &Animation::New::ButtonLightAnimation::ReadTemplate);
+    ScreenTemplates::RegisterComponent("rotateLight", &Animation::RotateLight::ReadTemplate);
+    ScreenTemplates::RegisterComponent("shinyAnimation", &Animation::ShinyAnimation::ReadTemplate);
 
     ScreenTemplates::RegisterComponent("timer", &Game::Timer::ReadTemplate);
     ScreenTemplates::RegisterComponent("optionButton", &Game::OptionButton::ReadTemplate);
