@@ -23,6 +23,10 @@
 #include "ui/home/HomeViewController.h"
 #include "ui/home/SettingsToggleButton.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/leaderboard/LeaderboardItem.h"
+#include "ui/leaderboard/LeaderboardPanel.h"
+#include "ui/leaderboard/LeaderboardScrollArea.h"
+#include "ui/leaderboard/LeaderboardViewControllers.h"
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
 #include "strategy/update/ConfigDownloader.h"
@@ -61,6 +65,12 @@ void RegisterViewComponents() {
 
     ScreenTemplates::RegisterComponent("settingsToggle", &SettingsToggleButton::ReadTemplate);
 
+    ScreenTemplates::RegisterComponent("leaderboardIcon", &Leaderboard::LeaderboardIcon::ReadTemplate);
+    ScreenTemplates::RegisterComponent("leaderboardItem", &Leaderboard::LeaderboardItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("leaderboardTopItem", &Leaderboard::LeaderboardTopItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("leaderboardScrollArea", &Leaderboard::LeaderboardScrollArea::ReadTemplate);
+    ScreenTemplates::RegisterComponent("leaderboardPanel", &Leaderboard::LeaderboardPanel::ReadTemplate);
+
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");
@@ -73,6 +83,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<WinViewController>("WinViewController");
     ScreenTemplates::RegisterController<FailedViewController>("FailedViewController");
     ScreenTemplates::RegisterController<RecoveryViewController>("RecoveryViewController");
+    ScreenTemplates::RegisterController<LeaderboardViewController>("LeaderboardViewController");
+    ScreenTemplates::RegisterController<LeaderboardRewardViewController>("LeaderboardRewardViewController");
+    ScreenTemplates::RegisterController<PlayGameSignInViewController>("PlayGameSignInViewController");
 }
 
 }  // namespace Orvane::UI::View

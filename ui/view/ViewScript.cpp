@@ -115,6 +115,16 @@ void Answer(Engine::ScriptCall& call) {
     call.Fail("answer: no " + which + " option on screen");
 }
 
+// enter-view TYPE: pushes the view of TYPE over the current one, as its button would.
+void EnterView(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    ViewType type;
+    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
+    ViewElementSystem* system = System();
+    if (!system) return call.Fail("enter-view: no view system");
+    system->EnterView(type, false, "");
+}
+
 // Starts today's daily challenge or the favourites challenge as their screens would.
 void Play(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
@@ -132,6 +142,7 @@ void Play(Engine::ScriptCall& call) {
 
 void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("play", Play);
+    Engine::ScriptCommands::Register("enter-view", EnterView);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("await-view", AwaitView);
