@@ -24,6 +24,11 @@ def later(animation="alphaVisible", **kw):
     return [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, a, {"type": "uiElement"}]
 
 
+def shown_later(n):
+    n["components"] = later() + n["components"]
+    return n
+
+
 def fader(**kw):
     c = {"type": "canvasGroup"}; c.update(kw); return c
 
@@ -179,14 +184,14 @@ DAY_CELL = (200, 250)
 
 
 def day_button(theme, c, i, x, y, w=DAY_CELL[0], h=DAY_CELL[1]):
-    return node(f"Day{i + 1}", box(x, y, w, h), [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "button", "interactable": False},
+    return node(f"Day{i + 1}", box(x, y, w, h), [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "button", "interactable": False, "onClick": f"OnClickDay{i}"},
         {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}], [
         node("CanCollect", {"stretch": True, "sizeDelta": [16, 16]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFE07AFF")], active=False),
         node("TextDay", box(0, -34, w - 20, 50, anchor=(0.5, 1)), [text("Day 1", 34, c["body"], richText=True, bestFit=True, bestFitMinSize=20, bestFitMaxSize=34),
                                                                  {"type": "localizationText", "key": "Day {index}", "insertValues": [str(i + 1)]}]),
-        node("Icon", box(0, 6, w * 0.5, w * 0.5), [image(sp(theme, "IconGem"), raycastTarget=False)]),
+        node("Icon", box(0, 6, min(w, h) * 0.5, min(w, h) * 0.5), [image(sp(theme, "IconGem"), raycastTarget=False)]),
         node("TextValue", box(0, 36, w - 20, 50, anchor=(0.5, 0)), [text("\u00d70", 36, c["sub"], bestFit=True, bestFitMinSize=20, bestFitMaxSize=36)]),
-        node("Collected", box(0, 0, w * 0.6, w * 0.6), [image(sp(theme, "IconCheck"), raycastTarget=False)], active=False)])
+        node("Collected", box(0, 0, min(w, h) * 0.6, min(w, h) * 0.6), [image(sp(theme, "IconCheck"), raycastTarget=False)], active=False)])
 
 
 def daily_reward(theme):
@@ -219,7 +224,9 @@ def task_item(theme, c, i, y):
         node("Reward", box(480, -36, 110, 50, anchor=(0, 0.5), pivot=(0, 0.5)), None, [
             node("Gem", box(-28, 0, 46, 46), [image(sp(theme, "IconGem"), raycastTarget=False)]),
             node("TextReward", box(28, 0, 70, 44), [text("\u00d720", 30, c["sub"])])]),
-        wide_button(theme, c, "ButtonGo", "ButtonPrimary", None, "Go", "Go", f"OnClickGo{i}", 0, 180, 110) | {"rect": box(-120, 0, 180, 110, anchor=(1, 0.5))},
+        node("ButtonGo", box(-120, 0, 190, 110, anchor=(1, 0.5)), [sliced(sp(theme, "ButtonPrimary"), [64, 56, 64, 64])] + button(f"OnClickGo{i}"),
+             [node("Label", {"stretch": True, "sizeDelta": [-30, -20], "anchoredPosition": [0, 6]},
+                   [text("Go", 48, "#FFFFFF", outlineWidth=4, outlineColor="#00000055", bestFit=True, bestFitMinSize=24, bestFitMaxSize=48)])]),
         node("Mark", box(-120, 0, 100, 100, anchor=(1, 0.5)), [image(sp(theme, "IconCheck"), raycastTarget=False, imageType="Filled", fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)])])
 
 
@@ -232,14 +239,14 @@ def daily_task(theme):
         node("ButtonGift", box(0, 0, 170, 170), [image(sp(theme, "IconGift"))] + button("OnClickGift"), [
             node("GiftBoxArea", {"stretch": True}),
             node("GiftBoxCollect", box(0, 0, 120, 120), [image(sp(theme, "IconCheck"), raycastTarget=False)])])])
-    anim = node("AnimationArea", {"stretch": True}, [fader(alpha=0, blocksRaycasts=False)], [
+    anim = node("AnimationArea", {"stretch": True}, later(), [
         node("Shade", {"stretch": True, "sizeDelta": [400, 600]}, [{"type": "image", "color": "#000000AA"}]),
         node("OpenGift", box(0, 160, 300, 300), [image(sp(theme, "IconGift"), raycastTarget=False)]),
         node("GiftGem", box(0, -60, 300, 120), None, [
             node("Gem", box(-70, 0, 110, 110), [image(sp(theme, "IconGem"), raycastTarget=False)]),
             node("Text", box(60, 0, 170, 90), [text("\u00d7100", 56, "#FFFFFF", outlineWidth=4, outlineColor="#00000088")])]),
-        wide_button(theme, c, "ButtonTriple", "ButtonPrimary", "IconVideo", None, "Claim 3\u00d7", "OnClickTriple", -260, 560, 150, label_name="VideoText") | {"active": False},
-        wide_button(theme, c, "ButtonNo", "ButtonSecondary", None, "No, thanks", "No, thanks", "OnClickNo", -430, 480, 130) | {"active": False}])
+        shown_later(wide_button(theme, c, "ButtonTriple", "ButtonPrimary", "IconVideo", None, "Claim 3\u00d7", "OnClickTriple", -260, 560, 150, label_name="VideoText")),
+        shown_later(wide_button(theme, c, "ButtonNo", "ButtonSecondary", None, "No, thanks", "No, thanks", "OnClickNo", -430, 480, 130))])
     anim["children"][3]["children"][1]["components"].append({"type": "localizationText", "key": "Claim {0}", "insertValues": ["3\u00d7"]})
     return popup(theme, "DailyTask", "DailyTaskViewController", "Daily Tasks", "Daily Tasks", 1420, [
         node("TextTaskTimeLeft", box(-150, 470, 420, 70), [text("00:00:00", 44, c["sub"])]),
@@ -255,13 +262,14 @@ def daily_task(theme):
         anim])
 
 
-MONTH_CELL = 112
+MONTH_CELL = 104
 
 
 def day_item(theme, c):
     return node("DayItem", box(0, 0, MONTH_CELL, MONTH_CELL), [image(sp(theme, "ButtonRound"), raycastTarget=False),
         {"type": "dayItem", "imageBackground": ".", "textNumber": "Number", "imageMark": "Mark",
-         "backgroundColors": ["#FFFFFF88", "#FFD54AFF", "#FFFFFFFF"], "numberColors": [c["textOff"], c["text"], c["text"]]}], [
+         "pastColor": "#FFFFFF88", "todayColor": "#FFD54AFF", "futureColor": "#FFFFFFFF",
+         "pastNumberColor": c["textOff"], "todayNumberColor": c["text"], "futureNumberColor": c["text"]}], [
         node("Number", {"stretch": True}, [text("1", 40, c["text"])]),
         node("Mark", box(26, -26, 56, 56), [image(sp(theme, "IconCheck"), raycastTarget=False)], active=False)], active=False)
 
@@ -277,21 +285,26 @@ def calendar_box(theme, c, i):
                 node("Text", box(24, 0, 100, 50), [text("\u00d70", 30, c["sub"])])])])])
 
 
+# The calendar panel: weekday names and the grid hang from its top, the progress bar and the
+# play button stand on its bottom, so a month of fewer weeks only shortens the panel.
+CALENDAR_HEIGHT = 1480
+
+
 def calendar(theme):
     c = PALETTES[theme]
     week = ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+    grid_width = 7 * MONTH_CELL + 6 * 12
     grid_height = 6 * MONTH_CELL + 5 * 12
-    return popup(theme, "Calendar", "CalendarViewController", "January", "January", 1480, [
-        node("Weekdays", box(0, 500, 7 * MONTH_CELL + 6 * 12, 60), None, [
+    return popup(theme, "Calendar", "CalendarViewController", "January", "January", CALENDAR_HEIGHT, [
+        node("Weekdays", box(0, -220, grid_width, 60, anchor=(0.5, 1)), None, [
             node(d, box((i - 3) * (MONTH_CELL + 12), 0, MONTH_CELL, 56), [text(d, 32, c["sub"], bestFit=True, bestFitMinSize=18, bestFitMaxSize=32)]) for i, d in enumerate(week)]),
-        node("DayLayout", box(0, 460, 7 * MONTH_CELL + 6 * 12, grid_height, anchor=(0.5, 0.5), pivot=(0.5, 1)),
-             [{"type": "gridLayout", "cellSize": [MONTH_CELL, MONTH_CELL], "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 7},
-              {"type": "contentSizeFitter", "verticalFit": "PreferredSize"}]),
+        node("DayLayout", box(0, -260, grid_width, grid_height, anchor=(0.5, 1), pivot=(0.5, 1)),
+             [{"type": "gridLayout", "cellSize": [MONTH_CELL, MONTH_CELL], "spacing": [12, 12], "constraint": "FixedColumnCount", "constraintCount": 7}]),
         day_item(theme, c),
-        node("RewardProgress", box(-30, -330, 700, 36, pivot=(0.5, 0.5)), [sliced(sp(theme, "ProgressBack"), [22, 16, 22, 16], raycastTarget=False)], [
+        node("RewardProgress", box(-30, 330, 700, 36, anchor=(0.5, 0)), [sliced(sp(theme, "ProgressBack"), [22, 16, 22, 16], raycastTarget=False)], [
             node("Fill", {"stretch": True}, [image(sp(theme, "ProgressFill"), raycastTarget=False, imageType="Filled", fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)]),
             calendar_box(theme, c, 0), calendar_box(theme, c, 1), calendar_box(theme, c, 2)]),
-        wide_button(theme, c, "ButtonPlay", "ButtonPrimary", "IconPlay", None, "Play", "OnClickPlay", -570, 600, 160, label_name="TextPlay"),
+        wide_button(theme, c, "ButtonPlay", "ButtonPrimary", "IconPlay", None, "Play", "OnClickPlay", 0, 600, 160, label_name="TextPlay") | {"rect": box(0, 110, 600, 160, anchor=(0.5, 0))},
         icon_button(theme, "ButtonClose", "IconClose", "OnClickClose", box(-40, -40, 120, 120, anchor=(1, 1)))])
 
 

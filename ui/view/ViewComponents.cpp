@@ -12,6 +12,9 @@
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
+#include "ui/daily/CalendarViewController.h"
+#include "ui/daily/DailyRewardViewController.h"
+#include "ui/daily/DailyTaskViewController.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/FavoriteButton.h"
 #include "ui/game/BibleSourceButton.h"
@@ -70,6 +73,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("leaderboardTopItem", &Leaderboard::LeaderboardTopItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("leaderboardScrollArea", &Leaderboard::LeaderboardScrollArea::ReadTemplate);
     ScreenTemplates::RegisterComponent("leaderboardPanel", &Leaderboard::LeaderboardPanel::ReadTemplate);
+    ScreenTemplates::RegisterComponent("taskItem", &DailyTask::TaskItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("dayItem", &Calendar::DayItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("calendarGiftBox", &Calendar::GiftBox::ReadTemplate);
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
@@ -86,6 +92,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<LeaderboardViewController>("LeaderboardViewController");
     ScreenTemplates::RegisterController<LeaderboardRewardViewController>("LeaderboardRewardViewController");
     ScreenTemplates::RegisterController<PlayGameSignInViewController>("PlayGameSignInViewController");
+    ScreenTemplates::RegisterController<DailyRewardViewController>("DailyRewardViewController");
+    ScreenTemplates::RegisterController<DailyTaskViewController>("DailyTaskViewController");
+    ScreenTemplates::RegisterController<CalendarViewController>("CalendarViewController");
 }
 
 }  // namespace Orvane::UI::View
