@@ -143,12 +143,16 @@ void DailyRewardViewController::OnRewardButtonClick(int index) {
 }
 
 void DailyRewardViewController::OnClickVideo() {
-    auto* ads = Ads::AdsController::Instance();
-    Engine::WeakRef<DailyRewardViewController> self(this);
-    if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::DailyReward, [self] {
-            if (self) self->OnVideoButtonFinish();
-        }))
-        if (auto* toast = Toast::Instance()) toast->Show("The video is loading, Please try again later.");
+    auto* ads = SystemManager::Ads();
+    if (ads)
+        rewardSubscription = ads->OnRewardComplete().Subscribe([this](Ads::RewardRequestSource source, bool finished) {
+            if (source != Ads::RewardRequestSource::DailyReward) return;
+            rewardSubscription.Unsubscribe();
+            if (finished) OnVideoButtonFinish();
+        });
+    if (ads && ads->ShowRewardVideo(Ads::RewardRequestSource::DailyReward)) return;
+    rewardSubscription.Unsubscribe();
+    if (auto* toast = Toast::Instance()) toast->Show("The video is loading, Please try again later.");
 }
 
 void DailyRewardViewController::OnVideoButtonFinish() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/UIElementController.h"
+#include "services/ads/RequestSource.h"
 #include "ui/view/PopupViewController.h"
 
 namespace Orvane::UI::View {
@@ -60,6 +61,7 @@ private:
     Engine::WeakRef<GameFramework::UI::UIElementController> noUIElementController;
     Engine::WeakRef<Engine::UI::RectTransform> video;
     Engine::WeakRef<Engine::UI::Text> textReward, textVideoRewardCount;
+    Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
     bool closed = false;
 };
 

@@ -240,19 +240,25 @@ void DailyTaskViewController::BindTemplate(Engine::UI::TemplateBinding& binding)
     binding.Handler("OnClickGift", [this] { OnClickButtonGift(); });
     binding.Handler("OnClickRefresh", [this] { Refresh(); });
     binding.Handler("OnClickNo", [this] { OnClickNo(); });
-    binding.Handler("OnClickTriple", [this] {
-        auto* ads = Ads::AdsController::Instance();
-        Engine::WeakRef<DailyTaskViewController> self(this);
-        if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::DailyTask, [self] {
-                if (self) self->OnVideoButtonCloseAndFinish();
-            }))
-            if (auto* toast = Toast::Instance()) toast->Show("The video is loading, Please try again later.");
-    });
+    binding.Handler("OnClickTriple", [this] { OnClickTriple(); });
+}
+
+void DailyTaskViewController::OnClickTriple() {
+    auto* ads = SystemManager::Ads();
+    if (ads)
+        rewardSubscription = ads->OnRewardComplete().Subscribe([this](Ads::RewardRequestSource source, bool finished) {
+            if (source != Ads::RewardRequestSource::DailyTask) return;
+            rewardSubscription.Unsubscribe();
+            if (finished) OnVideoButtonCloseAndFinish();
+        });
+    if (ads && ads->ShowRewardVideo(Ads::RewardRequestSource::DailyTask)) return;
+    rewardSubscription.Unsubscribe();
+    if (auto* toast = Toast::Instance()) toast->Show("The video is loading, Please try again later.");
 }
 
 void DailyTaskViewController::OnInitialize() {
     PopupViewController::OnInitialize();
-    auto* ads = Ads::AdsController::Instance();
+    auto* ads = SystemManager::Ads();
     isRewardVideoLoaded = ads && ads->IsRewardVideoLoaded();
     InitializeObject(animationAreaBackground.Get());
     InitializeObject(rewardUIController.Get());

@@ -18,6 +18,7 @@
 #include "framework/tools/DateTime.h"
 #include "framework/ui/UIElementController.h"
 #include "records/DailyTaskData.h"
+#include "services/ads/RequestSource.h"
 #include "strategy/TimeChangedData.h"
 #include "strategy/daily-task/DailyTaskManager.h"
 #include "ui/view/PopupViewController.h"
@@ -101,6 +102,7 @@ protected:
 
 private:
     void CheckDailyReward();
+    void OnClickTriple();
     void SetRefreshButtonInteractable(bool enable);
     void SetInteractable(bool enable);
     Engine::Routine GiftRoutine();
@@ -124,6 +126,7 @@ private:
     bool giftBusy = false;
     Engine::Tween::TweenHandle sequenceProgress, sequenceGiftLight, sequenceGiftFloat, sequenceGiftCollect, giftTween;
     Strategy::TimeChangedEvent::Subscription timeSubscription;
+    Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
     Strategy::DailyTask::DailyTaskManager::TaskChangedEvent::Subscription taskSubscription;
 };
 

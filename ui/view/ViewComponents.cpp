@@ -30,6 +30,9 @@
 #include "ui/leaderboard/LeaderboardPanel.h"
 #include "ui/leaderboard/LeaderboardScrollArea.h"
 #include "ui/leaderboard/LeaderboardViewControllers.h"
+#include "ui/level/ChapterScrollArea.h"
+#include "ui/level/LevelViewController.h"
+#include "ui/level/NavigationScrollArea.h"
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
 #include "strategy/update/ConfigDownloader.h"
@@ -76,12 +79,18 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("taskItem", &DailyTask::TaskItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("dayItem", &Calendar::DayItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("calendarGiftBox", &Calendar::GiftBox::ReadTemplate);
+    ScreenTemplates::RegisterComponent("levelItem", &Level::LevelItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("chapterItem", &Level::ChapterItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("chapterScrollArea", &Level::ChapterScrollArea::ReadTemplate);
+    ScreenTemplates::RegisterComponent("navigationItem", &Level::NavigationItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("navigationScrollArea", &Level::NavigationScrollArea::ReadTemplate);
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");
     ScreenTemplates::RegisterController<LoadingViewController>("LoadingViewController");
     ScreenTemplates::RegisterController<HomeViewController>("HomeViewController");
+    ScreenTemplates::RegisterController<LevelViewController>("LevelViewController");
     ScreenTemplates::RegisterController<SettingsViewController>("SettingsViewController");
     ScreenTemplates::RegisterController<QuitViewController>("QuitViewController");
     ScreenTemplates::RegisterController<GameViewController>("GameViewController");

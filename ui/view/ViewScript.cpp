@@ -38,6 +38,16 @@ void ExpectView(Engine::ScriptCall& call) {
                   call.Arg(0));
 }
 
+// enter-view TYPE: enters the view of TYPE over the current one, as a button would.
+void EnterView(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    ViewType type;
+    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
+    ViewElementSystem* system = System();
+    if (!system || !system->HasTemplate(type)) return call.Fail("enter-view: no " + call.Arg(0) + " screen");
+    system->EnterView(type, false, "");
+}
+
 // await-view TYPE SECONDS: frames run until TYPE is the current view, or fail once SECONDS of
 // real time have passed (start-up work on workers finishes in real time).
 void AwaitView(Engine::ScriptCall& call) {
@@ -117,16 +127,6 @@ void Answer(Engine::ScriptCall& call) {
             return TapNode(call, option->Owner(), "answer");
     }
     call.Fail("answer: no " + which + " option on screen");
-}
-
-// enter-view TYPE: pushes the view of TYPE over the current one, as its button would.
-void EnterView(Engine::ScriptCall& call) {
-    if (!call.ExpectArgs(1, 1)) return;
-    ViewType type;
-    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
-    ViewElementSystem* system = System();
-    if (!system) return call.Fail("enter-view: no view system");
-    system->EnterView(type, false, "");
 }
 
 // show daily-reward | daily-task | calendar: opens a daily screen as the home screen does (the
