@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
 import ads_screens  # noqa: E402
 import home_screens  # noqa: E402
+import boards_screens  # noqa: E402
 import level_screens  # noqa: E402
 import decor  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -159,6 +160,8 @@ for theme, t in THEMES.items():
     ], "AllComplete"))
     # The game, win, failed, home and popup screens
     for name, screen in {**game_screens.screens(theme), **home_screens.screens(theme)}.items():
+        write(f"{d}/{name}.json", screen)
+    for name, screen in boards_screens.screens(theme).items():
         write(f"{d}/{name}.json", screen)
     for name, screen in level_screens.screens(theme).items():
         write(f"{d}/{name}.json", screen)

@@ -243,13 +243,15 @@ void GameViewController::OnVisibleShown() {
     if (ignoreShownCheck) return;
     Orvane::Game::GameManager* game = Manager();
     if (strategy && game) {
+        // The prize comes first; a prize view that cannot open leaves the turn to the rating.
         if (strategy->Leaderboard().CheckReward()) {
             if (auto* system = ViewElementSystem()) system->EnterView(ViewType::LeaderboardReward, false, "");
             if (IsCurrentView(ViewType::LeaderboardReward)) {
                 heldByShownView = true;
                 return;
             }
-        } else if (strategy->Rate().CheckRate(game->CurrentGameMode())) {
+        }
+        if (strategy->Rate().CheckRate(game->CurrentGameMode())) {
             strategy->Rate().ShowRate();
             if (IsCurrentView(ViewType::Rate)) {
                 heldByShownView = true;

@@ -18,6 +18,9 @@
 #include "ui/animation/RotateLight.h"
 #include "ui/animation/ShinyAnimation.h"
 #include "ui/animation/new/ButtonLightAnimation.h"
+#include "ui/daily/CalendarViewController.h"
+#include "ui/daily/DailyRewardViewController.h"
+#include "ui/daily/DailyTaskViewController.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/FavoriteButton.h"
 #include "ui/game/BibleSourceButton.h"
@@ -38,6 +41,10 @@
 #include "ui/home/SettingsViewController.h"
 #include "ui/home/ThemeViewController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/leaderboard/LeaderboardItem.h"
+#include "ui/leaderboard/LeaderboardPanel.h"
+#include "ui/leaderboard/LeaderboardScrollArea.h"
+#include "ui/leaderboard/LeaderboardViewControllers.h"
 #include "ui/level/ChapterScrollArea.h"
 #include "ui/level/LevelViewController.h"
 #include "ui/level/NavigationScrollArea.h"
@@ -91,6 +98,14 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("bibleQuotes", &Home::BibleQuotes::ReadTemplate);
     ScreenTemplates::RegisterComponent("languageButton", &LanguageButton::ReadTemplate);
 
+    ScreenTemplates::RegisterComponent("leaderboardIcon", &Leaderboard::LeaderboardIcon::ReadTemplate);
+    ScreenTemplates::RegisterComponent("leaderboardItem", &Leaderboard::LeaderboardItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("leaderboardTopItem", &Leaderboard::LeaderboardTopItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("leaderboardScrollArea", &Leaderboard::LeaderboardScrollArea::ReadTemplate);
+    ScreenTemplates::RegisterComponent("leaderboardPanel", &Leaderboard::LeaderboardPanel::ReadTemplate);
+    ScreenTemplates::RegisterComponent("taskItem", &DailyTask::TaskItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("dayItem", &Calendar::DayItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("calendarGiftBox", &Calendar::GiftBox::ReadTemplate);
     ScreenTemplates::RegisterComponent("levelItem", &Level::LevelItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("chapterItem", &Level::ChapterItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("chapterScrollArea", &Level::ChapterScrollArea::ReadTemplate);
@@ -114,6 +129,12 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<WinViewController>("WinViewController");
     ScreenTemplates::RegisterController<FailedViewController>("FailedViewController");
     ScreenTemplates::RegisterController<RecoveryViewController>("RecoveryViewController");
+    ScreenTemplates::RegisterController<LeaderboardViewController>("LeaderboardViewController");
+    ScreenTemplates::RegisterController<LeaderboardRewardViewController>("LeaderboardRewardViewController");
+    ScreenTemplates::RegisterController<PlayGameSignInViewController>("PlayGameSignInViewController");
+    ScreenTemplates::RegisterController<DailyRewardViewController>("DailyRewardViewController");
+    ScreenTemplates::RegisterController<DailyTaskViewController>("DailyTaskViewController");
+    ScreenTemplates::RegisterController<CalendarViewController>("CalendarViewController");
 }
 
 }  // namespace Orvane::UI::View
