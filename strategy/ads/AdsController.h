@@ -36,6 +36,9 @@ public:
         return true;
     }
 
+    // The next interstitial request shows nothing (the player is sent out of the app).
+    void CancelNextInterstitial() { isNextInterstitialCancel = true; }
+
 protected:
     void OnInitialize() override;
 
@@ -46,6 +49,7 @@ private:
 
     bool isIgnoreAdInterval = true;
     bool isOpenAdLoaded = false;
+    bool isNextInterstitialCancel = false;
     std::unique_ptr<OpenAdService> googleOpenAds;
     Engine::Event<> onOpenAdLoaded;
 };

@@ -6,6 +6,7 @@ import json, os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
+import result_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -155,6 +156,8 @@ for theme, t in THEMES.items():
     ], "AllComplete"))
     # The game, win, failed and home-family screens
     for name, screen in game_screens.screens(theme).items():
+        write(f"{d}/{name}.json", screen)
+    for name, screen in result_screens.screens(theme).items():
         write(f"{d}/{name}.json", screen)
 
 # Top bar, one per theme

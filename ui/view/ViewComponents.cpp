@@ -26,7 +26,11 @@
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
 #include "strategy/update/ConfigDownloader.h"
+#include "ui/result/RateViewController.h"
+#include "ui/result/RatingTipViewController.h"
+#include "ui/result/RatingWidget.h"
 #include "ui/result/ResultViewControllers.h"
+#include "ui/result/WinningStreakWidgets.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/widget/AlphaVisibleController.h"
 #include "ui/widget/ButtonDecorators.h"
@@ -58,6 +62,10 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("favoriteButton", &Game::FavoriteButton::ReadTemplate);
     ScreenTemplates::RegisterComponent("correctCountArea", &Game::CorrectCountArea::ReadTemplate);
     ScreenTemplates::RegisterComponent("bibleSourceButton", &Game::BibleSourceButtonBase::ReadTemplate);
+    ScreenTemplates::RegisterComponent<Result::RatingWidget>("ratingWidget");
+    ScreenTemplates::RegisterComponent("scoreWidget", &Result::ScoreWidget::ReadTemplate);
+    ScreenTemplates::RegisterComponent<Result::WinningStreakText>("winningStreakText");
+    ScreenTemplates::RegisterComponent<Result::WinningStreakProgress>("winningStreakProgress");
 
     ScreenTemplates::RegisterComponent("settingsToggle", &SettingsToggleButton::ReadTemplate);
 
@@ -73,6 +81,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<WinViewController>("WinViewController");
     ScreenTemplates::RegisterController<FailedViewController>("FailedViewController");
     ScreenTemplates::RegisterController<RecoveryViewController>("RecoveryViewController");
+    ScreenTemplates::RegisterController<RateViewController>("RateViewController");
+    ScreenTemplates::RegisterController<RatingTipViewController>("RatingTipViewController");
+    ScreenTemplates::RegisterController<NewRatingTipViewController>("NewRatingTipViewController");
 }
 
 }  // namespace Orvane::UI::View
