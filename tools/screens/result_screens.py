@@ -48,7 +48,7 @@ def gift(theme, name, rect, count_text="", active=True):
     return node(name, rect, [{"type": "canvasGroup"}],
         [node("Box", {"stretch": True}, [image(sp(theme, "IconGift"), raycastTarget=False)]),
          node("TextCount", {"anchor": [0.5, 0], "anchoredPosition": [0, -30], "sizeDelta": [260, 80]},
-              [text(count_text, 56, c["ribbon"], outlineWidth=4, outlineColor=c["ribbonOutline"]), {"type": "canvasGroup", "alpha": 0}])],
+              [text(count_text, 72, c["ribbon"], outlineWidth=4, outlineColor=c["ribbonOutline"]), {"type": "canvasGroup", "alpha": 0}])],
         active=active)
 
 

@@ -263,6 +263,8 @@ void WinViewController::OnInitialize() {
     // A daily challenge ends with its reward: home goes through the return button.
     SetActive(buttonHome, !daily);
     SetActive(dailyArea, daily);
+    // The ribbon names the daily challenge; its score takes the level's place.
+    if (daily && textLevel) textLevel->Owner()->SetActive(false);
     for (auto& star : stars)
         if (star) star->Owner()->SetActive(!daily);
     SetActive(starsBack, !daily);
@@ -496,15 +498,19 @@ Engine::Routine WinViewController::GiftBoxCollect(Engine::UI::RectTransform* box
     tweens.push_back(Engine::UI::TweenScale(box, 1.0f, 0.5f).SetEase(Ease::InOutSine));
     co_await Engine::WaitSeconds(0.5f);
     if (!weak) co_return;
-    // The box opens: its lid turns away while the count rises out of it.
+    // The box opens: it shakes and swells while the count rises out of it.
     if (auto* lid = Engine::UI::RectTransform::Of(box->Owner()->FindChild("Box"))) {
-        tweens.push_back(Engine::UI::TweenRotation(lid, -90, 0.5f).SetEase(Ease::InOutSine));
-        if (auto* image = lid->GetComponent<Engine::UI::Image>()) tweens.push_back(Engine::UI::TweenAlpha(image, 0, 0.5f));
+        auto open = Engine::Tween::Sequence();
+        open.Append(Engine::UI::TweenRotation(lid, -12, 0.1f).SetEase(Ease::InOutSine))
+            .Append(Engine::UI::TweenRotation(lid, 12, 0.2f).SetEase(Ease::InOutSine))
+            .Append(Engine::UI::TweenRotation(lid, 0, 0.1f).SetEase(Ease::InOutSine))
+            .Join(Engine::UI::TweenScale(lid, 1.15f, 0.2f).SetEase(Ease::OutBack));
+        tweens.push_back(open);
     }
     co_await Engine::WaitSeconds(0.5f);
     if (!weak) co_return;
     if (Engine::GameObject* count = box->Owner()->FindChild("TextCount")) {
-        if (auto* rect = Engine::UI::RectTransform::Of(count)) tweens.push_back(Engine::UI::TweenAnchoredPosition(rect, {0, 150}, 0.5f).SetEase(Ease::OutCubic));
+        if (auto* rect = Engine::UI::RectTransform::Of(count)) tweens.push_back(Engine::UI::TweenAnchoredPosition(rect, {0, 340}, 0.5f).SetEase(Ease::OutCubic));
         if (auto* group = count->GetComponent<Engine::UI::CanvasGroup>()) tweens.push_back(Engine::UI::TweenAlpha(group, 1, 0.25f).SetEase(Ease::InOutSine));
     }
     co_await Engine::WaitSeconds(0.5f);
