@@ -11,6 +11,7 @@ import home_screens  # noqa: E402
 import boards_screens  # noqa: E402
 import level_screens  # noqa: E402
 import decor  # noqa: E402
+import result_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -164,6 +165,8 @@ for theme, t in THEMES.items():
     for name, screen in boards_screens.screens(theme).items():
         write(f"{d}/{name}.json", screen)
     for name, screen in level_screens.screens(theme).items():
+        write(f"{d}/{name}.json", screen)
+    for name, screen in result_screens.screens(theme).items():
         write(f"{d}/{name}.json", screen)
 
 # Top bar, one per theme

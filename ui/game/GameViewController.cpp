@@ -361,6 +361,18 @@ void GameViewController::TimeNumberChangedHandler(int number) {
     if (game && game->IsPlaying() && timer && timer->IsStart()) game->AddTotalTime();
 }
 
+void GameViewController::ShowPlayMarks(bool show) {
+    if (auto* t = timer.Get()) t->Owner()->SetActive(show);
+    // The badge sits on the question card; it is found by name as each theme places it.
+    std::vector<Engine::GameObject*> pending{Owner()};
+    while (!pending.empty()) {
+        Engine::GameObject* node = pending.back();
+        pending.pop_back();
+        if (node->Name() == "CorrectGroup") node->SetActive(show);
+        for (const auto& child : node->Children()) pending.push_back(child.get());
+    }
+}
+
 void GameViewController::QuestionStopHandler(bool isAnswer) {
     if (auto* t = timer.Get()) t->Pause(true);
     DisableInteractable(DisableInteractableSource::NextQuestion);

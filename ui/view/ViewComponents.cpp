@@ -51,7 +51,11 @@
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
 #include "strategy/update/ConfigDownloader.h"
+#include "ui/result/RateViewController.h"
+#include "ui/result/RatingTipViewController.h"
+#include "ui/result/RatingWidget.h"
 #include "ui/result/ResultViewControllers.h"
+#include "ui/result/WinningStreakWidgets.h"
 #include "ui/view/PopupViewController.h"
 #include "ui/widget/AlphaVisibleController.h"
 #include "ui/widget/ButtonDecorators.h"
@@ -90,6 +94,10 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("favoriteButton", &Game::FavoriteButton::ReadTemplate);
     ScreenTemplates::RegisterComponent("correctCountArea", &Game::CorrectCountArea::ReadTemplate);
     ScreenTemplates::RegisterComponent("bibleSourceButton", &Game::BibleSourceButtonBase::ReadTemplate);
+    ScreenTemplates::RegisterComponent<Result::RatingWidget>("ratingWidget");
+    ScreenTemplates::RegisterComponent("scoreWidget", &Result::ScoreWidget::ReadTemplate);
+    ScreenTemplates::RegisterComponent<Result::WinningStreakText>("winningStreakText");
+    ScreenTemplates::RegisterComponent<Result::WinningStreakProgress>("winningStreakProgress");
 
     ScreenTemplates::RegisterComponent("settingsToggle", &SettingsToggleButton::ReadTemplate);
     ScreenTemplates::RegisterComponent("nativeAdArea", &Advert::NativeAdArea::ReadTemplate);
@@ -135,6 +143,9 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<DailyRewardViewController>("DailyRewardViewController");
     ScreenTemplates::RegisterController<DailyTaskViewController>("DailyTaskViewController");
     ScreenTemplates::RegisterController<CalendarViewController>("CalendarViewController");
+    ScreenTemplates::RegisterController<RateViewController>("RateViewController");
+    ScreenTemplates::RegisterController<RatingTipViewController>("RatingTipViewController");
+    ScreenTemplates::RegisterController<NewRatingTipViewController>("NewRatingTipViewController");
 }
 
 }  // namespace Orvane::UI::View
