@@ -12,6 +12,13 @@
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
+#include "ui/bible/BibleContentViewController.h"
+#include "ui/bible/BibleListViewController.h"
+#include "ui/bible/BiblePopupViewController.h"
+#include "ui/bible/BookAnimationViewController.h"
+#include "ui/favorite/FavoritePopupViewControllers.h"
+#include "ui/favorite/FavoritePreviewViewController.h"
+#include "ui/favorite/FavoriteViewContoller.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/FavoriteButton.h"
 #include "ui/game/BibleSourceButton.h"
@@ -22,6 +29,7 @@
 #include "ui/game/Timer.h"
 #include "ui/home/HomeViewController.h"
 #include "ui/home/SettingsToggleButton.h"
+#include "ui/layer/Book.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
@@ -31,6 +39,7 @@
 #include "ui/widget/AlphaVisibleController.h"
 #include "ui/widget/ButtonDecorators.h"
 #include "ui/widget/Toast.h"
+#include "ui/widget/VerticalScrollRectController.h"
 
 namespace Orvane::UI::View {
 namespace Game = ::Orvane::UI::Game;
@@ -61,6 +70,15 @@ void RegisterViewComponents() {
 
     ScreenTemplates::RegisterComponent("settingsToggle", &SettingsToggleButton::ReadTemplate);
 
+    ScreenTemplates::RegisterComponent("verticalScrollRect", &VerticalScrollRectController::ReadTemplate);
+    ScreenTemplates::RegisterComponent("verseItem", &BibleContent::VerseItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("scrollPanelViewItem", &BibleContent::ScrollPanelViewItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("contentArea", &BibleContent::ContentArea::ReadTemplate);
+    ScreenTemplates::RegisterComponent("book", &Book::ReadTemplate);
+    ScreenTemplates::RegisterComponent("favoriteItem", &Favorite::FavoriteItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("favoritePreview", &Favorite::FavoritePreviewSettings::ReadTemplate);
+    ScreenTemplates::RegisterComponent("addFavoriteCapacity", &AddFavoriteCapacitySettings::ReadTemplate);
+
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");
@@ -73,6 +91,14 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<WinViewController>("WinViewController");
     ScreenTemplates::RegisterController<FailedViewController>("FailedViewController");
     ScreenTemplates::RegisterController<RecoveryViewController>("RecoveryViewController");
+    ScreenTemplates::RegisterController<BibleListViewController>("BibleListViewController");
+    ScreenTemplates::RegisterController<BibleContentViewController>("BibleContentViewController");
+    ScreenTemplates::RegisterController<BiblePopupViewController>("BiblePopupViewController");
+    ScreenTemplates::RegisterController<BookAnimationViewController>("BookAnimationViewController");
+    ScreenTemplates::RegisterController<FavoriteViewContoller>("FavoriteViewContoller");
+    ScreenTemplates::RegisterController<FavoritePreviewViewController>("FavoritePreviewViewController");
+    ScreenTemplates::RegisterController<FavoriteDeleteViewController>("FavoriteDeleteViewController");
+    ScreenTemplates::RegisterController<AddFavoriteCapacityViewController>("AddFavoriteCapacityViewController");
 }
 
 }  // namespace Orvane::UI::View
