@@ -83,18 +83,18 @@ def verse_item(theme, r, width):
     """One verse: its reference and its text, which wraps; the controller sizes the row."""
     return node("VerseItem", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [width, 120]},
         [{"type": "canvasGroup"}, {"type": "verseItem", "verseColor": r["label"], "contentColors": [r["verse"], r["marked"]]}],
-        [node("Mark", {"stretch": True, "sizeDelta": [16, 8]}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64], color=r["mark"], raycastTarget=False)]),
-         node("TextVerse", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -6], "sizeDelta": [-16, 44]},
+        [node("Mark", {"stretch": True, "sizeDelta": [-24, 8]}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64], color=r["mark"], raycastTarget=False)]),
+         node("TextVerse", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -6], "sizeDelta": [-72, 44]},
               [text("", 32, r["label"], h="Left")]),
-         node("TextContent", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -52], "sizeDelta": [-16, 60]},
-              [text("", 46, r["verse"], h="Left", v="Upper", wrap=True, lineSpacing=1.1, richText=False)])], active=False)
+         node("TextContent", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -52], "sizeDelta": [-72, 60]},
+              [text("", 46, r["verse"], h="Left", v="Top", wrap=True, lineSpacing=1.1, richText=False)])], active=False)
 
 def page(theme, r, name, x, width):
     return node(name, {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "anchoredPosition": [x, 0], "sizeDelta": [width, 0]},
         [{"type": "scrollView", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": False, "vertical": True,
           "movementType": "Elastic"},
          {"type": "scrollPanelViewItem", "topPadding": 24, "spacing": 18, "bottomPadding": 60}],
-        [node("Viewport", {"stretch": True}, [{"type": "image", "color": "#FFFFFF00"}, {"type": "rectMask"}],
+        [node("Viewport", fill(24, 28, 24, 28), [{"type": "image", "color": "#FFFFFF00"}, {"type": "rectMask"}],
               [node("Content", row_top(0))])])
 
 def bible_content(theme):
@@ -113,7 +113,7 @@ def bible_content(theme):
         active=False)
     line = node("Line", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 4]},
                 [{"type": "canvasGroup"}, {"type": "image", "color": r["line"], "raycastTarget": False}], active=False)
-    picker = node("NavigationList", top(0, -200, 900, 0),
+    picker = node("NavigationList", top(0, -200, 900, 0) | {"pivot": [0.5, 1]},
         [{"type": "canvasGroup", "blocksRaycasts": False}, {"type": "rectMask"}, {"type": "layoutElement", "preferredHeight": 900}],
         [node("List", row_top(900), [sliced(sp(theme, "Panel"), [64, 64, 64, 64], color=r["bar"]),
               {"type": "scrollView", "content": "Viewport/Content", "viewport": "Viewport", "horizontal": False, "vertical": True}],
@@ -128,17 +128,17 @@ def bible_content(theme):
               [text("Answer", 40, c["ref"], h="Right", bestFit=True, bestFitMinSize=24, bestFitMaxSize=40), loc("Answer")]),
          node("TextAnswer", {"anchor": [0.5, 0], "anchoredPosition": [160, 75], "sizeDelta": [520, 70]},
               [text("", 44, c["ref"], h="Left", bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)])], active=False)
-    content = node("ContentArea", fill(40, 280, 40, 40),
+    content = node("ContentArea", fill(40, 280, 40, 200),
         [{"type": "contentArea", "maskOffset": 440}],
         [node("Mask", {"stretch": True}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "rectMask"}],
-              [node("Pager", {"stretch": True, "sizeDelta": [-40, -40]}, None,
+              [node("Pager", {"stretch": True}, None,
                     [page(theme, r, f"Page{k}", (k - 1) * width, width) for k in range(3)])]),
          question])
     arrows = [
-        node("ButtonPrevious", {"anchor": [0, 0.5], "anchoredPosition": [70, -100], "sizeDelta": [110, 110]},
+        node("ButtonPrevious", {"anchor": [0, 0], "anchoredPosition": [130, 100], "sizeDelta": [130, 130]},
              [image(sp(theme, "ButtonRound"), color="#FFFFFFDD")] + button("OnClickPrevious"),
              [node("Icon", {"stretch": True, "sizeDelta": [-40, -40]}, [image(sp(theme, "IconPrevious"), raycastTarget=False)])]),
-        node("ButtonNext", {"anchor": [1, 0.5], "anchoredPosition": [-70, -100], "sizeDelta": [110, 110]},
+        node("ButtonNext", {"anchor": [1, 0], "anchoredPosition": [-130, 100], "sizeDelta": [130, 130]},
              [image(sp(theme, "ButtonRound"), color="#FFFFFFDD")] + button("OnClickNext"),
              [node("ImageRightLight", {"stretch": True, "sizeDelta": [60, 60]}, [{"type": "canvasGroup", "alpha": 0, "blocksRaycasts": False},
                                                                                 image(sp(theme, "Glow"), raycastTarget=False, color=r["glow"])]),

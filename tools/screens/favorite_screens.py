@@ -38,7 +38,7 @@ def item(theme):
               [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
               [node("Icon", {"stretch": True, "sizeDelta": [-34, -34]}, [image(sp(theme, "IconClose"), raycastTarget=False)])]),
          node("TextQuestion", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -100], "sizeDelta": [-90, 150]},
-              [text("", 42, c["text"], h="Left", v="Upper", wrap=True, bestFit=True, bestFitMinSize=26, bestFitMaxSize=42)])] + options + [
+              [text("", 42, c["text"], h="Left", v="Top", wrap=True, bestFit=True, bestFitMinSize=26, bestFitMaxSize=42)])] + options + [
          node("TextCorrect", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -540], "sizeDelta": [-90, 60]},
               [text("", 40, c["text"], h="Left", richText=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=40)]),
          node("TextWrong", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -600], "sizeDelta": [-90, 60]},
