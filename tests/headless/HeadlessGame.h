@@ -33,7 +33,7 @@ protected:
     int Run(const std::string& args) {
         // The machine's locale and network country stay out of the run, and nothing goes out
         // to the network.
-        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER= "
+        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_ADS='" + adverts + "' ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER= "
                               "ORVANE_CONNECTION_CHECK_URL= '" +
                               std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " + args + " 2>&1";
         output.clear();
@@ -53,6 +53,8 @@ protected:
 
     std::filesystem::path dir;
     std::string output;
+    // What the local advert networks answer (ORVANE_ADS): no advert fills unless a test asks.
+    std::string adverts = "banner=nofill,inter=nofill,reward=nofill,rewardinter=nofill,native=nofill";
 };
 
 // The countdown number on the timer of `view`, from a dump of the UI tree (-1 when none shows).

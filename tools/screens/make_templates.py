@@ -6,6 +6,7 @@ import json, os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
+import level_screens  # noqa: E402
 import bible_screens, favorite_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
@@ -155,7 +156,7 @@ for theme, t in THEMES.items():
         button("ButtonHome", t["primary"], "Home", "OnClickHome", at(0, -600, 700, 190), 72),
     ], "AllComplete"))
     # The game, win, failed and home-family screens
-    for module in (game_screens, bible_screens, favorite_screens):
+    for module in (game_screens, level_screens, bible_screens, favorite_screens):
         for name, screen in module.screens(theme).items():
             write(f"{d}/{name}.json", screen)
     # The book shows in the new theme only.

@@ -53,6 +53,7 @@ void AddFavoriteCapacityViewController::OnInitialize() {
 }
 
 void AddFavoriteCapacityViewController::OnDestroy() {
+    rewardSubscription.Unsubscribe();
     StopCoroutine(waitEnable);
     PopupViewController::OnDestroy();
 }
@@ -61,10 +62,15 @@ void AddFavoriteCapacityViewController::OnClickVideo() {
     if (isFinished) return;
     DisableClickButton();
     auto* ads = SystemManager::Ads();
-    Engine::WeakRef<AddFavoriteCapacityViewController> self(this);
-    if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::AddCapacity, [self] {
-            if (self) self->OnVideoFinish();
-        })) {
+    if (ads)
+        rewardSubscription = ads->OnRewardComplete().Subscribe([this](Ads::RewardRequestSource source, bool finished) {
+            if (source != Ads::RewardRequestSource::AddCapacity) return;
+            rewardSubscription.Unsubscribe();
+            if (finished) OnVideoFinish();
+            else StartWaitEnableClickButton();
+        });
+    if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::AddCapacity)) {
+        rewardSubscription.Unsubscribe();
         if (auto* toast = UI::Toast::Instance()) toast->Show("The video is loading, Please try again later.", {});
         EnableClickButton();
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
+#include "services/ads/RequestSource.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -70,6 +72,7 @@ private:
     Engine::WeakRef<Engine::GameObject> textMassage;
     Engine::Color capacityColor;
     Engine::RoutineHandle waitEnable;
+    Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
     bool isFinished = false;
 };
 

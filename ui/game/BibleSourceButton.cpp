@@ -73,11 +73,16 @@ void VideoBibleSourceButton::OnClick() {
         return;
     }
     auto* ads = SystemManager::Ads();
-    Engine::WeakRef<VideoBibleSourceButton> self(this);
-    if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::BibleTip, [self] {
-            if (self) self->OnVideoFinish();
-        }))
+    if (!ads) return OnClickAdNotLoaded();
+    rewardSubscription = ads->OnRewardComplete().Subscribe([this](Ads::RewardRequestSource source, bool finished) {
+        if (source != Ads::RewardRequestSource::BibleTip) return;
+        rewardSubscription.Unsubscribe();
+        if (finished) OnVideoFinish();
+    });
+    if (!ads->ShowRewardVideo(Ads::RewardRequestSource::BibleTip)) {
+        rewardSubscription.Unsubscribe();
         OnClickAdNotLoaded();
+    }
 }
 
 void VideoBibleSourceButton::OnClickAdNotLoaded() {

@@ -11,6 +11,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "records/GuideData.h"
+#include "services/ads/RequestSource.h"
 #include "ui/game/BibleSourceButton.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/FavoriteButton.h"
@@ -171,6 +172,7 @@ private:
     std::vector<Engine::Event<bool>::Subscription> boolSubscriptions;
     std::vector<Engine::Event<int>::Subscription> countSubscriptions;
     Engine::Event<float>::Subscription timeSubscription;
+    Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
 };
 
 // The pause popup: resume (close) or go home; handler "OnClickHome".

@@ -31,6 +31,9 @@
 #include "ui/home/SettingsToggleButton.h"
 #include "ui/layer/Book.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/level/ChapterScrollArea.h"
+#include "ui/level/LevelViewController.h"
+#include "ui/level/NavigationScrollArea.h"
 #include "ui/loading/LoadingViewController.h"
 #include "ui/result/RecoveryViewController.h"
 #include "strategy/update/ConfigDownloader.h"
@@ -78,12 +81,18 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("favoriteItem", &Favorite::FavoriteItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("favoritePreview", &Favorite::FavoritePreviewSettings::ReadTemplate);
     ScreenTemplates::RegisterComponent("addFavoriteCapacity", &AddFavoriteCapacitySettings::ReadTemplate);
+    ScreenTemplates::RegisterComponent("levelItem", &Level::LevelItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("chapterItem", &Level::ChapterItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("chapterScrollArea", &Level::ChapterScrollArea::ReadTemplate);
+    ScreenTemplates::RegisterComponent("navigationItem", &Level::NavigationItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("navigationScrollArea", &Level::NavigationScrollArea::ReadTemplate);
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");
     ScreenTemplates::RegisterController<LoadingViewController>("LoadingViewController");
     ScreenTemplates::RegisterController<HomeViewController>("HomeViewController");
+    ScreenTemplates::RegisterController<LevelViewController>("LevelViewController");
     ScreenTemplates::RegisterController<SettingsViewController>("SettingsViewController");
     ScreenTemplates::RegisterController<QuitViewController>("QuitViewController");
     ScreenTemplates::RegisterController<GameViewController>("GameViewController");

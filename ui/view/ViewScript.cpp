@@ -36,6 +36,16 @@ void ExpectView(Engine::ScriptCall& call) {
                   call.Arg(0));
 }
 
+// enter-view TYPE: enters the view of TYPE over the current one, as a button would.
+void EnterView(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    ViewType type;
+    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
+    ViewElementSystem* system = System();
+    if (!system || !system->HasTemplate(type)) return call.Fail("enter-view: no " + call.Arg(0) + " screen");
+    system->EnterView(type, false, "");
+}
+
 // await-view TYPE SECONDS: frames run until TYPE is the current view, or fail once SECONDS of
 // real time have passed (start-up work on workers finishes in real time).
 void AwaitView(Engine::ScriptCall& call) {
@@ -167,6 +177,7 @@ void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("enter-view", EnterViewCommand);
     Engine::ScriptCommands::Register("scroll", Scroll);
     Engine::ScriptCommands::Register("play", Play);
+    Engine::ScriptCommands::Register("enter-view", EnterView);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("await-view", AwaitView);
