@@ -83,12 +83,12 @@ def preview(theme):
     right, wrong = ANSWER_COLORS[theme]
     options = []
     for i in range(4):
-        options.append(node(f"Option{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -60 - 160 * i], "sizeDelta": [940, 140]},
+        options.append(node(f"Option{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -160 * i], "sizeDelta": [940, 140]},
             [sliced(sp(theme, "OptionNormal"), [64, 60, 64, 64], raycastTarget=False)],
             [node("Letter", {"anchor": [0, 0.5], "anchoredPosition": [90, 4], "sizeDelta": [110, 110]}, [text("ABCD"[i] + ":", 52, c["letter"])]),
              node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 4], "sizeDelta": [700, 110]},
                   [text("", 50, c["text"], wrap=True, bestFit=True, bestFitMinSize=30, bestFitMaxSize=50)])]))
-    card = node("QuestionArea", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 420], "sizeDelta": [980, 520]},
+    card = node("QuestionArea", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 470], "sizeDelta": [980, 520]},
         [sliced(sp(theme, "PanelQuestion"), [80, 80, 80, 80], raycastTarget=False)],
         [node("TextLevel", {"anchor": [0.5, 1], "anchoredPosition": [0, -70], "sizeDelta": [600, 70]},
               [text("Level 1-1", 44, c["index"], bestFit=True, bestFitMinSize=24, bestFitMaxSize=44),
@@ -102,9 +102,9 @@ def preview(theme):
         node("InteractableArea", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"},
                                                      {"type": "favoritePreview", "correctAnswerColor": right, "wrongAnswerColor": wrong, "optionTextSize": 44}],
              [card] + options + [
-              node("TextCorrect", {"anchor": [0.5, 0], "anchoredPosition": [0, 380], "sizeDelta": [900, 70]},
+              node("TextCorrect", {"anchor": [0.5, 0], "anchoredPosition": [0, 340], "sizeDelta": [640, 70]},
                    [text("", 44, c["text"], richText=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)]),
-              node("TextWrong", {"anchor": [0.5, 0], "anchoredPosition": [0, 300], "sizeDelta": [900, 70]},
+              node("TextWrong", {"anchor": [0.5, 0], "anchoredPosition": [0, 270], "sizeDelta": [640, 70]},
                    [text("", 44, c["text"], richText=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)]),
               icon_button(theme, "ButtonPrevious", "IconPrevious", "OnClickPrevious", {"anchor": [0, 0], "anchoredPosition": [130, 200], "sizeDelta": [140, 140]}, 140),
               icon_button(theme, "ButtonNext", "IconNext", "OnClickNext", {"anchor": [1, 0], "anchoredPosition": [-130, 200], "sizeDelta": [140, 140]}, 140),

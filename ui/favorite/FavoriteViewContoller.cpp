@@ -166,11 +166,11 @@ void FavoriteItem::UpdateData(FavoriteScrollArea* area, int index, FavoriteItemD
     const std::string wrong = FavoriteTexts::YourAnswer(data, wrongAnswerColor);
     if (auto* text = TextAt("TextCorrect")) {
         text->SetText(correct);
-        text->Owner()->SetActive(!correct.empty());
+        text->Owner()->SetActive(!correct.empty() && data.IsExpand);
     }
     if (auto* text = TextAt("TextWrong")) {
         text->SetText(wrong);
-        text->Owner()->SetActive(!wrong.empty());
+        text->Owner()->SetActive(!wrong.empty() && data.IsExpand);
     }
     if (auto* bottom = RectTransform::Of(Owner()->FindChild("Bottom")))
         bottom->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, data.bibleSource ? bottomHeight : noSourceBottomHeight);
@@ -194,6 +194,13 @@ void FavoriteItem::LateUpdate() {
                      : collapseBoardHeight;
     }
     board->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, std::max(0.0f, height));
+    // What only an expanded row shows stays hidden while the row is folded.
+    const bool open = h > collapseHeight + 1;
+    for (const char* name : {"Option0", "Option1", "Option2", "Option3", "Bottom"})
+        if (auto* part = Owner()->FindChild(name)) part->SetActive(open);
+    if (!open)
+        for (const char* name : {"TextCorrect", "TextWrong"})
+            if (auto* part = Owner()->FindChild(name)) part->SetActive(false);
     if (auto* check = RectTransform::Of(Owner()->FindChild("ButtonCheck"))) check->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, std::min(h, collapseHeight));
 }
 
