@@ -1,5 +1,7 @@
 #include "ui/home/HomeViewController.h"
 
+#include "ui/layer/BookUILayerController.h"
+
 #include <string>
 
 #include "core/GameSystemManager.h"
@@ -28,6 +30,13 @@ void HomeViewController::OnInitialize() {
     isFirstEnter = FirstEnter;
     FirstEnter = false;
     UpdateLevelText();
+    // The book of the book layer rests closed and hidden on the home screen.
+    if (auto* book = BookUILayerController::Instance()) {
+        book->SetBookRawImageShow(false, 0.25f, true);
+        book->ResetBook();
+        book->ToScale(BookUILayerController::RestScale, 0, true);
+        book->ToPosition(BookUILayerController::RestPosition, 0, true);
+    }
     if (auto* player = SystemManager::Player())
         levelSubscription = player->OnCurrentLevelChanged().Subscribe([this](::Orvane::Game::GameMode) { UpdateLevelText(); });
 }
