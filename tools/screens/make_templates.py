@@ -12,6 +12,7 @@ import boards_screens  # noqa: E402
 import level_screens  # noqa: E402
 import decor  # noqa: E402
 import result_screens  # noqa: E402
+import bible_screens, favorite_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -159,15 +160,13 @@ for theme, t in THEMES.items():
                                                 wrap=True, richText=True)]),
         button("ButtonHome", t["primary"], "Home", "OnClickHome", at(0, -600, 700, 190), 72),
     ], "AllComplete"))
-    # The game, win, failed, home and popup screens
-    for name, screen in {**game_screens.screens(theme), **home_screens.screens(theme)}.items():
-        write(f"{d}/{name}.json", screen)
-    for name, screen in boards_screens.screens(theme).items():
-        write(f"{d}/{name}.json", screen)
-    for name, screen in level_screens.screens(theme).items():
-        write(f"{d}/{name}.json", screen)
-    for name, screen in result_screens.screens(theme).items():
-        write(f"{d}/{name}.json", screen)
+    # The game, win, failed, home, popup and other screens
+    for module in (game_screens, home_screens, boards_screens, level_screens, result_screens, bible_screens,
+                   favorite_screens):
+        for name, screen in module.screens(theme).items():
+            write(f"{d}/{name}.json", screen)
+    # The book shows in the new theme only.
+    if theme == "New": write(f"{OUT}/Book/{theme}/Book.json", bible_screens.book(theme))
 
 # Top bar, one per theme
 for name, theme in [("FloatUIContent", "Normal"), ("ContrastFloatUIContent", "New")]:

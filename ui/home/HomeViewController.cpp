@@ -118,7 +118,13 @@ void HomeViewController::ResetBook() {
     auto* picture = bookRawImage.Get();
     if (!picture) return;
     picture->SetAlpha(1);
-    if (auto* book = UISystemManager::Book()) book->SetBookRawImageShow(false, 0.25f, true);
+    // The book of the book layer rests closed and hidden on the home screen.
+    if (auto* book = UISystemManager::Book()) {
+        book->SetBookRawImageShow(false, 0.25f, true);
+        book->ResetBook();
+        book->ToScale(BookUILayerController::RestScale, 0, true);
+        book->ToPosition(BookUILayerController::RestPosition, 0, true);
+    }
 }
 
 void HomeViewController::OnClickLevelButton() {

@@ -21,6 +21,13 @@
 #include "ui/daily/CalendarViewController.h"
 #include "ui/daily/DailyRewardViewController.h"
 #include "ui/daily/DailyTaskViewController.h"
+#include "ui/bible/BibleContentViewController.h"
+#include "ui/bible/BibleListViewController.h"
+#include "ui/bible/BiblePopupViewController.h"
+#include "ui/bible/BookAnimationViewController.h"
+#include "ui/favorite/FavoritePopupViewControllers.h"
+#include "ui/favorite/FavoritePreviewViewController.h"
+#include "ui/favorite/FavoriteViewContoller.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/FavoriteButton.h"
 #include "ui/game/BibleSourceButton.h"
@@ -40,6 +47,7 @@
 #include "ui/ads/RewardVideoButton.h"
 #include "ui/home/SettingsViewController.h"
 #include "ui/home/ThemeViewController.h"
+#include "ui/layer/Book.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/leaderboard/LeaderboardItem.h"
 #include "ui/leaderboard/LeaderboardPanel.h"
@@ -60,6 +68,7 @@
 #include "ui/widget/AlphaVisibleController.h"
 #include "ui/widget/ButtonDecorators.h"
 #include "ui/widget/Toast.h"
+#include "ui/widget/VerticalScrollRectController.h"
 
 namespace Orvane::UI::View {
 namespace Game = ::Orvane::UI::Game;
@@ -114,6 +123,14 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("taskItem", &DailyTask::TaskItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("dayItem", &Calendar::DayItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("calendarGiftBox", &Calendar::GiftBox::ReadTemplate);
+    ScreenTemplates::RegisterComponent("verticalScrollRect", &VerticalScrollRectController::ReadTemplate);
+    ScreenTemplates::RegisterComponent("verseItem", &BibleContent::VerseItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("scrollPanelViewItem", &BibleContent::ScrollPanelViewItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("contentArea", &BibleContent::ContentArea::ReadTemplate);
+    ScreenTemplates::RegisterComponent("book", &Book::ReadTemplate);
+    ScreenTemplates::RegisterComponent("favoriteItem", &Favorite::FavoriteItem::ReadTemplate);
+    ScreenTemplates::RegisterComponent("favoritePreview", &Favorite::FavoritePreviewSettings::ReadTemplate);
+    ScreenTemplates::RegisterComponent("addFavoriteCapacity", &AddFavoriteCapacitySettings::ReadTemplate);
     ScreenTemplates::RegisterComponent("levelItem", &Level::LevelItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("chapterItem", &Level::ChapterItem::ReadTemplate);
     ScreenTemplates::RegisterComponent("chapterScrollArea", &Level::ChapterScrollArea::ReadTemplate);
@@ -146,6 +163,14 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<RateViewController>("RateViewController");
     ScreenTemplates::RegisterController<RatingTipViewController>("RatingTipViewController");
     ScreenTemplates::RegisterController<NewRatingTipViewController>("NewRatingTipViewController");
+    ScreenTemplates::RegisterController<BibleListViewController>("BibleListViewController");
+    ScreenTemplates::RegisterController<BibleContentViewController>("BibleContentViewController");
+    ScreenTemplates::RegisterController<BiblePopupViewController>("BiblePopupViewController");
+    ScreenTemplates::RegisterController<BookAnimationViewController>("BookAnimationViewController");
+    ScreenTemplates::RegisterController<FavoriteViewContoller>("FavoriteViewContoller");
+    ScreenTemplates::RegisterController<FavoritePreviewViewController>("FavoritePreviewViewController");
+    ScreenTemplates::RegisterController<FavoriteDeleteViewController>("FavoriteDeleteViewController");
+    ScreenTemplates::RegisterController<AddFavoriteCapacityViewController>("AddFavoriteCapacityViewController");
 }
 
 }  // namespace Orvane::UI::View
