@@ -347,6 +347,15 @@ std::string QuestionMaker::SpanishTense(const std::string& lower) const {
 
 bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
 
+char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_t index) const {
+    if (char marked = use.ClassAt(tokens, index)) return marked;
+    // "the cause of", "the world.": a determiner, the word, then a function word or the end.
+    // Words one space apart have no pause between them.
+    const bool pause = index + 1 == tokens.size() || tokens[index + 1].begin != tokens[index].end + 1;
+    if (use.AfterDeterminer(tokens, index) && (pause || IsFunctionWord(tokens[index + 1].lower))) return 'n';
+    return 0;
+}
+
 double QuestionMaker::Share(const WordUse::Use& use, char wordClass) {
     return wordClass == 'n' ? use.noun : wordClass == 'a' ? use.adjective : wordClass == 'v' ? use.verb : 0;
 }
@@ -455,6 +464,10 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     // the wrong options could not match.
     if (Text::CaseOf(token.word) != Text::Case::Lower) return false;
     if (!use.BlankableHere(tokens, index)) return false;
+    if (ClassHere(tokens, index) == 'n') {
+        const char usual = WordUse::Usual(use.UseOf(token.lower));
+        if (usual != 0 && usual != 'n') return false;
+    }
     if (chosen) return IsOrdinaryWord(token.lower);
     // A word read too seldom has no reliable use to match wrong options to.
     return IsOrdinaryWord(token.lower) && Count(token.lower) >= kMinAnswerCount;
@@ -546,7 +559,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     // After "shall" or "may" only a plain verb reads: "cast" may be one, "smote" never.
     const bool plainVerb = use.AfterVerbMarker(tokens, slot.token);
     // The class the answer has here: its marked class in this verse, or its usual one.
-    char classHere = use.ClassAt(tokens, slot.token);
+    char classHere = ClassHere(tokens, slot.token);
     if (!classHere) classHere = WordUse::Usual(answerUse);
     if (classHere == '?') classHere = 0;
     if (!classHere && WordForms::LooksLikeVerb(lists.language, answer.lower)) classHere = 'v';

@@ -14,6 +14,7 @@ WordUse::WordUse(Markers m) : markers(std::move(m)) {
     personAfter = Build(markers.personAfter, false);
     mountain = Build(markers.mountainBefore, true);
     verbAfter = Build(markers.verbAfter, false);
+    determiner = Build(markers.determiners, true);
 }
 
 WordUse::Index WordUse::Build(const std::vector<std::vector<std::string>>& phrases, bool before) {

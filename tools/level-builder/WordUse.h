@@ -21,12 +21,17 @@ public:
         std::vector<std::vector<std::string>> adjectiveBefore, nounBefore, verbBefore, placeBefore, personBefore, personAfter;
         std::vector<std::vector<std::string>> mountainBefore;  // "mount": the name is a mountain's
         std::vector<std::vector<std::string>> verbAfter;       // "them": the word before is a verb
+        // "the": the word after is a noun when a function word or a pause follows it ("the cause of").
+        std::vector<std::vector<std::string>> determiners;
     };
     explicit WordUse(Markers markers);
 
     void Add(const std::vector<Text::Token>& verse);
     // True when a verb marker ("shall", "no") stands just before the verse's word `at`.
     bool AfterVerbMarker(const std::vector<Text::Token>& verse, std::size_t at) const { return Before(verb, verse, at); }
+    bool AfterDeterminer(const std::vector<Text::Token>& verse, std::size_t at) const {
+        return Before(determiner, verse, at);
+    }
     bool AfterMountainMarker(const std::vector<Text::Token>& verse, std::size_t at) const {
         return Before(mountain, verse, at);
     }
@@ -67,7 +72,7 @@ private:
     static bool After(const Index& index, const std::vector<Text::Token>& verse, std::size_t at);
 
     Markers markers;
-    Index adjective, noun, verb, place, personBefore, personAfter, mountain, verbAfter;
+    Index adjective, noun, verb, place, personBefore, personAfter, mountain, verbAfter, determiner;
     std::unordered_map<std::string, Tally> classes;  // lower-cased word -> noun, adjective, verb uses
     std::unordered_map<std::string, Tally> names;    // capitalised word -> person, place uses
 };
