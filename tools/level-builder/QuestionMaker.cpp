@@ -353,6 +353,14 @@ char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_
     // Words one space apart have no pause between them.
     const bool pause = index + 1 == tokens.size() || tokens[index + 1].begin != tokens[index].end + 1;
     if (use.AfterDeterminer(tokens, index) && (pause || IsFunctionWord(tokens[index + 1].lower))) return 'n';
+    // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
+    // "a sure word"), with no pause between: an adjective.
+    auto noun = [&](std::size_t at) {
+        return tokens[at].word == tokens[at].lower && WordUse::Usual(use.UseOf(tokens[at].lower)) == 'n';
+    };
+    if (lists.language == "Spanish" && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
+        return 'a';
+    if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
     return 0;
 }
 
@@ -464,9 +472,9 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     // the wrong options could not match.
     if (Text::CaseOf(token.word) != Text::Case::Lower) return false;
     if (!use.BlankableHere(tokens, index)) return false;
-    if (ClassHere(tokens, index) == 'n') {
+    if (const char here = ClassHere(tokens, index)) {
         const char usual = WordUse::Usual(use.UseOf(token.lower));
-        if (usual != 0 && usual != 'n') return false;
+        if (usual != 0 && usual != here) return false;
     }
     if (chosen) return IsOrdinaryWord(token.lower);
     // A word read too seldom has no reliable use to match wrong options to.

@@ -108,8 +108,8 @@ private:
     bool HangsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index, const std::string& lower) const;
     bool IsFunctionWord(const std::string& lower) const;
     static double Share(const WordUse::Use& use, char wordClass);  // of the class 'n', 'a' or 'v'
-    // The class of the verse's word here: as WordUse::ClassAt, or a noun after a determiner
-    // that a function word or a pause follows.
+    // The class of the verse's word here: as WordUse::ClassAt, a noun after a determiner that
+    // a function word or a pause follows, or an adjective beside a noun.
     char ClassHere(const std::vector<Text::Token>& tokens, std::size_t index) const;
 
     const BibleText& bible;
