@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "strategy/StrategyManager.h"
+#include "ui/ads/AdvertOverlay.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
 #include "ui/loading/LocalizationLoader.h"
@@ -14,7 +15,10 @@ namespace Orvane {
 
 UISystemManager::UISystemManager()
     : viewElementSystem(std::make_unique<UI::View::ViewElementSystem>()),
-      backgroundManager(std::make_unique<BackgroundManager>()) {}
+      backgroundManager(std::make_unique<BackgroundManager>()),
+      advertOverlay(std::make_unique<UI::Advert::AdvertOverlay>()) {}
+
+UISystemManager::~UISystemManager() = default;
 
 void UISystemManager::Initialize() {
     GameFramework::GameFrameworkBehaviour::InitializeObject(FloatUI());
@@ -35,6 +39,7 @@ void UISystemManager::ThemeChangedHandler(Strategy::Theme::ThemeType theme) {
     viewElementSystem->ThemeChangedHandler(theme);
     if (auto* floatUI = FloatUI()) floatUI->ThemeChangedHandler(theme);
     if (auto* toast = UI::Toast::Instance()) toast->ThemeChangedHandler(theme);
+    advertOverlay->ThemeChanged();
 }
 
 UI::FloatUILayerController* UISystemManager::FloatUI() { return UI::FloatUILayerController::Instance(); }
