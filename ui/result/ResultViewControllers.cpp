@@ -1,6 +1,7 @@
 #include "ui/result/ResultViewControllers.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "app/SystemManager.h"
@@ -61,10 +62,17 @@ void ShowRewardVideo(T* screen, Ads::RewardRequestSource source, F onFinish) {
     if (!ads) return;
     screen->DisableClickButton();
     Engine::WeakRef<T> self(screen);
-    if (!ads->ShowRewardVideo(source, [self, onFinish] {
-            if (self) onFinish(*self.Get());
-        }))
+    // The outcome comes on a later frame; the handler lets go of itself once it has heard it.
+    auto subscription = std::make_shared<Engine::Event<Ads::RewardRequestSource, bool>::Subscription>();
+    *subscription = ads->OnRewardComplete().Subscribe([self, onFinish, source, subscription](Ads::RewardRequestSource done, bool finished) {
+        if (done != source) return;
+        subscription->Unsubscribe();
+        if (finished && self) onFinish(*self.Get());
+    });
+    if (!ads->ShowRewardVideo(source)) {
+        subscription->Unsubscribe();
         screen->StartWaitEnableClickButton();
+    }
 }
 }  // namespace
 
