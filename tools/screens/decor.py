@@ -5,7 +5,7 @@ import game_screens as g  # its helpers are looked up when a layout is made
 # Parts of the logo, in a 500 x 500 logo.
 LOGO = dict(beam=(150, 390), beamFoot=-20, beamAngle=28, flash=720, stars=[(-215, 160, 70), (205, 205, 84), (235, -60, 56), (-240, -110, 60), (-120, 240, 48)])
 # The light round a button reaches this far beyond it on every side.
-BUTTON_LIGHT_MARGIN = 34
+BUTTON_LIGHT_MARGIN = 30
 
 
 def logo(theme, rect, name="Logo"):
@@ -50,7 +50,7 @@ def button_light(theme, button_rect, name="ButtonLight"):
     """The light behind a button of `button_rect`; place it just before the button."""
     m = BUTTON_LIGHT_MARGIN
     rect = dict(button_rect, sizeDelta=[button_rect["sizeDelta"][0] + 2 * m, button_rect["sizeDelta"][1] + 2 * m])
-    light = g.sliced(g.sp(theme, "ButtonLight"), [100, 100, 100, 100], raycastTarget=False, color="#FFE9A8" if theme == "Normal" else "#FFFFFF")
+    light = g.image(g.sp(theme, "ButtonLight"), raycastTarget=False, color="#FFC933" if theme == "Normal" else "#FFFFFF")
     kind = {"type": "buttonLight"} if theme == "Normal" else {"type": "buttonLightNew"}
     return g.node(name, rect, [{"type": "canvasGroup", "blocksRaycasts": False}, light, kind])
 
