@@ -29,7 +29,7 @@ def logo(theme, rect, name="Logo"):
     light = g.node("Light", {"anchor": [0.5, 0.5], "sizeDelta": [LOGO["flash"], LOGO["flash"]]}, [g.image(g.sp(theme, "Glow"), raycastTarget=False)])
     # The shine keeps inside the square within the round emblem.
     mask = g.node("ShineMask", {"anchor": [0.5, 0.5], "sizeDelta": [330, 330]}, [{"type": "rectMask"}],
-                [shine_streak(theme, (-300, 0), (300, 0), 1.2, 2.5, 1.0, 420)])
+                [shine_streak(theme, (-300, 0), (300, 0), 1.0, 2.5, 0.2, 420)])
     return g.node(name, rect, [{"type": "logoAnimationNew", "imageLight": "Light", "shinyAnimation": "ShineMask/Shine"}],
                 [light, emblem, mask])
 
