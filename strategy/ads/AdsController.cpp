@@ -60,11 +60,8 @@ void AdsController::OnDestroy() {
     subscriptions.clear();
     interShowSubscription.Unsubscribe();
     rewardShowSubscription.Unsubscribe();
-    if (rewardedInterstitialAd) {
-        rewardedInterstitialAd->OnAdPresented = nullptr;
-        rewardedInterstitialAd->OnAdDismissed = nullptr;
-        rewardedInterstitialAd->OnAdFailedToPresent = nullptr;
-    }
+    // The rewarded interstitial's callbacks may still run on the network's thread; they hold
+    // only `alive`, which is gone now.
     SingletonBehaviour::OnDestroy();
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "../engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/WorkerPool.h"
@@ -32,6 +34,24 @@ TEST(LocalAdNetworkSettings, ReadsEachFormatsOutcomeAndTheDelayAndIgnoresTheRest
         EXPECT_EQ(settings.Of(c.format), c.outcome) << c.text;
         EXPECT_EQ(settings.delay, c.delay) << c.text;
     }
+}
+
+TEST(LocalMediationConfiguration, NamesEachFormatsUnitsInTheOrderTheyAreTried) {
+    const auto config = nlohmann::json::parse(LocalConfigUtilityClient::MediationConfiguration());
+    const auto& ad = config.at("ad");
+    ASSERT_EQ(ad.size(), 4u);
+    auto types = [&](const char* format) {
+        std::string out;
+        EXPECT_EQ(ad.at(format).at("type"), "priority") << format;
+        for (const auto& entry : ad.at(format).at("ad")) out += entry.at("type").get<std::string>() + " ";
+        return out;
+    };
+    EXPECT_EQ(types("banner"), "maxwrap google google ");
+    EXPECT_EQ(types("inter"), "max ");
+    EXPECT_EQ(types("_rewarded"), "max google ");
+    EXPECT_EQ(types("native"), "google ");
+    EXPECT_EQ(ad["banner"]["ad"][1]["bid"], 1.2);
+    EXPECT_EQ(ad["banner"]["ad"][2]["id"], LocalConfigUtilityClient::admobbanner[0]);
 }
 
 // Opens every full-screen advert and lets the test close it.
