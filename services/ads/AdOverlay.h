@@ -16,6 +16,8 @@ public:
     // countdown has run out; `onClosed` runs when the player closes the card. False when none
     // can open (one is already on screen).
     virtual bool OpenFullScreen(bool rewarded, std::function<void()> onReward, std::function<void()> onClosed) = 0;
+    // The back key while a full-screen advert is open closes it (true); false when none is open.
+    virtual bool Back() = 0;
     // Shows or hides the banner strip at the bottom of the screen.
     virtual void SetBannerShown(bool shown) = 0;
 

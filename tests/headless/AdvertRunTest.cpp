@@ -75,20 +75,23 @@ TEST_F(AdvertRun, AWatchedRewardedVideoContinuesTheFailedLevelAndOneClosedEarlyD
     adverts = "inter=nofill,rewardinter=nofill,delay=0.5";
     struct Case {
         const char* wait;
+        const char* close;
         const char* after;
     };
-    for (const Case c : {Case{"wait 5.5\n", "Game"}, Case{"wait 1\n", "Recovery"}}) {
+    // The back key closes the card as its button does, and reaches no view below it.
+    for (const Case c : {Case{"wait 5.5\n", "tap Canvas/AdvertCard/Card/ButtonClose\n", "Game"},
+                         Case{"wait 1\n", "key back\n", "Recovery"}}) {
         fs::remove_all(dir / "data");
         StorePlayer(0);
         ASSERT_EQ(Play(std::string("wait 6\nexpect-view Home\nkey return\nwait 2\n") +
                        "answer right\nwait 2\nanswer wrong\nwait 2\nexpect-view Recovery\n"
                        "tap Canvas/GameLayer/PopupLayer/Recovery/Box/ButtonRecovery\nwait 0.5\n"
                        "screenshot card.png\n" + c.wait +
-                       "screenshot reward.png\n"
-                       "tap Canvas/AdvertCard/Card/ButtonClose\nwait 1.5\n"
+                       "screenshot reward.png\n" + c.close + "wait 1.5\ndump-tree after.txt\n"
                        "expect-view " + c.after + "\nquit\n"),
                   0)
             << c.wait << output;
+        EXPECT_FALSE(HasCard(Read("after.txt"))) << c.close;
     }
 }
 

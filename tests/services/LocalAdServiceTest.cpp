@@ -66,6 +66,7 @@ public:
         onClosed = std::move(closed);
         return true;
     }
+    bool Back() override { return false; }
     void SetBannerShown(bool shown) override { bannerShown = shown; }
     int opened = 0;
     bool rewarded = false, bannerShown = false;
