@@ -104,6 +104,11 @@ int AdsController::UnlockLevelIndex() const {
     return player ? player->ViewLevelData(Game::GameMode::Normal).unlockLevel : 0;
 }
 
+int AdsController::CurrentLevelIndex() const {
+    auto* player = SystemManager::Player();
+    return player ? player->ViewLevelData(Game::GameMode::Normal).currentLevel : 0;
+}
+
 bool AdsController::CheckAdsEnableToShow() {
     auto* strategy = SystemManager::Strategy();
     return UnlockLevelIndex() >= 3 && strategy && strategy->Rate().IsRateShown();
@@ -148,7 +153,7 @@ bool AdsController::ShowInterstitial(InterRequestSource source) {
         return false;
     }
     auto& analytics = SystemManager::Analytics();
-    const int level = UnlockLevelIndex();
+    const int level = CurrentLevelIndex();
     const std::string label = Analytics::AnalyticsManager::GetInterSource(source);
     analytics.Log("FullAdsShow");
     analytics.Log("FullAdsByLevel", GroupKey(level), Analytics::AnalyticsManager::GetLevel(level));
@@ -178,7 +183,7 @@ bool AdsController::ShowRewardVideo(RewardRequestSource source) {
     isRewardPending = true;
     isRewardVideoFinished = false;
     auto& analytics = SystemManager::Analytics();
-    const int level = UnlockLevelIndex();
+    const int level = CurrentLevelIndex();
     if (configClient->IsRewardLoaded()) {
         if (!configClient->ShowRewardAd()) {
             RewardShowFailed();

@@ -116,6 +116,7 @@ private:
     void CountAdShown();
     static std::string GroupKey(int levelIndex);
     int UnlockLevelIndex() const;
+    int CurrentLevelIndex() const;
 
     std::unique_ptr<IConfigUtilityClient> configClient;
     std::unique_ptr<RewardedInterstitialLoader> rewardedInterstitialLoader;
