@@ -8,6 +8,7 @@
 #include "ui/ads/AdvertOverlay.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/loading/LocalizationLoader.h"
 #include "ui/widget/Toast.h"
 
 namespace Orvane {
@@ -56,6 +57,8 @@ void UISystemManager::ShowLoadingView() {
         Engine::Application::QuitWithFailure(std::move(reason));
         return;
     }
+    // The loading screen's own words come from the current language's table.
+    UI::LocalizationLoader::LoadCurrent();
     viewElementSystem->EnterView(UI::View::ViewType::Loading, true, "");
 }
 
