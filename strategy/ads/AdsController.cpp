@@ -3,7 +3,6 @@
 #include "app/SystemManager.h"
 #include "app/event/EventController.h"
 #include "app/localization/LocalizationSystem.h"
-#include "app/storage/StorageSystem.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -21,12 +20,6 @@ std::function<AdsController::Services(AdsController&)>& Factory() {
 }
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
-
-// "V" and the install version code.
-std::string VersionTag() {
-    auto* storage = SystemManager::Storage();
-    return "V" + std::to_string(storage ? storage->Application().Version().InstallVersionCode() : 0);
-}
 
 }  // namespace
 
@@ -126,9 +119,7 @@ bool AdsController::CheckInterstitialEnableToShow(InterRequestSource source) {
     Engine::Log::Debug("Interstitial ad: intervalValid = '" + Flag(intervalValid) + "'");
     if (!enableToShow || !intervalValid) return false;
     const bool loaded = IsInterstitialLoaded();
-    auto& analytics = SystemManager::Analytics();
-    analytics.Log("FullAdsIsReady", "state", loaded ? "yes" : "no");
-    if (isInterFirstShown) analytics.Log("FullAdsIsReadyAfterFirstShow", "state", loaded ? "yes" : "no");
+    SystemManager::Analytics().LogFullAdsIsReady(loaded, isInterFirstShown);
     Engine::Log::Debug("Interstitial ad: isShowAd = '" + Flag(isShowAd) + "'");
     Engine::Log::Debug("Interstitial ad: isLoaded = '" + Flag(loaded) + "'");
     bool result = false;
@@ -152,19 +143,11 @@ bool AdsController::ShowInterstitial(InterRequestSource source) {
         isNextInterstitialCancel = false;
         return false;
     }
-    auto& analytics = SystemManager::Analytics();
-    const int level = CurrentLevelIndex();
-    const std::string label = Analytics::AnalyticsManager::GetInterSource(source);
-    analytics.Log("FullAdsShow");
-    analytics.Log("FullAdsByLevel", GroupKey(level), Analytics::AnalyticsManager::GetLevel(level));
-    analytics.Log("FullAds", "Type", label);
-    analytics.Log("FullAds", VersionTag(), label);
+    SystemManager::Analytics().LogInterstitialShown(source, CurrentLevelIndex());
     if (auto* strategy = SystemManager::Strategy()) strategy->Contrast().LogFullAds(source);
     CountAdShown();
     return true;
 }
-
-std::string AdsController::GroupKey(int levelIndex) { return "group" + std::to_string(levelIndex / 95 + 1); }
 
 void AdsController::CountAdShown() {
     if (auto* strategy = SystemManager::Strategy()) strategy->Adjust().AddAds(Localization::CurrentLanguage(), UnlockLevelIndex());
@@ -182,22 +165,13 @@ bool AdsController::ShowRewardVideo(RewardRequestSource source) {
     isNextInterstitialCancel = true;
     isRewardPending = true;
     isRewardVideoFinished = false;
-    auto& analytics = SystemManager::Analytics();
-    const int level = CurrentLevelIndex();
-    if (configClient->IsRewardLoaded()) {
-        if (!configClient->ShowRewardAd()) {
-            RewardShowFailed();
-            return true;
-        }
-        analytics.Log("VideoAdsShow");
-        analytics.Log("VideoAdsByLevel", GroupKey(level), Analytics::AnalyticsManager::GetLevel(level));
-    } else {
-        if (!ShowRewardedInterstitial()) return true;
-        analytics.Log("RewardedFullAdsByLevel", GroupKey(level), Analytics::AnalyticsManager::GetLevel(level));
+    const bool rewardedInterstitial = !configClient->IsRewardLoaded();
+    if (!rewardedInterstitial && !configClient->ShowRewardAd()) {
+        RewardShowFailed();
+        return true;
     }
-    const std::string label = Analytics::AnalyticsManager::GetRewardSource(source);
-    analytics.Log("VideoSource", "Type", label);
-    analytics.Log("VideoSource", VersionTag(), label);
+    if (rewardedInterstitial && !ShowRewardedInterstitial()) return true;
+    SystemManager::Analytics().LogRewardedShown(source, CurrentLevelIndex(), rewardedInterstitial);
     if (auto* strategy = SystemManager::Strategy()) strategy->Contrast().LogVideoAds(source);
     CountAdShown();
     return true;
@@ -382,7 +356,7 @@ void AdsController::SetPushAd(bool show) {
 
 std::shared_ptr<NativeAdObject> AdsController::GetValidNativeAd() {
     if (!configClient) return nullptr;
-    SystemManager::Analytics().Log("NativeAds", "Type", nativeSource == NativeRequestSource::Win ? "Chapter" : nativeSource == NativeRequestSource::Failed ? "Failure" : "Resurrect");
+    SystemManager::Analytics().LogNativeShown(nativeSource);
     SetBannerVisibility(false);
     return configClient->GetValidNativeAd();
 }
@@ -428,7 +402,7 @@ void AdsController::OpenAdFetched(bool loaded) {
 void AdsController::ShowOpenAd() {
     if (!isOpenAdLoaded || !googleOpenAds) return;
     isNextInterstitialCancel = true;
-    SystemManager::Analytics().Log("OpenAds");
+    SystemManager::Analytics().LogOpenAdShown();
     isOpenAdLoaded = false;
     if (googleOpenAds->Show()) onOpenAdShow();
     else isNextInterstitialCancel = false;

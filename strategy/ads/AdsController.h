@@ -114,7 +114,6 @@ private:
     bool ShowRewardedInterstitial();
     // Analytics and attribution of a show.
     void CountAdShown();
-    static std::string GroupKey(int levelIndex);
     int UnlockLevelIndex() const;
     int CurrentLevelIndex() const;
 
