@@ -249,26 +249,18 @@ bool LocalConfigUtilityClient::ShowRewardAd() {
 }
 
 bool LocalConfigUtilityClient::OpenFullScreen(bool rewarded) {
-    AdOverlay* overlay = AdOverlay::Current();
-    if (!overlay) return false;
     auto r = rewardListener;
     auto i = interadListener;
     std::weak_ptr<Alive> weak = alive;
-    const bool opened = overlay->OpenFullScreen(
+    const bool opened = AdOverlay::OpenInBackground(
         rewarded, [r] { Network::RunOnNetworkThread([r] { r->onFinishWithReward(); }); },
         [weak, rewarded, r, i] {
             if (auto self = weak.lock()) self->client->fullScreenOpen = false;
-            // The game comes back to the front, then hears that the advert has gone.
-            Engine::Application::SetPaused(false);
+            // The game is back in front, then hears that the advert has gone.
             Network::RunOnNetworkThread([rewarded, r, i] { rewarded ? r->onDismiss() : i->onDismiss(); });
         });
-    if (!opened) return false;
-    fullScreenOpen = true;
-    // The advert's screen covers the game's: the game goes to the background.
-    EventController::AddAction([weak] {
-        if (auto self = weak.lock(); self && self->client->fullScreenOpen) Engine::Application::SetPaused(true);
-    });
-    return true;
+    fullScreenOpen = opened;
+    return opened;
 }
 
 void LocalConfigUtilityClient::LoadNativeAd() { Request(Network::Format::Native); }

@@ -145,6 +145,19 @@ TEST_F(LocalClientTest, LoadsAnswerAfterTheDelayAndAShownAdvertPausesTheGameUnti
     EXPECT_TRUE(client.IsRewardLoaded()) << "the next one loads by itself";
 }
 
+TEST_F(LocalClientTest, AnAdvertClosedInTheFrameItOpenedLeavesTheGameInFront) {
+    Start("delay=0.2");
+    client.LoadInterstitial();
+    Run(0.3);
+    ASSERT_TRUE(client.ShowInterstitial(0));
+    overlay.onClosed();
+    Run(0.2);
+    EXPECT_FALSE(Engine::Application::IsPaused());
+    EXPECT_FALSE(client.IsInterstitialLoaded(0)) << "the next one is still loading";
+    Run(0.3);
+    EXPECT_TRUE(client.IsInterstitialLoaded(0));
+}
+
 TEST_F(LocalClientTest, ForcedOutcomesFailLoadsOrShowsOfTheirFormatOnly) {
     Start("inter=nofill,reward=showfail,native=fail,delay=0.2");
     client.LoadInterstitial();
