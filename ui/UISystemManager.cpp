@@ -4,6 +4,7 @@
 #include "app/SystemManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "services/push/PushManager.h"
 #include "strategy/StrategyManager.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
@@ -34,6 +35,7 @@ void UISystemManager::ThemeChangedHandler(Strategy::Theme::ThemeType theme) {
     viewElementSystem->ThemeChangedHandler(theme);
     if (auto* floatUI = FloatUI()) floatUI->ThemeChangedHandler(theme);
     if (auto* toast = UI::Toast::Instance()) toast->ThemeChangedHandler(theme);
+    if (auto* push = PushUtil::PushManager::Find()) push->ThemeChanged();
 }
 
 UI::FloatUILayerController* UISystemManager::FloatUI() { return UI::FloatUILayerController::Instance(); }
