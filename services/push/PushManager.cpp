@@ -218,6 +218,12 @@ Engine::Routine PushManager::LoadAssets() {
         auto decode = OffMainThread<Engine::Render::SurfacePtr>([files, name = item.packageName] {
             auto bytes = files.ReadAsset(name, PushConfig::MaxAssetBytes);
             if (!bytes) return Engine::Render::SurfacePtr();
+            // A package is a PNG picture; anything else (an SVG, a page) is not decoded.
+            static constexpr std::string_view pngSignature("\x89PNG\r\n\x1a\n", 8);
+            if (bytes->compare(0, pngSignature.size(), pngSignature) != 0) {
+                Engine::Log::Warning("PushManager: package " + name + " is not a PNG picture; it has no tile");
+                return Engine::Render::SurfacePtr();
+            }
             return Engine::Render::ImageDecoder::Decode(std::as_bytes(std::span(bytes->data(), bytes->size())), name);
         });
         co_await Finished(decode);

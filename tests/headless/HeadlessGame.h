@@ -32,8 +32,8 @@ protected:
     // Runs `orvane --headless --data-dir data ARGS` in the folder.
     int Run(const std::string& args) {
         // The machine's locale and network country stay out of the run, and nothing goes out
-        // to the network.
-        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_ADS='" + adverts + "' ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER= "
+        // to the network but to a test's own local server.
+        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_ADS='" + adverts + "' ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER='" + gameServer + "' "
                               "ORVANE_CONNECTION_CHECK_URL= '" +
                               std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " + args + " 2>&1";
         output.clear();
@@ -55,6 +55,8 @@ protected:
     std::string output;
     // What the local advert networks answer (ORVANE_ADS): no advert fills unless a test asks.
     std::string adverts = "banner=nofill,inter=nofill,reward=nofill,rewardinter=nofill,native=nofill";
+    // The game server's address (ORVANE_GAME_SERVER): none unless a test runs one.
+    std::string gameServer;
 };
 
 // The countdown number on the timer of `view`, from a dump of the UI tree (-1 when none shows).

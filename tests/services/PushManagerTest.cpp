@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -32,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/push/PushConfig.h"
 #include "services/push/PushManager.h"
+#include "support/TilePicture.h"
 #include "ui/view/ViewComponents.h"
 
 namespace {
@@ -46,17 +46,8 @@ std::string ReadAll(const fs::path& path) {
 }
 
 // A small PNG, as a package holds.
-std::string TilePicture() {
-    static const std::string bytes = [] {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 40, 120, 200, 255));
-        const fs::path file = fs::temp_directory_path() / ("orvane-tile-" + std::to_string(::getpid()) + ".png");
-        Engine::Render::ImageDecoder::SavePng(surface, file.c_str());
-        SDL_FreeSurface(surface);
-        std::string png = ReadAll(file);
-        fs::remove(file);
-        return png;
-    }();
+const std::string& TilePicture() {
+    static const std::string bytes = TestSupport::TilePicture();
     return bytes;
 }
 
@@ -254,8 +245,12 @@ TEST_F(PushManagerTest, AFailedAttemptIsRetriedUntilTheRetriesRunOut) {
     Close();
     server = std::make_unique<LocalHttpServer>(503, "down");
     PushManager& failing = Launch(1);
-    RunUntil([&] { return Requests("PushConfig") >= 3; });
-    for (int i = 0; i < 60; ++i) Engine::Application::RunFrame();
+    ASSERT_TRUE(RunUntil([&] { return Requests("PushConfig") >= 3 && !failing.IsBusy(); }));
+    // Several retry intervals later, no request has followed.
+    for (int i = 0; i < 40; ++i) {
+        Engine::Application::RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     EXPECT_FALSE(failing.IsBusy());
     EXPECT_EQ(Requests("PushConfig"), 3);
 }
