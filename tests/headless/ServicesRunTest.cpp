@@ -33,17 +33,22 @@ protected:
 TEST_F(ServicesRun, APlayedLevelLeavesItsPassAndAdvertEventsInOrderInTheEventsFile) {
     adverts = "delay=0.1";
     std::string script = "wait 6\nexpect-view Game\n";
-    for (int level = 0; level < 4; ++level)
-        script += "answer right\nwait 2\nanswer right\nwait 2\nanswer right\nwait 4\nexpect-view Win\n"
-                  "tap Canvas/GameLayer/ViewLayer/Win/ButtonLevel\nwait 4\n";
+    for (int level = 0; level < 4; ++level) {
+        script += "answer right\nwait 2\nanswer right\nwait 2\nanswer right\nawait-view Win 10\nwait 5\n";
+        if (level == 3) break;  // the fourth level's win brings its interstitial
+        script += "tap Canvas/GameLayer/ViewLayer/Win/ButtonLevel\nawait-view Game 10\nwait 2\n";
+        // The third level asks for a rating once; the player declines.
+        if (level == 2) script += "expect-view Rate\nkey back\nwait 1\n";
+    }
     WriteScript(script + "quit\n");
     ASSERT_EQ(Run("--seed 3 --script script.txt"), 0) << output;
     const auto events = AnalyticsEvents();
-    // The fourth level: each question passed, the level, then the interstitial asked for on
-    // its win screen (from the fourth level on the interstitial is due).
+    // The fourth level: each question passed, the level, then the interstitial of its win
+    // screen (the first one due), asked for and shown, at the unlock level 5 it leads to.
     const std::vector<std::string> fourth = {
         R"(LevelPass_EN {"group1":"4-1"})", R"(LevelPass_EN {"group1":"4-2"})", R"(LevelPass_EN {"group1":"4-3"})",
-        R"(ChapterPassed_EN {"group1":"4"})", R"(FullAdsIsReady {"state":"yes"})",
+        R"(ChapterPassed_EN {"group1":"4"})", R"(FullAdsIsReady {"state":"yes"})", R"(FullAdsShow {})",
+        R"(FullAdsByLevel {"group1":"5"})", R"(FullAds {"Type":"Complete"})",
     };
     std::vector<std::string> seen;
     for (const auto& event : events) {
@@ -53,6 +58,8 @@ TEST_F(ServicesRun, APlayedLevelLeavesItsPassAndAdvertEventsInOrderInTheEventsFi
     }
     ASSERT_GE(seen.size(), fourth.size()) << output;
     EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + static_cast<long>(fourth.size())), fourth);
+    ASSERT_GT(seen.size(), fourth.size());
+    EXPECT_EQ(seen[fourth.size()].rfind(R"(FullAds {"V)", 0), 0u) << seen[fourth.size()] << ": the version's label";
     EXPECT_NE(std::find(events.begin(), events.end(), R"(LevelPass_EN {"group1":"1-1"})"), events.end());
 }
 
@@ -72,7 +79,7 @@ TEST_F(ServicesRun, TheStripShowsThePackagesOfALocalServerInBothThemes) {
     }
     server.Route(std::string(PushManager::ServerPath) + "PushConfig",
                  {200, nlohmann::json{{"PushList", list}, {"minPushCount", 2}, {"PushMode_random", false}, {"PushMode_Install", false}}.dump()});
-    gameServer = server.Address();
+    environment = "ORVANE_GAME_SERVER=" + server.Address();
     for (int theme = 0; theme < 2; ++theme) {
         fs::remove_all(dir / "data");
         fs::create_directories(dir / "data");
