@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/WorkerPool.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Screen.h"
@@ -24,6 +25,7 @@
 #include "framework/tools/EnumName.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/gameserver/GameServer.h"
+#include "services/links/ExternalLinks.h"
 #include "services/push/PushPanelCtrl.h"
 
 namespace Orvane::PushUtil {
@@ -92,9 +94,14 @@ bool IsPackageInstalled(const std::string& packageName) {
     return false;
 }
 
-// The store page of an app; the desktop has no store, so the link is only logged.
+// The store page of an app, through the desktop's link handler.
 void OpenStorePage(const std::string& packageName) {
-    Engine::Log::Info("Open link: https://play.google.com/store/apps/details?id=" + packageName);
+    const std::string page = Links::StorePage(Links::StoreUrlPattern(), packageName);
+    if (page.empty()) {
+        Engine::Log::Error("PushManager: no store page for '" + packageName + "'; ORVANE_STORE_URL must be a web address with {0} for the app");
+        return;
+    }
+    Engine::UrlOpener::Open(page);
 }
 
 }  // namespace

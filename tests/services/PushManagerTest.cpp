@@ -26,6 +26,8 @@
 #include "engine/Time.h"
 #include "engine/WorkerPool.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/ui/Button.h"
 #include "engine/render/ImageDecoder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -94,6 +96,7 @@ protected:
         Engine::PreferenceStore::SetCurrent(Engine::PreferenceStore::CreateInMemory());
         Orvane::UI::View::RegisterViewComponents();
         ::unsetenv("ORVANE_INSTALLED_APPS");
+        ::unsetenv("ORVANE_STORE_URL");
         server = std::make_unique<LocalHttpServer>(404, "missing");
     }
     void TearDown() override {
@@ -183,6 +186,14 @@ TEST_F(PushManagerTest, TheStripShowsOnlyWhenMoreTilesThanTheMinimumAreLoaded) {
             ASSERT_NE(Engine::Scene::Find("Canvas/PushPanel"), nullptr);
             EXPECT_TRUE(Engine::Scene::Find("Canvas/PushPanel")->ActiveInHierarchy());
             EXPECT_EQ(push.Push(), c.shown) << "a second show adds no tile twice";
+            // A tile's tap opens the app's store page and queues a click report.
+            const std::size_t reports = push.QueuedReports();
+            auto* button = Engine::Scene::Find("Canvas/PushPanel/Grid/com.example.two")->GetComponent<Engine::UI::Button>();
+            ASSERT_NE(button, nullptr);
+            button->Press();
+            ASSERT_FALSE(Engine::UrlOpener::OpenedLinks().empty());
+            EXPECT_EQ(Engine::UrlOpener::OpenedLinks().back(), "https://orvane.example/store/com.example.two");
+            EXPECT_EQ(push.QueuedReports(), reports + 1);
             push.Pull();
             EXPECT_FALSE(Engine::Scene::Find("Canvas/PushPanel")->ActiveInHierarchy());
         }
