@@ -1,10 +1,11 @@
-# The cross-promotion strip of one theme: a band along the bottom of the screen holding a row of
-# tiles, each the picture of an advertised app in a rounded frame. The manager copies the hidden
-# "Tile" into "Grid" once per app; the row's cell size and spacing below are the designed ones.
-STRIP_HEIGHT = 260
-CELL = 200
-SPACING = 28
-FRAME_INSET = 16
+# The cross-promotion strip of one theme: a band along the bottom of the screen (in the banner
+# advert's place, which hides while the strip shows) holding a row of tiles, each the picture of
+# an advertised app in a rounded frame. The manager copies the hidden "Tile" into "Grid" once per
+# app; the row's cell size and spacing below are the designed ones.
+STRIP_HEIGHT = 120
+CELL = 100
+SPACING = 24
+FRAME_INSET = 8
 
 def templates(theme, node, spr):
     """{name: template} of the strip, for make_templates.py to write under Push/<theme>/."""
