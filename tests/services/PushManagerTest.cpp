@@ -194,6 +194,11 @@ TEST_F(PushManagerTest, TheStripShowsOnlyWhenMoreTilesThanTheMinimumAreLoaded) {
             ASSERT_FALSE(Engine::UrlOpener::OpenedLinks().empty());
             EXPECT_EQ(Engine::UrlOpener::OpenedLinks().back(), "https://orvane.example/store/com.example.two");
             EXPECT_EQ(push.QueuedReports(), reports + 1);
+            // A theme change builds the strip again, showing the same tiles.
+            push.ThemeChanged();
+            EXPECT_EQ(push.ShowedPackages(), (std::vector<std::string>{"com.example.one", "com.example.two", "com.example.three"}));
+            ASSERT_NE(Engine::Scene::Find("Canvas/PushPanel"), nullptr);
+            EXPECT_TRUE(Engine::Scene::Find("Canvas/PushPanel")->ActiveInHierarchy());
             push.Pull();
             EXPECT_FALSE(Engine::Scene::Find("Canvas/PushPanel")->ActiveInHierarchy());
         }
