@@ -345,15 +345,20 @@ TEST_F(PushManagerTest, AHostileServerChangesNothingOutsideTheCacheAndNeverHolds
     EXPECT_FALSE(fs::exists(root / "evil"));
     Close();
 
-    // A 50 MB package is cut off at the size cap and leaves no file behind.
-    const std::string cachedConfig = ReadAll(root / "data" / "PushConfig");
+    // A 50 MB package is cut off at the size cap and leaves no file behind; a page in place of
+    // a picture gives no tile.
+    const std::string page = "<html><body>Not found</body></html>";
     Serve("com.example.big", std::string(50 * 1024 * 1024, 'x'));
-    Serve("PushConfig", ConfigText({{"com.example.one", size}, {"com.example.two", size}, {"com.example.big", 2000000}}));
+    Serve("com.example.page", page);
+    Serve("PushConfig", ConfigText({{"com.example.one", size}, {"com.example.big", 2000000}, {"com.example.page", page.size()}}));
     PushManager& big = Launch();
     EXPECT_FALSE(big.IsAllAssetLoad());
     EXPECT_FALSE(big.IsLoaded("com.example.big"));
     EXPECT_FALSE(fs::exists(Cache() / "com.example.big"));
     EXPECT_FALSE(fs::exists(Cache() / "com.example.big.download"));
+    EXPECT_TRUE(big.IsLoaded("com.example.one"));
+    EXPECT_FALSE(big.IsLoaded("com.example.page"));
+    EXPECT_TRUE(Logged("com.example.page is not a PNG picture"));
     Close();
 
     // HTML in place of the configuration: the cached configuration stays and is used.
