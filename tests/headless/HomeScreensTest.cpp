@@ -194,6 +194,31 @@ TEST_F(HomeScreens, AForcedUpdateFromTheServerShowsTheNoticeWithoutLaterAndOpens
     }
 }
 
+// The level buttons of settings and pause open the level list; leaving a daily challenge from
+// the pause popup has a later home screen open the calendar.
+TEST_F(HomeScreens, SettingsAndPauseOpenTheLevelListAndQuittingADailyChallengeAsksForTheCalendar) {
+    StoreChoices(0, 0);
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
+        store->Save();
+    }
+    ASSERT_EQ(Play(std::string("await-view Home 20\nwait 1\n") + "tap " + HomePath + "ButtonSettings\nwait 1\n" +
+                   "tap " + PopupPath + "Settings/Box/ButtonLevel\nwait 1\nexpect-view Level\nexpect-views Settings 0\n" +
+                   "key back\nwait 1\nexpect-view Home\n" +
+                   "key return\nwait 2\nexpect-view Game\nkey back\nwait 1\nexpect-view Pause\n" +
+                   "tap " + PopupPath + "Pause/Box/ButtonLevel\nwait 1\nexpect-view Level\nexpect-views Pause 0\n" +
+                   "play daily\nwait 2\nexpect-view Game\nkey back\nwait 1\nexpect-view Pause\n" +
+                   "tap " + PopupPath + "Pause/Box/ButtonHome\nwait 2\nexpect-views Game 0\n" +
+                   // The day's first reward comes before the calendar: the calendar waits for the next home.
+                   "key return\nwait 2\nexpect-view Game\nkey back\nwait 1\n" + "tap " + PopupPath +
+                   "Pause/Box/ButtonHome\nwait 2\ndump-tree tree.txt\nquit\n"),
+              0)
+        << output;
+    const bool calendarShown = Read("tree.txt").find("PopupLayer/Calendar") != std::string::npos;
+    EXPECT_TRUE(calendarShown || output.find("No screen template for view Calendar") != std::string::npos) << output;
+}
+
 // Support and privacy from the settings popup: the mail link (address from its setting, the
 // player's level from 1 and the language by name) and the privacy page reach the desktop's
 // opener as one argument each; an address that would add mail fields opens nothing.
