@@ -21,7 +21,7 @@ VIEW_COVER = {"viewElementType": "Cover", "viewLayer": "GameViewLayer", "enableE
 PLAIN_BUTTON = [{"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}]
 FADING = [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}]
 # Where the loading screen's logo ends its move: the home logo starts there.
-TARGET_LOGO = {"anchor": [0.5, 0.5], "anchoredPosition": [0, 520], "sizeDelta": [440, 440]}
+TARGET_LOGO = {"anchor": [0.5, 0.5], "anchoredPosition": [0, 520], "sizeDelta": [500, 500]}
 
 
 def rect(x, y, w, h, anchor=(0.5, 0.5)):
@@ -65,9 +65,9 @@ def home(theme):
     content = [
         icon_button(theme, "ButtonSettings", "IconSettings", "OnClickSettingsButton", rect(110, -110, 144, 144, (0, 1))),
         icon_button(theme, "ButtonTheme", "IconPalette", "OnClickThemeButton", rect(110, -280, 144, 144, (0, 1))),
-        node("Title", rect(0, 230, 960, 150), [text("Bible Quiz", 120, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"],
-                                                    bestFit=True, bestFitMinSize=60, bestFitMaxSize=120)]),
-        node("Subtitle", rect(0, 120, 940, 80), [text("Test your knowledge of the Scriptures", 44, c["homeSub"],
+        node("Title", rect(0, 215, 960, 140), [text("Bible Quiz", 110, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"],
+                                                    bestFit=True, bestFitMinSize=60, bestFitMaxSize=110)]),
+        node("Subtitle", rect(0, 112, 940, 76), [text("Test your knowledge of the Scriptures", 44, c["homeSub"],
                                                       bestFit=True, bestFitMinSize=26, bestFitMaxSize=44)]),
         quotes(theme, h),
         level,
