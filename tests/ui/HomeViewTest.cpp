@@ -8,6 +8,7 @@
 #include "app/storage/StorageSystem.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/platform/PlatformUtility.h"
@@ -56,6 +57,21 @@ protected:
         Strategy().Update().SetConfig(config);
     }
 };
+
+// Only the first home of a run fades its buttons in; later homes show them at once.
+TEST_F(HomeViewTest, TheFirstHomeOfARunFadesItsContentInAndLaterOnesDoNot) {
+    Orvane::UI::View::HomeViewController::FirstEnter = true;
+    View().ChangeRootView(ViewType::Home, true, "");
+    Engine::Application::RunFrames(2);
+    auto content = [] { return Node(ViewType::Home, "Content")->GetComponent<Engine::UI::CanvasGroup>()->Alpha(); };
+    EXPECT_LT(content(), 0.5f);
+    Frames(0.3);
+    EXPECT_FLOAT_EQ(content(), 1.0f);
+    EXPECT_FALSE(Orvane::UI::View::HomeViewController::FirstEnter);
+    View().ChangeRootView(ViewType::Home, true, "");
+    Engine::Application::RunFrames(2);
+    EXPECT_FLOAT_EQ(content(), 1.0f);
+}
 
 // Fully shown, home opens the first waiting popup only: the update notice before the
 // calendar; the calendar on a later home once the notice has had its turn.
