@@ -124,7 +124,8 @@ def language(theme):
     c, h = PALETTES[theme], HOME[theme]
     prefab = node("LanguageButton", rect(0, 0, 400, 120), [
         sliced(sp(theme, "Panel"), [64, 64, 64, 64]),
-        {"type": "languageButton", "text": "Text", "code": "Flag/Code", "current": "Current"}] + PLAIN_BUTTON, [
+        {"type": "languageButton", "text": "Text", "code": "Flag/Code", "current": "Current",
+         "textColor": c["body"], "currentTextColor": "#FFFFFF"}] + PLAIN_BUTTON, [
         # The highlight of the current language; it fills from the left as its scale grows.
         node("Current", {"stretch": True, "pivot": [0, 0.5]}, [{"type": "canvasGroup", "alpha": 0},
              sliced(sp(theme, "ButtonSecondary"), [64, 56, 64, 64], raycastTarget=False)]),
