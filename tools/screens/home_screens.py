@@ -6,7 +6,7 @@ from game_screens import PALETTES, sp, node, text, loc, image, sliced, button, i
 HOME = {
     "Normal": dict(quote="#5A3714", quoteShine="#FFF6DD", label="#FFFFFF", labelOutline="#7A4A12", iconDisc="ButtonSecondary",
                    # Normal theme: white text, fainter while locked.
-                   dailyText="#FFFFFF", dailyLockedText="#FFFFFF99", dailyShadow="#00000055", dailyLockedShadow="#00000055",
+                   dailyText="#FFFFFF", dailyLockedText="#FFFFFF99", dailyShadow="#00000055", dailyLockedShadow="#000000AA",
                    selected="#FFE08A", rowIcon=None),
     # The new theme's popups are white: their white icons sit on a coloured disc.
     "New": dict(quote="#FFFFFF", quoteShine="#FFE9A8", label="#FFFFFF", labelOutline="#2A2350", iconDisc="ButtonRound",
