@@ -28,8 +28,8 @@ def rect(x, y, w, h, anchor=(0.5, 0.5)):
     return {"anchor": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
 
 def feature_button(theme, h, name, icon, key, handler, x):
-    """A round button of the bottom row with its label under it."""
-    return node(name, rect(x, 250, 170, 170, (0.5, 0)), [image(sp(theme, "ButtonRound"))] + button(handler), [
+    """A round button of the bottom row with its label under it, clear of a bottom banner."""
+    return node(name, rect(x, 300, 170, 170, (0.5, 0)), [image(sp(theme, "ButtonRound"))] + button(handler), [
         node("Icon", rect(0, 4, 100, 100), [image(sp(theme, icon), raycastTarget=False)]),
         # Long names take a second line rather than shrinking alone.
         node("Label", rect(0, -135, 256, 96), [text(key, 36, h["label"], outlineWidth=3, outlineColor=h["labelOutline"], wrap=True,
@@ -39,7 +39,7 @@ def daily_challenge(theme, c, h):
     label = node("Text", rect(50, 8, 440, 110), [text("Daily Challenge", 54, h["dailyText"], shadow=True, shadowOffset=[0, -4],
                                                        shadowColor=h["dailyShadow"], bestFit=True, bestFitMinSize=28, bestFitMaxSize=54),
                                                   loc("Daily Challenge")])
-    return node("DailyChallengeButton", rect(0, -480, 680, 160), [
+    return node("DailyChallengeButton", rect(0, -470, 680, 160), [
         sliced(sp(theme, "ButtonSecondary"), [64, 56, 64, 64]),
         {"type": "dailyChallengeButton", "image": ".", "text": "Text", "lock": "Lock", "light": "../DailyChallengeLight",
          "sprites": [sp(theme, "ButtonSecondary"), sp(theme, "ButtonDisabled")],
@@ -59,7 +59,7 @@ def quotes(theme, h):
 
 def home(theme):
     c, h = PALETTES[theme], HOME[theme]
-    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevelButton", -260, 760, 210, label_name="TextLevel")
+    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevelButton", -255, 760, 210, label_name="TextLevel")
     level["children"][1]["components"][0]["fontSize"] = 80
     level["children"][1]["components"][0]["bestFitMaxSize"] = 80
     content = [
@@ -71,7 +71,7 @@ def home(theme):
                                                       bestFit=True, bestFitMinSize=26, bestFitMaxSize=44)]),
         quotes(theme, h),
         level,
-        node("DailyChallengeLight", rect(0, -480, 880, 300), [image(sp(theme, "Glow"), raycastTarget=False, color="#FFF3B0CC")], active=False),
+        node("DailyChallengeLight", rect(0, -470, 880, 300), [image(sp(theme, "Glow"), raycastTarget=False, color="#FFF3B0CC")], active=False),
         daily_challenge(theme, c, h),
         feature_button(theme, h, "ButtonDailyTask", "IconTasks", "Daily Tasks", "OnClickDailyTaskButton", -390),
         feature_button(theme, h, "ButtonLeaderboard", "IconLeaderboard", "Leaderboard", "OnClickLeaderboardButton", -130),
