@@ -87,7 +87,9 @@ TEST_F(HomeScreens, EveryPopupOfHomeOpensOnTopAndClosesBackToHome) {
         std::string script;
         if (c.theme == 0)
             script += "await-view Game 20\nwait 1\nkey back\nwait 1\nexpect-view Pause\nscreenshot pause.png\n"
-                      "tap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonHome\n";
+                      "tap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonHome\n"
+                      // Home after the first play offers the day's reward first.
+                      "await-view DailyReward 5\nwait 1\nkey back\nwait 1\n";
         script += std::string("await-view Home 20\nwait 1\nexpect-views Game 0\nscreenshot home.png\n") +
                   "tap " + HomePath + "ButtonSettings\nwait 1\nexpect-view Settings\nscreenshot settings.png\n" +
                   "tap " + PopupPath + "Settings/Box/ButtonLanguage\nwait 1\nexpect-view Language\nexpect-views Settings 0\nscreenshot language.png\n" +
@@ -195,7 +197,7 @@ TEST_F(HomeScreens, AForcedUpdateFromTheServerShowsTheNoticeWithoutLaterAndOpens
 }
 
 // The level buttons of settings and pause open the level list; leaving a daily challenge from
-// the pause popup has a later home screen open the calendar.
+// the pause popup has home open the calendar after the day's reward.
 TEST_F(HomeScreens, SettingsAndPauseOpenTheLevelListAndQuittingADailyChallengeAsksForTheCalendar) {
     StoreChoices(0, 0);
     {
@@ -210,13 +212,13 @@ TEST_F(HomeScreens, SettingsAndPauseOpenTheLevelListAndQuittingADailyChallengeAs
                    "tap " + PopupPath + "Pause/Box/ButtonLevel\nwait 1\nexpect-view Level\nexpect-views Pause 0\n" +
                    "play daily\nwait 2\nexpect-view Game\nkey back\nwait 1\nexpect-view Pause\n" +
                    "tap " + PopupPath + "Pause/Box/ButtonHome\nwait 2\nexpect-views Game 0\n" +
-                   // The day's first reward comes before the calendar: the calendar waits for the next home.
-                   "key return\nwait 2\nexpect-view Game\nkey back\nwait 1\n" + "tap " + PopupPath +
-                   "Pause/Box/ButtonHome\nwait 2\ndump-tree tree.txt\nquit\n"),
+                   // The day's first reward comes before the calendar, which follows once it closes.
+                   "await-view DailyReward 5\nwait 1\nkey back\nawait-view Calendar 5\nwait 1\nscreenshot calendar.png\n" +
+                   "dump-tree tree.txt\nquit\n"),
               0)
         << output;
-    const bool calendarShown = Read("tree.txt").find("PopupLayer/Calendar") != std::string::npos;
-    EXPECT_TRUE(calendarShown || output.find("No screen template for view Calendar") != std::string::npos) << output;
+    EXPECT_FALSE(Read("tree.txt").empty());
+    EXPECT_TRUE(IsRealPicture(dir / "calendar.png"));
 }
 
 // Support and privacy from the settings popup: the mail link (address from its setting, the

@@ -2,6 +2,8 @@
 # template dictionaries; make_templates.py writes them.
 import os
 
+import decor
+
 PALETTES = {
     "Normal": dict(title="#FFE08A", text="#3A2A14", ref="#8B5A1E", index="#B07A2A", textOff="#3A2A1466", number="#7A4A12",
                    numberOutline="#FFF3D6", price="#FFFFFF", letter="#B07A2A", outline="#00000066",
@@ -94,7 +96,7 @@ def game(theme):
              node("Mark", {"anchor": [1, 0.5], "anchoredPosition": [-72, 4], "sizeDelta": [96, 96]},
                   [image(sp(theme, "IconCheck"), raycastTarget=False)])]))
     def item(name, icon, handler, x):
-        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 200], "sizeDelta": [176, 176]},
+        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 240], "sizeDelta": [176, 176]},
             [image(sp(theme, "ButtonItem")),
              {"type": "itemButton", "background": ".", "icon": "Icon", "gem": "PriceTag/Gem", "text": "PriceTag/Count",
               "backgroundSprites": [sp(theme, "ButtonItem"), sp(theme, "ButtonItemDisabled")], "disabledColor": "#FFFFFF"}] + button(handler),
@@ -142,6 +144,7 @@ def game(theme):
          item("AddTime", "IconAddTime", "OnClickAddTime", -375),
          item("Hint", "IconEraser", "OnClickHint", -125),
          item("HintAnswer", "IconRevealAnswer", "OnClickHintAnswer", 125),
+         decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [375, 200], "sizeDelta": [176, 176]}, "VideoLight"),
          item("ButtonVideo", "IconVideo", "OnClickVideo", 375)])
     root = node("Game", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
         [
@@ -167,48 +170,87 @@ def big_button(theme, c, name, sprite, icon, label_node, handler, y, w, h):
          label_node])
 
 def result(theme, win, leaderboard):
+    import result_screens
     c = PALETTES[theme]
     kind = "Win" if win else "Failed"
-    panel_y = 160 if leaderboard else 60
+    L = RESULT_LAYOUT["leaderboard" if leaderboard else "classic"]
+    panel_y = L["panel"]
     stars = []
-    for i, (x, y, s) in enumerate([(-250, 150, 180), (0, 190, 220), (250, 150, 180)]):
+    for i, (x, y, s) in enumerate([(-250, 130, 170), (0, 165, 210), (250, 130, 170)]):
         stars.append(node(f"Star{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [s, s]}, [image(sp(theme, "StarFull"), raycastTarget=False)]))
-    panel = node("Panel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y], "sizeDelta": [900, 640]},
+    panel = node("Panel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y], "sizeDelta": [900, RESULT_PANEL_HEIGHT]},
         [sliced(sp(theme, "Panel"), [64, 64, 64, 64], raycastTarget=False)],
-        [node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [780, 300]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")])] + stars + [
-         node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -40], "sizeDelta": [800, 100]}, [text("Level 1", 72, c["text"])]),
-         node("TextResult", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -140], "sizeDelta": [600, 90]}, [text("3/3", 64, c["sub"], outlineWidth=0)]),
-         node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -215], "sizeDelta": [700, 60]}, [text("Correct answer", 40, c["sub"]), loc("Correct answer")])])
+        [node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 140], "sizeDelta": [780, 280]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")])] + stars + [
+         node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -50], "sizeDelta": [800, 100]}, [text("Level 1", 72, c["text"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=72)]),
+         node("TextResult", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -140], "sizeDelta": [600, 80]}, [text("3/3", 60, c["sub"], outlineWidth=0)]),
+         node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -205], "sizeDelta": [700, 56]}, [text("Correct answer", 40, c["sub"]), loc("Correct answer")])] +
+        ([daily_area(theme, c)] if win and not leaderboard else []))
     children = []
     if win:
-        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99")]))
+        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99"), decor.rotate_light(24)]))
     children.append(node("Ribbon", {"anchor": [0.5, 1], "anchoredPosition": [0, -330], "sizeDelta": [940, 200]},
         [sliced(sp(theme, "Ribbon"), [130, 75, 130, 75], raycastTarget=False)],
         [node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [700, 120]},
               [text("Level Complete" if win else "Level Failed", 70, c["ribbon"], outlineWidth=5, outlineColor=c["ribbonOutline"],
                     bestFit=True, bestFitMinSize=40, bestFitMaxSize=70), loc("Level Complete" if win else "Level Failed")])]))
     children.append(panel)
+    children.append(result_screens.rating_row(theme, L["rating"]))
     if leaderboard:
-        children.append(node("LeaderboardPanel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -300], "sizeDelta": [900, 190]},
+        children.append(node("LeaderboardPanel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, L["board"]], "sizeDelta": [900, 170]},
             [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "button", "onClick": "OnClickLeaderboardButton"} if win else {"type": "canvasGroup"}],
-            [node("Trophy", {"anchor": [0, 0.5], "anchoredPosition": [120, 0], "sizeDelta": [130, 130]}, [image(sp(theme, "IconTrophy"), raycastTarget=False)]),
-             node("TextWeekly", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 34], "sizeDelta": [560, 60]}, [text("Weekly", 40, c["sub"]), loc("Weekly")]),
-             node("TextLeaderboard", {"anchor": [0.5, 0.5], "anchoredPosition": [60, -30], "sizeDelta": [560, 70]}, [text("Leaderboard", 56, c["text"]), loc("Leaderboard")])]))
+            [node("Trophy", {"anchor": [0, 0.5], "anchoredPosition": [120, 0], "sizeDelta": [120, 120]}, [image(sp(theme, "IconTrophy"), raycastTarget=False)]),
+             node("TextWeekly", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 30], "sizeDelta": [560, 56]}, [text("Weekly", 38, c["sub"]), loc("Weekly")]),
+             node("TextLeaderboard", {"anchor": [0.5, 0.5], "anchoredPosition": [60, -28], "sizeDelta": [560, 66]}, [text("Leaderboard", 52, c["text"]), loc("Leaderboard")])]))
+    elif win:
+        children.append(result_screens.chapter_progress(theme, L["chapter"]))
+    children.append(result_screens.streak_row(theme, L["streak"]))
     label = lambda key, txt: node("Label", {"anchor": [0.5, 0.5], "anchoredPosition": [40, 8], "sizeDelta": [420, 110]},
                                   [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
     if win:
         lb = label(None, "Level 2"); lb["name"] = "TextLevelButton"
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonLevelLight"))
         children.append(big_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", lb, "OnClickLevel", 330, 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickHome", 140, 600, 150))
+        children += result_screens.win_video_buttons(theme, c)
     else:
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonTryAgainLight"))
         children.append(big_button(theme, c, "ButtonTryAgain", "ButtonPrimary", "IconRetry", label("Try again", "Try again"), "OnClickTryAgain", 330, 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickNo", 140, 600, 150))
+        children += result_screens.failed_video_buttons(theme, c)
+    children.append(node("AnimationArea", {"stretch": True}, [{"type": "canvasGroup", "alpha": 1, "blocksRaycasts": False}],
+        [node("AnimationAreaBackground", {"stretch": True}, [{"type": "image", "color": "#000000A0", "raycastTarget": False}], active=False)] +
+        ([result_screens.gift(theme, "GiftBox", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [300, 300]}, active=False)] if win else [])))
+    children.append(node("RatingPopup", {"stretch": True}))
     root = node(kind, {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], children)
     return {"controller": f"{kind}ViewController",
             "view": {"viewElementType": "Cover", "viewType": kind, "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
                      "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
                      "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
             "root": root}
+
+# Where the parts of the win and failed screens sit (centre y) in each layout.
+RESULT_PANEL_HEIGHT = 560
+RESULT_LAYOUT = {
+    "leaderboard": dict(panel=225, rating=-135, board=-290, streak=-455),
+    "classic": dict(panel=240, rating=-125, chapter=-275, streak=-455),
+}
+
+def daily_area(theme, c):
+    """A daily challenge's score, answers, rank and reward, in place of the stars."""
+    def row(name, key, y):
+        return [node("Text" + name, {"anchor": [0.5, 0.5], "pivot": [1, 0.5], "anchoredPosition": [20, y], "sizeDelta": [380, 64]},
+                     [text("", 46, c["sub"], h="Right", bestFit=True, bestFitMinSize=28, bestFitMaxSize=46)]),
+                node("Text" + name + "Value", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [40, y], "sizeDelta": [220, 64]},
+                     [text("0", 50, c["text"], h="Left")])]
+    return node("DailyChallengeArea", {"stretch": True}, None,
+        row("Score", "Score", 200) + row("Correct", "Correct", 130) + row("Wrong", "Wrong", 60) + [
+         node("ImageRank", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -40], "sizeDelta": [460, 96]},
+              [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
+              [node("TextRank", {"stretch": True}, [text("", 52, c["price"], outlineWidth=4, outlineColor=c["priceOutline"], bestFit=True, bestFitMinSize=30, bestFitMaxSize=52)])]),
+         node("Reward", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -170], "sizeDelta": [400, 110]}, None,
+              [node("ImageGem", {"anchor": [0.5, 0.5], "anchoredPosition": [-80, 0], "sizeDelta": [96, 96]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
+               node("TextRewardCount", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 0], "sizeDelta": [200, 90]},
+                    [text("\u00d70", 60, c["text"], h="Left")])])], active=False)
 
 
 def icon_button(theme, name, icon, handler, rect, size=144):
@@ -240,7 +282,8 @@ def popup(theme, kind, controller, title_key, title, height, children):
 def recovery(theme):
     c = PALETTES[theme]
     gem = wide_button(theme, c, "ButtonGemRecovery", "ButtonPrimary", None, "Continue", "Continue", "OnClickGemRecovery", -90, 640, 180)
-    gem["children"][0]["rect"] = {"anchor": [0.5, 0.5], "anchoredPosition": [-70, 8], "sizeDelta": [360, 120]}
+    # The label ends before the price tag starts, however long the word.
+    gem["children"][0]["rect"] = {"anchor": [0.5, 0.5], "anchoredPosition": [-100, 8], "sizeDelta": [320, 120]}
     gem["children"].append(node("Price", {"anchor": [1, 0.5], "anchoredPosition": [-120, 4], "sizeDelta": [190, 80]},
         [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
         [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [40, 0], "sizeDelta": [54, 54]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),

@@ -243,13 +243,15 @@ void GameViewController::OnVisibleShown() {
     if (ignoreShownCheck) return;
     Orvane::Game::GameManager* game = Manager();
     if (strategy && game) {
+        // The prize comes first; a prize view that cannot open leaves the turn to the rating.
         if (strategy->Leaderboard().CheckReward()) {
             if (auto* system = ViewElementSystem()) system->EnterView(ViewType::LeaderboardReward, false, "");
             if (IsCurrentView(ViewType::LeaderboardReward)) {
                 heldByShownView = true;
                 return;
             }
-        } else if (strategy->Rate().CheckRate(game->CurrentGameMode())) {
+        }
+        if (strategy->Rate().CheckRate(game->CurrentGameMode())) {
             strategy->Rate().ShowRate();
             if (IsCurrentView(ViewType::Rate)) {
                 heldByShownView = true;
@@ -357,6 +359,18 @@ void GameViewController::TimeNumberChangedHandler(int number) {
         if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::Countdown);
     // Only numbers reached by a running countdown are seconds played.
     if (game && game->IsPlaying() && timer && timer->IsStart()) game->AddTotalTime();
+}
+
+void GameViewController::ShowPlayMarks(bool show) {
+    if (auto* t = timer.Get()) t->Owner()->SetActive(show);
+    // The badge sits on the question card; it is found by name as each theme places it.
+    std::vector<Engine::GameObject*> pending{Owner()};
+    while (!pending.empty()) {
+        Engine::GameObject* node = pending.back();
+        pending.pop_back();
+        if (node->Name() == "CorrectGroup") node->SetActive(show);
+        for (const auto& child : node->Children()) pending.push_back(child.get());
+    }
 }
 
 void GameViewController::QuestionStopHandler(bool isAnswer) {

@@ -81,6 +81,10 @@ public:
     void PlayBookImageAnimation();
     void HideBookImage();
 
+    // Hides the countdown and the answer's badge while a card over the screen (the recovery
+    // screen) has its own countdown there; shows them again.
+    void ShowPlayMarks(bool show);
+
     bool IgnoreShownCheck() const { return ignoreShownCheck; }
     void SetIgnoreShownCheck(bool value) { ignoreShownCheck = value; }
 

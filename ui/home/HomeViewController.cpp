@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/SystemManager.h"
+#include "strategy/ads/AdsController.h"
 #include "app/storage/StorageSystem.h"
 #include "core/GameSystemManager.h"
 #include "core/game/GameManager.h"
@@ -10,7 +11,6 @@
 #include "engine/Application.h"
 #include "engine/ui/UITweens.h"
 #include "strategy/StrategyManager.h"
-#include "strategy/ads/AdsController.h"
 #include "ui/UISystemManager.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/view/Localized.h"
@@ -118,7 +118,13 @@ void HomeViewController::ResetBook() {
     auto* picture = bookRawImage.Get();
     if (!picture) return;
     picture->SetAlpha(1);
-    if (auto* book = UISystemManager::Book()) book->SetBookRawImageShow(false, 0.25f, true);
+    // The book of the book layer rests closed and hidden on the home screen.
+    if (auto* book = UISystemManager::Book()) {
+        book->SetBookRawImageShow(false, 0.25f, true);
+        book->ResetBook();
+        book->ToScale(BookUILayerController::RestScale, 0, true);
+        book->ToPosition(BookUILayerController::RestPosition, 0, true);
+    }
 }
 
 void HomeViewController::OnClickLevelButton() {
