@@ -221,6 +221,27 @@ TEST_F(HomeScreens, SettingsAndPauseOpenTheLevelListAndQuittingADailyChallengeAs
     EXPECT_TRUE(IsRealPicture(dir / "calendar.png"));
 }
 
+// The feature buttons of home enter their screens on top of home; the new theme's level button
+// opens the book onto the game; pause's Bible button opens the Bible over the game.
+TEST_F(HomeScreens, TheFeatureButtonsOfHomeEnterTheirScreens) {
+    StoreChoices(1, 11);
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
+        store->Save();
+    }
+    std::string script = "await-view Home 20\nwait 1\n";
+    for (const auto& [button, view] : {std::pair{"ButtonLeaderboard", "Leaderboard"}, std::pair{"ButtonFavorite", "Favorite"},
+                                      std::pair{"ButtonBible", "BibleList"}, std::pair{"ButtonDailyTask", "DailyTask"}})
+        script += "tap " + std::string(HomePath) + button + "\nwait 1.5\nexpect-view " + view + "\nscreenshot " + view + ".png\n" +
+                  "key back\nwait 1.5\nexpect-view Home\n";
+    script += "tap " + std::string(HomePath) + "ButtonLevel\nwait 0.5\nexpect-view BookAnimation\nawait-view Game 10\nwait 1\n"
+              "key back\nwait 1\nexpect-view Pause\ntap " + std::string(PopupPath) + "Pause/Box/ButtonBible\nwait 1.5\n"
+              "expect-view BibleList\nexpect-views Game 1\nexpect-views Pause 0\nquit\n";
+    ASSERT_EQ(Play(script), 0) << output;
+    for (const char* shot : {"Leaderboard.png", "Favorite.png", "BibleList.png", "DailyTask.png"}) EXPECT_TRUE(IsRealPicture(dir / shot)) << shot;
+}
+
 // Support and privacy from the settings popup: the mail link (address from its setting, the
 // player's level from 1 and the language by name) and the privacy page reach the desktop's
 // opener as one argument each; an address that would add mail fields opens nothing.

@@ -1,6 +1,7 @@
 # The home screen and the popups reached from it or from play (settings, language, theme, app
 # update, quit, pause) of one theme, as template dictionaries; make_templates.py writes them.
 from game_screens import PALETTES, sp, node, text, loc, image, sliced, button, icon_button, wide_button, popup
+import decor
 
 # Colours of the home family that the palettes of the game screens do not hold.
 HOME = {
@@ -27,6 +28,10 @@ TARGET_LOGO = {"anchor": [0.5, 0.5], "anchoredPosition": [0, 520], "sizeDelta": 
 def rect(x, y, w, h, anchor=(0.5, 0.5)):
     return {"anchor": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
 
+# The two big buttons of home; each has a light behind it.
+LEVEL_RECT = rect(0, -255, 760, 210)
+DAILY_RECT = rect(0, -470, 680, 160)
+
 def feature_button(theme, h, name, icon, key, handler, x):
     """A round button of the bottom row with its label under it, clear of a bottom banner."""
     return node(name, rect(x, 300, 170, 170, (0.5, 0)), [image(sp(theme, "ButtonRound"))] + button(handler), [
@@ -39,7 +44,7 @@ def daily_challenge(theme, c, h):
     label = node("Text", rect(50, 8, 440, 110), [text("Daily Challenge", 54, h["dailyText"], shadow=True, shadowOffset=[0, -4],
                                                        shadowColor=h["dailyShadow"], bestFit=True, bestFitMinSize=28, bestFitMaxSize=54),
                                                   loc("Daily Challenge")])
-    return node("DailyChallengeButton", rect(0, -470, 680, 160), [
+    return node("DailyChallengeButton", DAILY_RECT, [
         sliced(sp(theme, "ButtonSecondary"), [64, 56, 64, 64]),
         {"type": "dailyChallengeButton", "image": ".", "text": "Text", "lock": "Lock", "light": "../DailyChallengeLight",
          "sprites": [sp(theme, "ButtonSecondary"), sp(theme, "ButtonDisabled")],
@@ -59,7 +64,8 @@ def quotes(theme, h):
 
 def home(theme):
     c, h = PALETTES[theme], HOME[theme]
-    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevelButton", -255, 760, 210, label_name="TextLevel")
+    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevelButton",
+                        LEVEL_RECT["anchoredPosition"][1], *LEVEL_RECT["sizeDelta"], label_name="TextLevel")
     level["children"][1]["components"][0]["fontSize"] = 80
     level["children"][1]["components"][0]["bestFitMaxSize"] = 80
     content = [
@@ -70,8 +76,9 @@ def home(theme):
         node("Subtitle", rect(0, 112, 940, 76), [text("Test your knowledge of the Scriptures", 44, c["homeSub"],
                                                       bestFit=True, bestFitMinSize=26, bestFitMaxSize=44)]),
         quotes(theme, h),
+        decor.button_light(theme, LEVEL_RECT, "ButtonLevelLight"),
         level,
-        node("DailyChallengeLight", rect(0, -470, 880, 300), [image(sp(theme, "Glow"), raycastTarget=False, color="#FFF3B0CC")], active=False),
+        decor.button_light(theme, DAILY_RECT, "DailyChallengeLight"),
         daily_challenge(theme, c, h),
         feature_button(theme, h, "ButtonDailyTask", "IconTasks", "Daily Tasks", "OnClickDailyTaskButton", -390),
         feature_button(theme, h, "ButtonLeaderboard", "IconLeaderboard", "Leaderboard", "OnClickLeaderboardButton", -130),
@@ -83,9 +90,8 @@ def home(theme):
                                                                                     image(sp(theme, "IconBook"), raycastTarget=False)])
     root = node("Home", {"stretch": True}, FADING, [
         node("Background", {"stretch": True}, [image(sp(theme, "BackgroundHome"), raycastTarget=False)]),
-        node("Glow", rect(0, 520, 700, 700), [image(sp(theme, "Glow"), raycastTarget=False)]),
         node("TargetLogo", TARGET_LOGO),
-        node("Logo", rect(0, 520, 500, 500), [image(sp(theme, "LoadingEmblem"), raycastTarget=False)]),
+        decor.logo(theme, rect(0, 520, 500, 500)),
         node("Content", {"stretch": True}, [{"type": "canvasGroup"}], content)])
     return {"controller": "HomeViewController", "view": dict(VIEW_COVER, viewType="Home"), "root": root}
 
