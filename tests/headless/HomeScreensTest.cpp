@@ -181,13 +181,13 @@ TEST_F(HomeScreens, AForcedUpdateFromTheServerShowsTheNoticeWithoutLaterAndOpens
         environment = "ORVANE_GAME_SERVER=" + server.Address() + " ORVANE_STORE_URL='https://store.example/app?id={0}'";
         UseOpener();
         ASSERT_EQ(Play(std::string("await-view AppUpdate 20\nwait 1\nscreenshot update.png\ndump-tree tree.txt\n") +
-                       "key back\nwait 1\nexpect-view AppUpdate\n" + "tap " + PopupPath + "AppUpdate/Box/ButtonUpdate\nwait 1\nquit\n"),
+                       "key back\nwait 1\nexpect-view AppUpdate\n" + "tap " + PopupPath + "AppUpdate/Box/Buttons/ButtonUpdate\nwait 1\nquit\n"),
                   0)
             << output;
         EXPECT_TRUE(IsRealPicture(dir / "update.png"));
         const std::string tree = Read("tree.txt");
-        EXPECT_NE(tree.find("AppUpdate/Box/ButtonUpdate"), std::string::npos);
-        const std::size_t later = tree.find("AppUpdate/Box/ButtonLater ");
+        EXPECT_NE(tree.find("AppUpdate/Box/Buttons/ButtonUpdate"), std::string::npos);
+        const std::size_t later = tree.find("AppUpdate/Box/Buttons/ButtonLater ");
         ASSERT_NE(later, std::string::npos);
         EXPECT_LT(tree.find("inactive", later), tree.find('\n', later)) << "no later on a forced update";
         EXPECT_EQ(Opened(1), "https://store.example/app?id=org.example.quiz%20two\n");

@@ -173,8 +173,10 @@ def app_update(theme):
         node("Body", rect(0, 140, 760, 260), [text("A new version is available. Update now to enjoy the latest features!", 50, c["body"],
                                                    wrap=True, bestFit=True, bestFitMinSize=28, bestFitMaxSize=50),
                                               loc("A new version is available. Update now to enjoy the latest features!")]),
-        wide_button(theme, c, "ButtonUpdate", "ButtonPrimary", "IconNext", "Update", "Update", "OnClickUpdate", -100, 600, 160),
-        wide_button(theme, c, "ButtonLater", "ButtonSecondary", None, "Later", "Later", "OnClickClose", -290, 520, 140)])
+        # A forced update hides "later": the update button then stands alone in the middle.
+        node("Buttons", rect(0, -195, 640, 360), [{"type": "verticalLayout", "spacing": 30, "childAlignment": "MiddleCenter"}], [
+            wide_button(theme, c, "ButtonUpdate", "ButtonPrimary", "IconNext", "Update", "Update", "OnClickUpdate", 0, 600, 160),
+            wide_button(theme, c, "ButtonLater", "ButtonSecondary", None, "Later", "Later", "OnClickClose", 0, 520, 140)])])
 
 def quit_popup(theme):
     c = PALETTES[theme]
