@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameFixture.h"
 #include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -148,6 +150,42 @@ TEST_F(HomeViewTest, LeavingHomeFourTimesChangesTheVerseOnTheWidget) {
     Frames(1.5);
     EXPECT_NE(Strategy().BibleQuotes().GetCurrentQuote(), before);
     EXPECT_EQ(TextOf(Node(ViewType::Home, "Content/TextQuotes/Text")), Strategy().BibleQuotes().GetCurrentQuote());
+}
+
+}  // namespace
+
+namespace {
+using GameFramework::Localization::Language;
+using Orvane::UI::View::ViewType;
+
+// The packaged game with English and Polish.
+class SettingsLanguageTest : public OrvaneTest::GameFixture {};
+
+// In Polish the settings switches' labels take size 28 (and 28 as their largest fitted size);
+// English keeps the template's size.
+TEST_F(SettingsLanguageTest, TheSwitchLabelsShrinkToTwentyEightInPolishOnly) {
+    WriteConfig(Language::English, {Language::English, Language::Polish});
+    ASSERT_NE(Launch(), nullptr);
+    auto& view = *Orvane::SystemManager::UI()->View();
+    struct Case {
+        Language language;
+        int size;
+    };
+    for (const Case& c : {Case{Language::Polish, 28}, Case{Language::English, 54}}) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        Orvane::SystemManager::Localization()->SetCurrentLanguage(c.language);
+        view.EnterView(ViewType::Settings, true, "");
+        Engine::Application::RunFrames(2);
+        auto* settings = view.TopmostViewElementController(ViewType::Settings);
+        ASSERT_NE(settings, nullptr);
+        for (const char* row : {"Music", "Sound", "Notifications"}) {
+            auto* label = settings->Owner()->FindChild(std::string("Box/") + row + "/Label")->GetComponent<Engine::UI::Text>();
+            EXPECT_EQ(label->FontSize(), c.size) << row;
+            EXPECT_EQ(label->BestFitMaxSize(), c.size) << row;
+        }
+        view.TryQuitView(true);
+        Engine::Application::RunFrames(2);
+    }
 }
 
 }  // namespace
