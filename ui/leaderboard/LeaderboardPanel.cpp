@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/Time.h"
 #include "engine/tween/Tween.h"
@@ -190,6 +191,15 @@ Engine::Routine LeaderboardPanel::StartGenerateUI(std::shared_ptr<Strategy::Lead
     loaded = true;
 }
 
+Engine::Routine LeaderboardPanel::ShowWeeklyBoard(bool update) {
+    auto* manager = Manager();
+    if (!manager) co_return;
+    SetScoreList(manager->GetFakeScoreList(Localization::CurrentLanguage()), update);
+    auto loading = [this] { return !loaded; };
+    co_await Engine::WaitWhile(loading);
+    if (update) co_await PlayUpdateAnimation();
+}
+
 int LeaderboardPanel::IndexOf(const std::string& id) const {
     for (std::size_t i = 0; i < itemInfos.size(); ++i)
         if (itemInfos[i]->Id() == id) return static_cast<int>(i);
@@ -301,7 +311,9 @@ Engine::Routine LeaderboardPanel::PlayUpdateAnimation() {
     co_await Wait(sequenceUpdate);
 
     animInfo->SetHideOffset(true);
-    co_await area->ScrollToIndex(scrollIndex, speed, PreviousId, LocalId, [animInfo, currentInfo] { animInfo->SetRank(currentInfo->Rank()); });
+    // A named value: g++ 12 destroys a lambda made inside co_await twice.
+    std::function<void()> updateRank = [animInfo, currentInfo] { animInfo->SetRank(currentInfo->Rank()); };
+    co_await area->ScrollToIndex(scrollIndex, speed, PreviousId, LocalId, std::move(updateRank));
     co_await Engine::WaitSeconds(0.25f);
 
     Engine::Vector2 target = middle;
