@@ -224,8 +224,12 @@ void LeaderboardPanel::GenerateUI() {
         if (current >= 0) index = find(std::max(1, itemInfos[current]->Rank() - 2), false);
     }
     area->Locate(index);
-    for (std::size_t i = 0; i < topItems.size() && i < topItemInfos.size(); ++i)
-        if (topItems[i]) topItems[i]->UpdateInfo(topItemInfos[i]);
+    // A board of fewer entries than podium places leaves the empty places out.
+    for (std::size_t i = 0; i < topItems.size(); ++i) {
+        if (!topItems[i]) continue;
+        topItems[i]->Owner()->SetActive(i < topItemInfos.size());
+        if (i < topItemInfos.size()) topItems[i]->UpdateInfo(topItemInfos[i]);
+    }
 }
 
 int LeaderboardPanel::ScrollIndex(int from, int to, int n) {
