@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -66,6 +67,23 @@ TEST_F(BoardsAndDaily, AWonLevelMovesThePlayerUpTheWeeklyBoardWithItsAnimation) 
     for (const auto& entry : board)
         if (entry[0] == "_local_") stored = entry[1];
     EXPECT_EQ(shown, stored) << board.dump();
+}
+
+TEST_F(BoardsAndDaily, AFailedSignInIsToldByTheToastAndThePromptStays) {
+    Store({{"Orvane_User_Strategy", RanAt("2026-06-10T09:00:00")}});
+    const std::string view = "Canvas/GameLayer/ViewLayer/Leaderboard/";
+    for (const char* outcome : {"network", "error"}) {
+        ::setenv("ORVANE_BOARD_SIGNIN", outcome, 1);
+        const int code = Play(Lines({"await-view Home 20", "enter-view Leaderboard", "wait 2", "tap " + view + "Tabs/Tab1", "wait 1",
+                                     "tap " + view + "Area1/Login/Card/ButtonLogin", "wait 1", "dump-tree", "tap " + view + "Area1/Login/Card/ButtonLogin",
+                                     "wait 1", "quit"}),
+                              "2026-06-10T10:00:00");
+        ::unsetenv("ORVANE_BOARD_SIGNIN");
+        ASSERT_EQ(code, 0) << output;
+        const std::string text = std::string(outcome) == "network" ? "Network Error" : "Login exception";
+        EXPECT_NE(output.find("ToastLayer/Toast/Message  [Text \"" + text + "\"]"), std::string::npos) << outcome << "\n" << output;
+        EXPECT_NE(output.find("Area1/Online  [CanvasGroup alpha=0.00"), std::string::npos) << "the online board stays hidden";
+    }
 }
 
 TEST_F(BoardsAndDaily, ANewWeekPaysLastWeeksTopThreePrizeOnce) {

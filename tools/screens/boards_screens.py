@@ -140,7 +140,8 @@ def leaderboard(theme):
         node("Tabs", box(0, -400, 960, 130, anchor=(0.5, 1)), None, [tab(theme, 0, "Weekly", "Weekly", -235), tab(theme, 1, "All Time", "All Time", 235)]),
         node("Area0", panel_rect, [fader()], [leaderboard_panel(theme, "WeeklyPanel", {"stretch": True})]),
         node("Area1", panel_rect, [fader()], [login, node("Online", {"stretch": True}, [fader(alpha=0, blocksRaycasts=False)], [online])]),
-        node("Loading", box(0, 0, 160, 160), [fader(alpha=0, blocksRaycasts=False), image(sp(theme, "IconRetry"), raycastTarget=False)])])
+        # The loading mark sits between the tabs and the board, clear of the sign-in card.
+        node("Loading", box(0, -560, 110, 110, anchor=(0.5, 1)), [fader(alpha=0, blocksRaycasts=False), image(sp(theme, "IconRetry"), raycastTarget=False)])])
     return {"controller": "LeaderboardViewController",
             "view": {"viewElementType": "Cover", "viewType": "Leaderboard", "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
                      "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
