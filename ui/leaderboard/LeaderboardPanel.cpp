@@ -195,8 +195,8 @@ Engine::Routine LeaderboardPanel::ShowWeeklyBoard(bool update) {
     auto* manager = Manager();
     if (!manager) co_return;
     SetScoreList(manager->GetFakeScoreList(Localization::CurrentLanguage()), update);
-    auto loading = [this] { return !loaded; };
-    co_await Engine::WaitWhile(loading);
+    Engine::WaitUntil built([this] { return loaded; });
+    co_await built;
     if (update) co_await PlayUpdateAnimation();
 }
 
@@ -245,9 +245,8 @@ float LeaderboardPanel::ScrollSpeed(int from, int to, float timeScale) {
     return std::max(800.0f, timeScale * static_cast<float>(std::abs(to - from)) * 50.0f);
 }
 
-Engine::Routine LeaderboardPanel::Wait(Engine::Tween::SequenceHandle sequence) {
-    auto running = [sequence] { return sequence.IsActive() && !sequence.IsComplete(); };
-    co_await Engine::WaitWhile(running);
+Engine::WaitUntil LeaderboardPanel::Finished(Engine::Tween::SequenceHandle sequence) {
+    return Engine::WaitUntil([sequence] { return !sequence.IsActive() || sequence.IsComplete(); });
 }
 
 Engine::Routine LeaderboardPanel::PlayUpdateAnimation() {
@@ -312,7 +311,8 @@ Engine::Routine LeaderboardPanel::PlayUpdateAnimation() {
         for (auto& info : itemInfos)
             if (info != previousInfo && info->Rank() >= previousRank) info->SetRank(info->Rank() - 1);
     });
-    co_await Wait(sequenceUpdate);
+    Engine::WaitUntil lifted = Finished(sequenceUpdate);
+    co_await lifted;
 
     animInfo->SetHideOffset(true);
     // A named value: g++ 12 destroys a lambda made inside co_await twice.
@@ -328,7 +328,8 @@ Engine::Routine LeaderboardPanel::PlayUpdateAnimation() {
     sequenceUpdate = Engine::Tween::Sequence();
     sequenceUpdate.Append(Engine::UI::TweenScale(rect, 1.0f, 0.5f).SetEase(Ease::InOutSine));
     sequenceUpdate.Join(Engine::UI::TweenPosition(rect, target, 0.5f).SetEase(Ease::InOutSine));
-    co_await Wait(sequenceUpdate);
+    Engine::WaitUntil landed = Finished(sequenceUpdate);
+    co_await landed;
     animInfo->SetHideOffset(false);
     area->EndScrollAnimation();
 }

@@ -77,7 +77,7 @@ private:
                                     std::function<void()> onLoaded);
     void GenerateUI();
     void ReadUpdateTime();
-    Engine::Routine Wait(Engine::Tween::SequenceHandle sequence);
+    static Engine::WaitUntil Finished(Engine::Tween::SequenceHandle sequence);
     int IndexOf(const std::string& id) const;
 
     Engine::WeakRef<LeaderboardScrollArea> scrollArea;
