@@ -1,6 +1,7 @@
 #include "ui/view/ViewScript.h"
 
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "core/game/GameManager.h"
 #include "engine/Application.h"
 #include "engine/headless/Script.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UIScript.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/daily-challenge/DailyChallengeManager.h"
@@ -172,9 +174,42 @@ void Play(Engine::ScriptCall& call) {
     if (!started) UI::Toast::ShowNothingToPlay();
 }
 
+// enter-view TYPE: pushes the view of TYPE with the entry parameters it last had (a book list
+// opened from home; a reader at the verse last set).
+void EnterViewCommand(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    ViewType type;
+    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
+    ViewElementSystem* system = System();
+    if (!system) return call.Fail("enter-view: no view system");
+    system->EnterView(type, false, "");
+}
+
+// scroll PATH LINES: turns the wheel over the scroll view at PATH, LINES notches down (negative:
+// up).
+void Scroll(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(2, 2)) return;
+    Engine::GameObject* node = Engine::UI::FindNode(call.Arg(0));
+    auto* scroll = node ? node->GetComponent<Engine::UI::ScrollView>() : nullptr;
+    if (!scroll) return call.Fail("scroll: no scroll view at " + call.Arg(0));
+    float lines = 0;
+    try {
+        std::size_t used = 0;
+        lines = std::stof(call.Arg(1), &used);
+        if (used != call.Arg(1).size() || !(std::abs(lines) <= 100000)) throw std::invalid_argument(call.Arg(1));
+    } catch (const std::exception&) {
+        return call.Fail("scroll: a number of notches, not '" + call.Arg(1) + "'");
+    }
+    Engine::UI::PointerEventData data;
+    data.scrollDelta = {0, -lines};
+    scroll->OnScroll(data);
+}
+
 }  // namespace
 
 void RegisterViewScriptCommands() {
+    Engine::ScriptCommands::Register("enter-view", EnterViewCommand);
+    Engine::ScriptCommands::Register("scroll", Scroll);
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("enter-view", EnterView);
     Engine::ScriptCommands::Register("show", Show);
