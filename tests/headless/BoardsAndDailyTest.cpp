@@ -48,7 +48,9 @@ protected:
 };
 
 TEST_F(BoardsAndDaily, AWonLevelMovesThePlayerUpTheWeeklyBoardWithItsAnimation) {
-    Store({{"Orvane_User_Strategy", RanAt("2026-06-01T09:00:00")}});
+    // Earlier today, with today's reward taken: home opens no popup after the level.
+    Store({{"Orvane_User_Strategy", RanAt("2026-06-10T09:00:00")},
+           {"Orvane_User_DailyReward", R"({"strategyTime":true,"isCanShowPopup":false})"}});
     ASSERT_EQ(Play("await-view Home 20\n" + WinLevel(3) +
                        Lines({"enter-view Leaderboard", "wait 1", "board-update", "wait 1", "screenshot moving.png", "wait 8",
                               "screenshot moved.png", "dump-tree", "quit"}),
@@ -93,8 +95,9 @@ TEST_F(BoardsAndDaily, ANewWeekPaysLastWeeksTopThreePrizeOnce) {
             R"({"fakeScoreSaveData":{"resetTime":"2026-06-07T00:00:00","leaveTime":"0001-01-01T00:00:00","languageDatas":)"
             R"({"English":{"scoreInfos":[["PLAYER-AAAAAA",1,6000,1],["_local_",2,5000,0],["PLAYER-BBBBBB",3,4000,2]]}}}})"}});
     const std::string get = std::string("tap ") + Popups + "LeaderboardReward/Box/ButtonGet";
-    ASSERT_EQ(Play(Lines({"await-view Home 20", "key return", "wait 2", "expect-view LeaderboardReward", "screenshot prize.png", get,
-                          "wait 1", "expect-view Game", "quit"}),
+    // The first home of the week opens the prize by itself.
+    ASSERT_EQ(Play(Lines({"await-view LeaderboardReward 20", "wait 1", "screenshot prize.png", get, "wait 1", "expect-view Home",
+                          "key return", "wait 2", "expect-view Game", "quit"}),
                    "2026-06-10T10:00:00"),
               0)
         << output;
@@ -103,24 +106,30 @@ TEST_F(BoardsAndDaily, ANewWeekPaysLastWeeksTopThreePrizeOnce) {
     EXPECT_EQ(player["addTimeItemCount"], 2 + 3);
     EXPECT_EQ(player["hintItemCount"], 2 + 3);
     EXPECT_EQ(Stored("Orvane_User_leaderboard")["previousWeekRank"], 0);
-    // The next play of the week opens no prize.
-    ASSERT_EQ(Play(Lines({"await-view Home 20", "key return", "wait 2", "expect-view Game", "quit"}), "2026-06-10T11:00:00"), 0) << output;
-    EXPECT_EQ(Stored("Orvane_User_Player")["gemBalance"], 300 + 800);
+    // Neither the next home nor the next play of the week opens it again.
+    ASSERT_EQ(Play(Lines({"await-view DailyReward 20", "wait 1", "key escape", "wait 2", "expect-view Home", "key return", "wait 2",
+                          "expect-view Game", "quit"}),
+                   "2026-06-10T11:00:00"),
+              0)
+        << output;
+    // The day's reward (20) came in between; the prize did not come again.
+    EXPECT_EQ(Stored("Orvane_User_Player")["gemBalance"], 300 + 800 + 20);
 }
 
 TEST_F(BoardsAndDaily, TheDailyRewardIsCollectedOnceADayAndTheNextDayOffersTheNextDay) {
     Store({{"Orvane_User_Strategy", RanAt("2026-06-09T09:00:00")}, {"Orvane_User_DailyReward", R"({"strategyTime":true})"}});
     const std::string day1 = std::string("tap ") + Popups + "DailyReward/Box/Day1";
-    ASSERT_EQ(Play(Lines({"await-view Home 20", "show daily-reward", "wait 1", "expect-view DailyReward", "screenshot reward.png", day1,
-                          "wait 2", "expect-view Home", "show daily-reward", "wait 1", "expect-view Home"}) +
-                       // The next day offers day 2; the back key collects it.
-                       Lines({"clock +1d", "wait 2", "show daily-reward", "wait 1", "expect-view DailyReward", "dump-tree", "key escape",
-                              "wait 2", "expect-view Home", "quit"}),
+    // The first home of the day opens it; collected, it does not come back that day.
+    ASSERT_EQ(Play(Lines({"await-view DailyReward 20", "wait 1", "screenshot reward.png", day1, "wait 2", "expect-view Home", "show daily-reward",
+                          "wait 1", "expect-view Home", "enter-view Settings", "wait 1", "key escape", "wait 1", "expect-view Home", "quit"}),
                    "2026-06-10T10:00:00"),
               0)
         << output;
-    const std::string day2 = "DailyReward/Box/Day2/CanCollect  [";
-    EXPECT_NE(output.find(day2), std::string::npos) << "day 2 is the one to collect";
+    EXPECT_EQ(Gems(), 300 + 20);
+    // The next day offers day 2; the back key collects it.
+    ASSERT_EQ(Play(Lines({"await-view DailyReward 20", "wait 1", "dump-tree", "key escape", "wait 2", "expect-view Home", "quit"}), "2026-06-11T10:00:00"), 0)
+        << output;
+    EXPECT_NE(output.find("DailyReward/Box/Day2/CanCollect  ["), std::string::npos) << "day 2 is the one to collect";
     const auto reward = Stored("Orvane_User_DailyReward");
     EXPECT_EQ(reward["rewardDay"], 2);
     EXPECT_EQ(reward["collectMap"].dump(), R"({"1":2,"2":2})");
@@ -163,15 +172,20 @@ TEST_F(BoardsAndDaily, TheCalendarStartsTodaysChallengeAndItsFifthDayOpensTheFir
     std::string script = Lines({"await-view Home 20", "show calendar", "wait 1", "expect-view Calendar", box, "wait 1",
                                 "tap " + std::string(Popups) + "Calendar/Box/ButtonPlay", "wait 3", "expect-view Game"});
     for (int i = 0; i < 10; ++i) script += "answer right\nwait 3\n";
-    script += Lines({"expect-view Win", "key back", "wait 2", "expect-view Home", "show calendar", "wait 1", "screenshot calendar.png",
-                     box, "wait 2", box, "wait 2", "quit"});
+    // Back home after the challenge the calendar opens by itself.
+    script += Lines({"expect-view Win", "key back", "await-view Calendar 5", "wait 1", "screenshot calendar.png", "quit"});
     ASSERT_EQ(Play(script, "2026-06-05T10:00:00"), 0) << output;
     const auto month = Stored("Orvane_User_DailyChallenge")["monthInfo"];
     EXPECT_TRUE(month["dayInfos"][4]["isCompleted"].get<bool>());
-    EXPECT_EQ(month["collectInfos"][0]["state"], 2);
-    EXPECT_EQ(month["collectInfos"][1]["state"], 0);
-    // Ten right answers (2 each), then the box of 200 once; the tap before the fifth day paid nothing.
-    EXPECT_EQ(Gems(), 300 + 20 + 200);
+    EXPECT_EQ(month["collectInfos"][0]["state"], 1) << "the tap before the fifth day left the box waiting";
+    const int before = Gems();
+    // The box pays its 200 once, however often it is tapped.
+    ASSERT_EQ(Play(Lines({"await-view Home 20", "show calendar", "wait 1", box, "wait 2", box, "wait 2", "quit"}), "2026-06-05T11:00:00"), 0)
+        << output;
+    const auto after = Stored("Orvane_User_DailyChallenge")["monthInfo"];
+    EXPECT_EQ(after["collectInfos"][0]["state"], 2);
+    EXPECT_EQ(after["collectInfos"][1]["state"], 0);
+    EXPECT_EQ(Gems(), before + 200);
 }
 
 }  // namespace
