@@ -55,6 +55,11 @@ protected:
     std::string output;
 };
 
+// A new player's first question opens with its guide steps; this closes them with their OK.
+inline constexpr const char* CloseGuide =
+    "expect-view Guide\n"
+    "close-guide\n";
+
 // The countdown number on the timer of `view`, from a dump of the UI tree (-1 when none shows).
 inline int ShownNumber(const std::string& tree, const std::string& view = "Game") {
     const std::string mark = view + "/Timer/Number[";

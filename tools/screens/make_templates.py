@@ -7,6 +7,7 @@ import json, os, re, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
 import result_screens  # noqa: E402
+import guide_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -157,7 +158,7 @@ for theme, t in THEMES.items():
     # The game, win, failed and home-family screens
     for name, screen in game_screens.screens(theme).items():
         write(f"{d}/{name}.json", screen)
-    for name, screen in result_screens.screens(theme).items():
+    for name, screen in list(result_screens.screens(theme).items()) + list(guide_screens.screens(theme).items()):
         write(f"{d}/{name}.json", screen)
 
 # Top bar, one per theme

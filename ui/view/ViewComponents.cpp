@@ -20,6 +20,7 @@
 #include "ui/game/OptionButton.h"
 #include "ui/game/QuestionArea.h"
 #include "ui/game/Timer.h"
+#include "ui/guide/GuideViewController.h"
 #include "ui/home/HomeViewController.h"
 #include "ui/home/SettingsToggleButton.h"
 #include "ui/layer/FloatUILayerController.h"
@@ -82,6 +83,7 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<FailedViewController>("FailedViewController");
     ScreenTemplates::RegisterController<RecoveryViewController>("RecoveryViewController");
     ScreenTemplates::RegisterController<RateViewController>("RateViewController");
+    ScreenTemplates::RegisterController<GuideViewController>("GuideViewController");
     ScreenTemplates::RegisterController<RatingTipViewController>("RatingTipViewController");
     ScreenTemplates::RegisterController<NewRatingTipViewController>("NewRatingTipViewController");
 }
