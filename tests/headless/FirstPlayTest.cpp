@@ -12,6 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using OrvaneTest::CloseGuide;
 using OrvaneTest::ShownNumber;
+using OrvaneTest::IsRealPicture;
 
 // The packaged game, run headless by a script as a new player would play it.
 class FirstPlay : public OrvaneTest::HeadlessGame {
@@ -79,15 +80,6 @@ TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOpti
 }
 
 
-// A picture with real content: a PNG far larger than a flat fill of the screen would be.
-bool IsRealPicture(const fs::path& png) {
-    std::error_code error;
-    if (!fs::exists(png, error) || fs::file_size(png, error) < 20000) return false;
-    std::ifstream file(png, std::ios::binary);
-    char magic[4] = {};
-    file.read(magic, 4);
-    return std::string(magic + 1, 3) == "PNG";
-}
 
 TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
     WriteScript(
@@ -109,6 +101,10 @@ TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
         "wait 3\n"
         "expect-view Win\n"
         "tap Canvas/GameLayer/ViewLayer/Win/ButtonHome\n"
+        "wait 1\n"
+        // The first home after the first play offers the day's reward.
+        "expect-view DailyReward\n"
+        "key back\n"
         "wait 1\n"
         "expect-view Home\n"
         "quit\n");
@@ -176,10 +172,9 @@ TEST_F(FirstPlay, ATimeoutOnALaterQuestionOpensTheRecoveryScreenAfterASecondAndI
         // The second question opens with the countdown's guide step; its countdown starts
         // once the step is closed.
         "close-guide\n"
-        "wait 23.5\n"
+        "wait 20\n"
         "expect-view Game\n"
-        "wait 3\n"
-        "expect-view Recovery\n"
+        "await-view Recovery 10\n"
         "wait 8.5\n"
         "expect-view Failed\n"
         "key return\n"

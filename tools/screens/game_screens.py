@@ -1,6 +1,8 @@
-# The game, win, failed and home-family screens (home, settings, quit, pause) of one theme, as
+# The game, win, failed and recovery screens of one theme, as
 # template dictionaries; make_templates.py writes them.
 import os
+
+import decor
 
 PALETTES = {
     "Normal": dict(title="#FFE08A", text="#3A2A14", ref="#8B5A1E", index="#B07A2A", textOff="#3A2A1466", number="#7A4A12",
@@ -94,11 +96,15 @@ def game(theme):
              node("Mark", {"anchor": [1, 0.5], "anchoredPosition": [-72, 4], "sizeDelta": [96, 96]},
                   [image(sp(theme, "IconCheck"), raycastTarget=False)])]))
     def item(name, icon, handler, x):
-        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 200], "sizeDelta": [176, 176]},
+        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 240], "sizeDelta": [176, 176]},
             [image(sp(theme, "ButtonItem")),
              {"type": "itemButton", "background": ".", "icon": "Icon", "gem": "PriceTag/Gem", "text": "PriceTag/Count",
               "backgroundSprites": [sp(theme, "ButtonItem"), sp(theme, "ButtonItemDisabled")], "disabledColor": "#FFFFFF"}] + button(handler),
-            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [112, 112]}, [image(sp(theme, icon), raycastTarget=False)]),
+            # The new theme's white buttons: the white icons sit on a coloured disc.
+            ([node("Disc", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 14], "sizeDelta": [124, 124]}, [image(sp(theme, "ButtonRound"), raycastTarget=False)])]
+             if theme == "New" else []) +
+            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12 if theme == "Normal" else 16],
+                           "sizeDelta": [112, 112] if theme == "Normal" else [84, 84]}, [image(sp(theme, icon), raycastTarget=False)]),
              node("PriceTag", {"anchor": [0.5, 0], "anchoredPosition": [0, -10], "sizeDelta": [170, 64]},
                   [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
                   [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [34, 0], "sizeDelta": [44, 44]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
@@ -138,6 +144,7 @@ def game(theme):
          item("AddTime", "IconAddTime", "OnClickAddTime", -375),
          item("Hint", "IconEraser", "OnClickHint", -125),
          item("HintAnswer", "IconRevealAnswer", "OnClickHintAnswer", 125),
+         decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [375, 200], "sizeDelta": [176, 176]}, "VideoLight"),
          item("ButtonVideo", "IconVideo", "OnClickVideo", 375)])
     root = node("Game", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
         [
@@ -180,7 +187,7 @@ def result(theme, win, leaderboard):
         ([daily_area(theme, c)] if win and not leaderboard else []))
     children = []
     if win:
-        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99")]))
+        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99"), decor.rotate_light(24)]))
     children.append(node("Ribbon", {"anchor": [0.5, 1], "anchoredPosition": [0, -330], "sizeDelta": [940, 200]},
         [sliced(sp(theme, "Ribbon"), [130, 75, 130, 75], raycastTarget=False)],
         [node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [700, 120]},
@@ -201,10 +208,12 @@ def result(theme, win, leaderboard):
                                   [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
     if win:
         lb = label(None, "Level 2"); lb["name"] = "TextLevelButton"
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonLevelLight"))
         children.append(big_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", lb, "OnClickLevel", 330, 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickHome", 140, 600, 150))
         children += result_screens.win_video_buttons(theme, c)
     else:
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonTryAgainLight"))
         children.append(big_button(theme, c, "ButtonTryAgain", "ButtonPrimary", "IconRetry", label("Try again", "Try again"), "OnClickTryAgain", 330, 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickNo", 140, 600, 150))
         children += result_screens.failed_video_buttons(theme, c)
@@ -255,27 +264,6 @@ def wide_button(theme, c, name, sprite, icon, key, label, handler, y, w=640, h=1
     return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [w, h]},
                 [sliced(sp(theme, sprite), [64, 56, 64, 64])] + button(handler), kids)
 
-def home(theme):
-    c = PALETTES[theme]
-    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevel", -330, 760, 210, label_name="TextLevel")
-    level["children"][1]["components"][0]["fontSize"] = 80
-    level["children"][1]["components"][0]["bestFitMaxSize"] = 80
-    root = node("Home", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], [
-        node("Background", {"stretch": True}, [image(sp(theme, "BackgroundHome"), raycastTarget=False)]),
-        icon_button(theme, "ButtonSettings", "IconSettings", "OnClickSettings", {"anchor": [0, 1], "anchoredPosition": [110, -110], "sizeDelta": [144, 144]}),
-        node("Glow", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 450], "sizeDelta": [760, 760]}, [image(sp(theme, "Glow"), raycastTarget=False)]),
-        node("Logo", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 450], "sizeDelta": [500, 500]}, [image(sp(theme, "LoadingEmblem"), raycastTarget=False)]),
-        node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 110], "sizeDelta": [960, 150]},
-             [text("Bible Quiz", 120, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"])]),
-        node("Subtitle", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -10], "sizeDelta": [900, 80]},
-             [text("Test your knowledge of the Scriptures", 44, c["homeSub"])]),
-        level])
-    return {"controller": "HomeViewController",
-            "view": {"viewElementType": "Cover", "viewType": "Home", "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
-                     "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
-                     "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
-            "root": root}
-
 def popup(theme, kind, controller, title_key, title, height, children):
     c = PALETTES[theme]
     box = node("Box", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [900, height]},
@@ -289,40 +277,6 @@ def popup(theme, kind, controller, title_key, title, height, children):
     return {"controller": controller,
             "view": {"viewElementType": "Float", "viewType": kind, "viewLayer": "PopupLayer", "enableEscapeKeyDown": True},
             "root": root}
-
-def toggle_row(theme, c, name, setting, icon, icon_off, key, label, y):
-    return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [740, 140]}, None, [
-        node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [70, 0], "sizeDelta": [100, 100]}, [image(sp(theme, icon), raycastTarget=False)]),
-        node("Label", {"anchor": [0, 0.5], "anchoredPosition": [345, 0], "sizeDelta": [350, 90]},
-             [text(label, 54, c["body"], h="Left", bestFit=True, bestFitMinSize=32, bestFitMaxSize=54), loc(key)]),
-        node("Toggle", {"anchor": [1, 0.5], "anchoredPosition": [-100, 0], "sizeDelta": [180, 99]},
-             [image(sp(theme, "ToggleOn")), {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"},
-              {"type": "settingsToggle", "setting": setting, "imageDisable": "Off"}],
-             [node("Off", {"stretch": True}, [image(sp(theme, "ToggleOff"), raycastTarget=False)])])])
-
-def settings(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Settings", "SettingsViewController", "Settings", "Settings", 980, [
-        toggle_row(theme, c, "Music", "Music", "IconMusic", "IconMusicOff", "Music", "Music", 210),
-        toggle_row(theme, c, "Sound", "Sound", "IconSound", "IconSoundOff", "Sound", "Sound", 50),
-        toggle_row(theme, c, "Notifications", "Notification", "IconCalendar", "IconCalendar", "Notifications", "Notifications", -110),
-        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconCheck", "Continue", "Continue", "OnClickClose", -330, 600, 160)])
-
-def quit_popup(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Quit", "QuitViewController", None, "Quit", 860, [
-        node("Body", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 150], "sizeDelta": [760, 220]},
-             [text("Are you sure you want to quit the game?", 54, c["body"], wrap=True), loc("Are you sure you want to quit the game?")]),
-        wide_button(theme, c, "ButtonQuit", "ButtonDanger", "IconClose", "Yes", "Yes", "OnClickQuit", -60, 600, 160),
-        wide_button(theme, c, "ButtonCancel", "ButtonSecondary", "IconBack", "No", "No", "OnClickClose", -250, 600, 150)])
-
-def pause(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Pause", "PauseViewController", "Pause", "Pause", 980, [
-        toggle_row(theme, c, "Music", "Music", "IconMusic", "IconMusicOff", "Music", "Music", 230),
-        toggle_row(theme, c, "Sound", "Sound", "IconSound", "IconSoundOff", "Sound", "Sound", 70),
-        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconPlay", "Continue", "Continue", "OnClickClose", -130, 640, 170),
-        wide_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", "Home", "Home", "OnClickHome", -320, 600, 150)])
 
 
 def recovery(theme):
@@ -355,7 +309,7 @@ def recovery(theme):
 
 def screens(theme):
     """Every screen of this file for `theme`, by template file name."""
-    out = {"Game": game(theme), "Home": home(theme), "Settings": settings(theme), "Quit": quit_popup(theme), "Pause": pause(theme), "Recovery": recovery(theme)}
+    out = {"Game": game(theme), "Recovery": recovery(theme)}
     for win in (True, False):
         for leaderboard in (False, True):
             out[("Win" if win else "Failed") + ("-Leaderboard" if leaderboard else "")] = result(theme, win, leaderboard)

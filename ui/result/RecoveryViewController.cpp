@@ -162,10 +162,13 @@ void RecoveryViewController::OnClickGemRecovery() {
 
 void RecoveryViewController::OnClickVideoRecovery() {
     auto* ads = SystemManager::Ads();
-    Engine::WeakRef<RecoveryViewController> self(this);
-    if (ads) ads->ShowRewardVideo(Ads::RewardRequestSource::FailedRecovery, [self] {
-        if (self) self->Recovery();
+    if (!ads || isClosed) return;
+    rewardSubscription = ads->OnRewardComplete().Subscribe([this](Ads::RewardRequestSource source, bool finished) {
+        if (source != Ads::RewardRequestSource::FailedRecovery) return;
+        rewardSubscription.Unsubscribe();
+        if (finished) Recovery();
     });
+    if (!ads->ShowRewardVideo(Ads::RewardRequestSource::FailedRecovery)) rewardSubscription.Unsubscribe();
 }
 
 void RecoveryViewController::Recovery() { TryRecovery(); }
