@@ -122,7 +122,8 @@ void ResultViewController::OnInitialize() {
         switch (mode) {
             case GameMode::Normal: ShowLocalized(text, LevelTitle()); break;
             case GameMode::DailyChallenge: ShowLocalized(text, "Daily Challenge"); break;
-            case GameMode::FavoriteChallenge: ShowLocalized(text, "Random Challenge"); break;
+            // The panel names the favourites challenge.
+            case GameMode::FavoriteChallenge: ShowLocalized(text, LevelTitle()); break;
         }
     }
     if (auto* text = textResult.Get())
@@ -142,6 +143,11 @@ void ResultViewController::OnInitialize() {
 void ResultViewController::OnDestroy() {
     for (auto& tween : starTweens) KillTween(tween);
     ViewElementController::OnDestroy();
+}
+
+int ResultViewController::ResultStars(int correct, int questions) {
+    if (questions <= 0) return 0;
+    return std::clamp((correct * 3 + questions / 2) / questions, 0, 3);
 }
 
 void ResultViewController::SetActive(const Engine::WeakRef<Engine::GameObject>& node, bool active) {
@@ -340,7 +346,7 @@ void WinViewController::FillDailyArea() {
 
 bool WinViewController::StarEarned(int index) const {
     Orvane::Game::GameManager* game = Manager();
-    return game && index < game->CorrectCount();
+    return game && ResultStars(game->CorrectCount(), game->QuestionCount()) > index;
 }
 
 bool WinViewController::IsAllComplete() {
@@ -721,7 +727,7 @@ Engine::Routine FailedViewController::StreakSequence() {
 
 bool FailedViewController::StarEarned(int index) const {
     Orvane::Game::GameManager* game = Manager();
-    return game && index < game->CorrectCount();
+    return game && ResultStars(game->CorrectCount(), game->QuestionCount()) > index;
 }
 
 void FailedViewController::OnClickTryAgain() {

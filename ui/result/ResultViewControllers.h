@@ -32,6 +32,8 @@ public:
     // "OnClickScore", "OnClickTip".
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     bool IsLeaderboardLayout() const { return static_cast<bool>(leaderboardPanel); }
+    // The stars of `correct` right answers of `questions`: three for all of them, whatever the count.
+    static int ResultStars(int correct, int questions);
     Result::RatingWidget* Rating() const { return ratingWidget.Get(); }
     Result::WinningStreakText* StreakText() const { return streakText.Get(); }
     Result::WinningStreakProgress* StreakProgress() const { return streakProgress.Get(); }
