@@ -301,7 +301,11 @@ Engine::Routine LeaderboardPanel::PlayUpdateAnimation() {
     co_await Wait(sequenceUpdate);
 
     animInfo->SetHideOffset(true);
-    co_await area->ScrollToIndex(scrollIndex, speed, PreviousId, LocalId, [animInfo, currentInfo] { animInfo->SetRank(currentInfo->Rank()); });
+    // The scroll is made in its own statement: g++ 12 destroys a capturing lambda made inside a
+    // co_await expression twice (and with it the rows' shared records).
+    Engine::Routine scroll =
+        area->ScrollToIndex(scrollIndex, speed, PreviousId, LocalId, [animInfo, currentInfo] { animInfo->SetRank(currentInfo->Rank()); });
+    co_await std::move(scroll);
     co_await Engine::WaitSeconds(0.25f);
 
     Engine::Vector2 target = middle;

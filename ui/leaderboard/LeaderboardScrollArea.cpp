@@ -206,32 +206,37 @@ Engine::Routine LeaderboardScrollArea::ScrollToIndex(int index, float speed, std
         // The row folds away with the content's bottom edge held, so the rows above slide down.
         const float bottom = ContentY() - positions.back();
         const float from = previous->HeightScale();
-        co_await TweenValue(from, 0.0001f, fullHeight * from / speed, Ease::InQuad, [this, previous, bottom](float value) {
+        // Each wait is made in its own statement: g++ 12 destroys a capturing lambda made inside
+        // a co_await expression twice (and with it the row's shared record).
+        Engine::Routine fold = TweenValue(from, 0.0001f, fullHeight * from / speed, Ease::InQuad, [this, previous, bottom](float value) {
             previous->SetHeightScale(value);
             UpdateContainers();
             SetContentY(bottom + positions.back());
             ClampContent();
             UpdateContainers();
         });
+        co_await std::move(fold);
     }
     const float start = ContentY();
     const float target = std::clamp(Position(index), 0.0f, std::max(0.0f, positions.back() - ViewportHeight()));
-    co_await TweenValue(start, target, std::abs(target - start) / speed, Ease::OutQuad, [this](float value) {
+    Engine::Routine scroll = TweenValue(start, target, std::abs(target - start) / speed, Ease::OutQuad, [this](float value) {
         SetContentY(value);
         UpdateContainers();
     });
+    co_await std::move(scroll);
     co_await Engine::WaitSeconds(0.25f);
     if (updateRank) updateRank();
     std::shared_ptr<LeaderboardItem::Info> current;
     for (const auto& info : itemInfos)
         if (info->Id() == currentId) current = info;
     if (current && fullHeight > 0) {
-        co_await TweenValue(current->HeightScale(), 1.0f, 0.5f, Ease::InOutSine, [this, current](float value) {
+        Engine::Routine open = TweenValue(current->HeightScale(), 1.0f, 0.5f, Ease::InOutSine, [this, current](float value) {
             current->SetHeightScale(value);
             UpdateContainers();
             ClampContent();
             UpdateContainers();
         });
+        co_await std::move(open);
     }
 }
 
