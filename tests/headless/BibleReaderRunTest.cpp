@@ -39,6 +39,7 @@ TEST_F(BibleReaderRun, AStarredAndAMissedQuestionShowInTheirBooksAndTheStarredOn
     const std::string books = "Canvas/GameLayer/ViewLayer/Favorite/InteractableArea/";
     ASSERT_EQ(Play("await-view Game 20\n"
                    "answer right\nwait 2\n"
+                   "close-guide\n"
                    "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/QuestionArea/FavoriteButton\nwait 0.5\n"
                    "answer wrong\nwait 3\n"
                    "enter-view Favorite\nwait 1\nexpect-view Favorite\n"
