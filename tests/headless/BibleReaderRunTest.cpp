@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "headless/HeadlessGame.h"
@@ -13,7 +14,31 @@ protected:
         WriteScript(script);
         return Run("--seed 3 --script script.txt");
     }
+    // The source button opens the Bible page after a video (free for the first passage), and
+    // rows of the books expand in place.
+    void StorePageGroups() {
+        std::filesystem::create_directories(dir / "data");
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Contrast", R"({"isInitialize":true,"isBibleTipContrastUser":true,"bibleTipType":2,)"
+                                                 R"("isCollectContrastUser":true,"collectType":1})");
+        store->Save();
+    }
 };
+
+TEST_F(BibleReaderRun, TheSourceButtonOpensTheQuestionsPassageWithTheAnswerHidden) {
+    StorePageGroups();
+    const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
+    ASSERT_EQ(Play("await-view Game 20\nwait 16\n"
+                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/SourceButton\nwait 1.5\n"
+                   "expect-view BibleContent\ndump-tree\n"
+                   "tap Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ButtonClose\nwait 1\n"
+                   "expect-view Game\nquit\n"),
+              0)
+        << output;
+    EXPECT_NE(output.find(area + "TextQuestion  [Text \"Who built an ark"), std::string::npos) << output;
+    EXPECT_NE(output.find(area + "TextAnswer  [inactive"), std::string::npos) << "the answer stays hidden";
+    EXPECT_NE(output.find("TextChapter  [Text \"Genesis 6\"]"), std::string::npos);
+}
 
 TEST_F(BibleReaderRun, PsalmOneHundredNineteenOpensFromTheListAndScrollsToItsLastVerse) {
     const std::string view = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/";

@@ -83,7 +83,7 @@ def verse_item(theme, r, width):
     """One verse: its reference and its text, which wraps; the controller sizes the row."""
     return node("VerseItem", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [width, 120]},
         [{"type": "canvasGroup"}, {"type": "verseItem", "verseColor": r["label"], "contentColors": [r["verse"], r["marked"]]}],
-        [node("Mark", {"stretch": True, "sizeDelta": [-24, 8]}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64], color=r["mark"], raycastTarget=False)]),
+        [node("Mark", {"stretch": True, "sizeDelta": [-16, 12], "anchoredPosition": [0, -2]}, [{"type": "image", "color": r["mark"], "raycastTarget": False}]),
          node("TextVerse", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -6], "sizeDelta": [-72, 44]},
               [text("", 32, r["label"], h="Left")]),
          node("TextContent", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -52], "sizeDelta": [-72, 60]},
