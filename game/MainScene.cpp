@@ -14,6 +14,7 @@
 #include "ui/layer/AnimationLayerController.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/widget/GemFlight.h"
 #include "ui/layer/GameLayerController.h"
 #include "ui/view/ViewScript.h"
 
@@ -30,7 +31,7 @@ void BuildMainScene() {
     GameObject::Create("NotificationController")->AddComponent<NotificationController>();
     GameObject::Create("AdsController")->AddComponent<Ads::AdsController>();
     GameObject::Create("PushManager")->AddComponent<PushUtil::PushManager>();
-    GameObject::Create("GemSpawner")->AddComponent<Player::GemSpawner>();
+    GameObject::Create("GemSpawner")->AddComponent<UI::GemFlight>();
     // The screen: a 1080 x 1920 portrait canvas whose layers fill it.
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::UI::RectTransform>();

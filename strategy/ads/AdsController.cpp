@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/push/PushManager.h"
 #include "services/ads/LocalConfigUtilityClient.h"
 #include "strategy/StrategyManager.h"
 
@@ -345,8 +346,8 @@ void AdsController::SetBannerVisibility(bool visible) {
 bool AdsController::IsNativeLoaded() { return configClient && configClient->IsNativeAdLoaded(); }
 
 void AdsController::CheckNativeAndPushAd() {
-    // The cross-promotion strip comes with the push parts.
-    const bool push = false;
+    auto* pushManager = PushUtil::PushManager::Instance();
+    const bool push = pushManager && pushManager->IsPushLoaded();
     if (IsNativeLoaded()) {
         isNativeEnable = true;
         if (push && !lastScreenUsedPush) {
@@ -363,8 +364,17 @@ void AdsController::CheckNativeAndPushAd() {
 }
 
 void AdsController::SetPushAd(bool show) {
-    isPushAdShow = false;
-    (void)show;
+    if (show != isPushAdShow) {
+        auto* pushManager = PushUtil::PushManager::Instance();
+        if (!pushManager) {
+            isPushAdShow = false;
+        } else if (show) {
+            isPushAdShow = pushManager->Push() >= 0;
+        } else {
+            pushManager->Pull();
+            isPushAdShow = false;
+        }
+    }
     SetBannerVisibility(!isPushAdShow);
 }
 

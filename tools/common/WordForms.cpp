@@ -40,10 +40,21 @@ const std::set<std::u32string>& EnglishIngNouns() {
     return words;
 }
 
+// Participles that no ending shows ("sworn", "taken"), apart from the past ("sware", "took").
+const std::set<std::u32string>& EnglishParticiples() {
+    static const std::set<std::u32string> words{
+        U"born", U"borne", U"sworn", U"seen", U"known", U"shown", U"shewn", U"sown", U"grown", U"drawn", U"thrown",
+        U"blown", U"flown", U"torn", U"worn", U"taken", U"given", U"spoken", U"broken", U"chosen", U"driven", U"eaten",
+        U"fallen", U"forgotten", U"forsaken", U"gotten", U"hidden", U"risen", U"stolen", U"shaken", U"woven",
+        U"written", U"ridden", U"smitten", U"slain", U"done", U"gone", U"begotten", U"bidden", U"trodden", U"laden",
+        U"mown", U"hewn", U"striven", U"stricken", U"forgiven", U"forbidden", U"arisen", U"beaten", U"bitten"};
+    return words;
+}
+
 // Past tenses that no ending shows.
 const std::set<std::u32string>& EnglishPasts() {
     static const std::set<std::u32string> words{
-        U"arose", U"ate", U"bare", U"became", U"began", U"begat", U"beheld", U"bent", U"bound", U"brake", U"brought",
+        U"arose", U"ate", U"bare", U"became", U"began", U"begat", U"beheld", U"bent", U"bound", U"bought", U"brake", U"brought",
         U"built", U"came", U"cast", U"caught", U"chose", U"clave", U"did", U"drank", U"drave", U"drew", U"drove",
         U"dwelt", U"fell", U"felt", U"fled", U"fought", U"found", U"forgat", U"forsook", U"gat", U"gave", U"got",
         U"grew", U"had", U"heard", U"held", U"hid", U"kept", U"knew", U"laid", U"led", U"left", U"lent", U"lost",
@@ -107,13 +118,16 @@ const char* SpanishClass(std::u32string_view w) {
                        {U"yendo", "gerund"}, {U"mente", "adv"},    {U"remos", "future"}, {U"réis", "future"},
                        {U"rán", "future"},   {U"ábamos", "past"},  {U"íamos", "past"},  {U"aban", "past"},
                        {U"ían", "past"},     {U"aron", "past"},    {U"eron", "past"},
-                       {U"ase", "subj-se"}, {U"iese", "subj-se"}, {U"jese", "subj-se"}, {U"yese", "subj-se"}});
+                       {U"ase", "subj-se"}, {U"iese", "subj-se"}, {U"jese", "subj-se"}, {U"yese", "subj-se"},
+                       {U"iere", "subj-re"}, {U"ieren", "subj-re"}, {U"ieres", "subj-re"}, {U"are", "subj-re"},
+                       {U"aren", "subj-re"}, {U"ares", "subj-re"}});
 }
 
 std::string English(std::u32string_view w) {
     if (EnglishNumbers().count(std::u32string(w))) return "number";
     if (EnglishOrdinals().count(std::u32string(w))) return "ordinal";
     if (EnglishPasts().count(std::u32string(w))) return "past";
+    if (EnglishParticiples().count(std::u32string(w))) return "participle";
     if (EnglishPlurals().count(std::u32string(w)) || (w.size() > 4 && EndsWith(w, U"men"))) return "s";
     if (EnglishIngNouns().count(std::u32string(w))) return "ing-noun";
     // "sawest", "spakest", "broughtest": a past tense of the second person.
@@ -161,6 +175,49 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
     if (w.size() < 3 || (w[at] != U'o' && w[at] != U'a')) return "";
     w[at] = w[at] == U'o' ? U'a' : U'o';
     return Text::Encode(w);
+}
+
+bool LooksLikeVerb(std::string_view language, std::string_view lower) {
+    const std::string form = FormOf(language, lower);
+    const std::string kind = form.substr(0, form.find('/'));
+    const std::string ending = form.substr(form.find('/') + 1);
+    if (language == "English") {
+        return kind.empty() && (ending == "eth" || ending == "est" || ending == "ed" || ending == "past" ||
+                                ending == "past-est" || ending == "participle");
+    }
+    if (language != "Spanish") return false;
+    if (kind == "gerund" || kind == "future" || kind == "past" || kind == "subj-se" || kind == "subj-re") return true;
+    if (!kind.empty()) return false;
+    const std::u32string w = Text::Decode(lower);
+    if (w.size() < 5) return false;
+    for (std::u32string_view end : {U"ar", U"er", U"ir", U"ado", U"ido", U"ada", U"ida", U"ados", U"idos", U"adas",
+                                    U"idas", U"ó", U"aba", U"aban", U"ieron"}) {
+        if (EndsWith(w, end)) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::string_view lower) {
+    if (language != "Spanish") return {};
+    const std::u32string w = Text::Decode(lower);
+    // The stress a joined pronoun moves back is written ("góza-te"); a plain verb has none there.
+    static constexpr std::u32string_view kAccented = U"áéíóú", kPlain = U"aeiou";
+    if (w.find_first_of(kAccented) == std::u32string::npos) return {};
+    for (std::u32string_view pronoun : {U"les", U"los", U"las", U"nos", U"os", U"se", U"te", U"me", U"le", U"lo", U"la"}) {
+        if (!EndsWith(w, pronoun) || w.size() < pronoun.size() + 3) continue;
+        std::u32string base = w.substr(0, w.size() - pronoun.size());
+        // A verb form before the pronoun ends in a vowel ("levanta-os", "secó-se").
+        const char32_t end = base.back();
+        if (kPlain.find(end) == std::u32string_view::npos && kAccented.find(end) == std::u32string_view::npos) return {};
+        std::u32string plain = base;
+        for (auto& c : plain) {
+            if (auto at = kAccented.find(c); at != std::u32string_view::npos) c = kPlain[at];
+        }
+        std::vector<std::string> bases{Text::Encode(base)};
+        if (plain != base) bases.push_back(Text::Encode(plain));
+        return bases;
+    }
+    return {};
 }
 
 bool SameForm(std::string_view language, std::string_view a, std::string_view b) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane::Tools {
 
@@ -21,6 +22,15 @@ std::string FormOf(std::string_view language, std::string_view lower);
 // "santo" -> "santa", "buenos" -> "buenas"); empty otherwise. A word whose partner the
 // Bible uses is mostly an adjective, one without mostly a noun.
 std::string GenderPartner(std::string_view language, std::string_view lower);
+
+// Where the word may be a verb with a joined pronoun (Spanish "gózate", "secóse",
+// "levantaos"), the verb without it, as written and without its accent ("goza"); empty
+// otherwise. A word only counts as one when the Bible also uses such a verb.
+std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::string_view lower);
+
+// True when the word's ending shows a verb form (English "-eth", "-ed", a past; Spanish an
+// infinitive, participle, gerund, preterite, future or imperfect).
+bool LooksLikeVerb(std::string_view language, std::string_view lower);
 
 // True when the two lower-case words show the same form.
 bool SameForm(std::string_view language, std::string_view a, std::string_view b);

@@ -293,7 +293,7 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
             std::string why;
             // Another blank of the verse when the first choice's answer is used up.
             bool made = false;
-            for (int attempt = 0; attempt < 3 && !made; ++attempt) {
+            for (int attempt = 0; attempt < 6 && !made; ++attempt) {
                 if (!maker.TryMake(verse, 1, rng, {}, q, why)) break;
                 made = answersFit(q) && drawWrong(q);
             }

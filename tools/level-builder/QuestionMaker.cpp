@@ -10,6 +10,7 @@ namespace Orvane::Tools {
 
 namespace {
 
+const std::string kMountains = "mountains";  // the name kind that stands after "mount"
 constexpr std::size_t kMinWords = 7;
 constexpr std::size_t kMaxWords = 40;
 constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
@@ -49,7 +50,11 @@ std::uint64_t Hash(const std::string& a, const std::string& b) {
 // are too alike to stand for one another.
 bool IsVowel(char32_t c) { return std::u32string_view(U"aeiouyáéíóú").find(c) != std::u32string_view::npos; }
 
-bool SameStem(const std::u32string& a, const std::u32string& b) {
+std::u32string Plain(std::u32string word);
+
+bool SameStem(const std::u32string& accented, const std::u32string& otherAccented) {
+    // "príncipes" and "principales" share a stem whatever the accents.
+    const std::u32string a = Plain(accented), b = Plain(otherAccented);
     std::size_t n = std::min({kStemLength, a.size(), b.size()});
     if (a.compare(0, n, b, 0, n) == 0) return true;
     // Forms that differ in one vowel ("fall", "fell"; "know", "knew"; "sing", "sang").
@@ -65,6 +70,15 @@ bool SameStem(const std::u32string& a, const std::u32string& b) {
 }
 
 bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
+
+// The letters with their accents dropped ("príncipes" -> "principes").
+std::u32string Plain(std::u32string word) {
+    static constexpr std::u32string_view kAccented = U"áéíóúü", kPlain = U"aeiouu";
+    for (auto& c : word) {
+        if (auto at = kAccented.find(c); at != std::u32string_view::npos) c = kPlain[at];
+    }
+    return word;
+}
 
 // True when the token starts a sentence (first of the verse or after . ? !).
 bool StartsSentence(const std::string& verse, const Text::Token& token) {
@@ -160,6 +174,12 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
                             joined.insert(Hash(t.lower, tokens[i + 2].lower));
                             joined.insert(Hash(tokens[i + 2].lower, t.lower));
                         }
+                    }
+                    // The word with each later word it hangs on: the next one, or the first word
+                    // past up to two function words ("forsake ... thee", "kindle ... strife").
+                    for (std::size_t j = i + 1; j < tokens.size() && j <= i + 3; ++j) {
+                        hangs.insert(Hash(t.lower, tokens[j].lower));
+                        if (!IsFunctionWord(tokens[j].lower)) break;
                     }
                     if (i + 3 < tokens.size()) {
                         fourWords.insert(
@@ -286,10 +306,90 @@ std::string QuestionMaker::FormOf(const std::string& lower) const {
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
-    return form;
+    for (const auto& base : WordForms::WithoutJoinedPronoun(lists.language, lower)) {
+        if (Count(base) > 0) return form + "+pronoun";
+    }
+    return form + SpanishTense(lower);
+}
+
+// Spanish verb forms that one ending does not tell apart, told by the infinitives the Bible
+// uses: a future of the first person ("traeré": "traer") against a preterite ("tomé"), and the
+// present subjunctive ("pase", "seáis", "haga") against the indicative ("pasa", "estáis", "teme").
+// Empty for other words and where the Bible does not tell.
+std::string QuestionMaker::SpanishTense(const std::string& lower) const {
+    if (lists.language != "Spanish") return "";
+    const std::u32string w = Text::Decode(lower);
+    auto has = [&](const std::u32string& word) { return Count(Text::Encode(word)) > 0; };
+    for (std::u32string_view end : {U"é", U"á", U"ás"}) {
+        if (w.size() > end.size() + 3 && w.ends_with(end) && w[w.size() - end.size() - 1] == U'r' &&
+            has(w.substr(0, w.size() - end.size())))
+            return "+future";
+    }
+    // Nouns and adjectives end alike ("casa", "grande"); only words not read as one are told.
+    const char usual = WordUse::Usual(use.UseOf(lower));
+    if (usual == 'n' || usual == 'a') return "";
+    struct Ending {
+        std::u32string_view end;
+        bool e;  // an e-ending: subjunctive of -ar verbs, indicative of -er and -ir verbs
+    };
+    for (const Ending& ending : {Ending{U"emos", true}, Ending{U"éis", true}, Ending{U"es", true}, Ending{U"en", true},
+                                 Ending{U"e", true}, Ending{U"amos", false}, Ending{U"áis", false}, Ending{U"as", false},
+                                 Ending{U"an", false}, Ending{U"a", false}}) {
+        if (w.size() < ending.end.size() + 2 || !w.ends_with(ending.end)) continue;
+        const std::u32string stem = w.substr(0, w.size() - ending.end.size());
+        if (!ending.e && (stem.ends_with(U"g") || stem.ends_with(U"zc"))) return "+subjunctive";  // haga, conozca
+        const bool ar = has(stem + U"ar"), erIr = has(stem + U"er") || has(stem + U"ir");
+        if (ar == erIr) return "";
+        return ar == ending.e ? "+subjunctive" : "+indicative";
+    }
+    return "";
 }
 
 bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
+
+char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_t index) const {
+    if (char marked = use.ClassAt(tokens, index)) return marked;
+    // "the cause of", "the world.": a determiner, the word, then a function word or the end.
+    // Words one space apart have no pause between them.
+    const bool pause = index + 1 == tokens.size() || tokens[index + 1].begin != tokens[index].end + 1;
+    if (use.AfterDeterminer(tokens, index) && (pause || IsFunctionWord(tokens[index + 1].lower))) return 'n';
+    // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
+    // "a sure word"), with no pause between: an adjective.
+    auto noun = [&](std::size_t at) {
+        return tokens[at].word == tokens[at].lower && WordUse::Usual(use.UseOf(tokens[at].lower)) == 'n';
+    };
+    if (lists.language == "Spanish" && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
+        return 'a';
+    if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
+    return 0;
+}
+
+double QuestionMaker::Share(const WordUse::Use& use, char wordClass) {
+    return wordClass == 'n' ? use.noun : wordClass == 'a' ? use.adjective : wordClass == 'v' ? use.verb : 0;
+}
+
+bool QuestionMaker::IsFunctionWord(const std::string& lower) const {
+    return lists.stopwords.count(lower) || Text::Length(lower) < 4;
+}
+
+bool QuestionMaker::HangsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index,
+                                   const std::string& lower) const {
+    for (std::size_t k = index; k > 0 && index - k < 3; --k) {
+        const std::string& word = tokens[k - 1].lower;
+        if (!IsFunctionWord(word)) {
+            if (hangs.count(Hash(word, lower))) return true;
+            break;
+        }
+    }
+    for (std::size_t k = index + 1; k < tokens.size() && k - index <= 3; ++k) {
+        const std::string& word = tokens[k].lower;
+        if (!IsFunctionWord(word)) {
+            if (hangs.count(Hash(lower, word))) return true;
+            break;
+        }
+    }
+    return false;
+}
 
 // A name belongs to the testament that holds at least half of its occurrences; the New
 // Testament also takes the Old's names it speaks of five times or more (David, Moses), but
@@ -361,11 +461,21 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         // Abel the man or Abel the town: a player could not tell which the verse means.
         if (use.PersonAndPlace(token.word)) return false;
         slot.kind = name->second;
+        // "mount Zion": only mountains stand after "mount".
+        if (use.AfterMountainMarker(tokens, index)) {
+            if (!lists.namesByKind.count(kMountains)) return false;
+            slot.kind = kMountains;
+        }
         return true;
     }
     // Capitalised ordinary words open a sentence, mostly as commands ("Arise", "Mira"), which
     // the wrong options could not match.
     if (Text::CaseOf(token.word) != Text::Case::Lower) return false;
+    if (!use.BlankableHere(tokens, index)) return false;
+    if (const char here = ClassHere(tokens, index)) {
+        const char usual = WordUse::Usual(use.UseOf(token.lower));
+        if (usual != 0 && usual != here) return false;
+    }
     if (chosen) return IsOrdinaryWord(token.lower);
     // A word read too seldom has no reliable use to match wrong options to.
     return IsOrdinaryWord(token.lower) && Count(token.lower) >= kMinAnswerCount;
@@ -456,6 +566,17 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     const bool contentAfter = after && !lists.stopwords.count(*after);
     // After "shall" or "may" only a plain verb reads: "cast" may be one, "smote" never.
     const bool plainVerb = use.AfterVerbMarker(tokens, slot.token);
+    // The class the answer has here: its marked class in this verse, or its usual one.
+    char classHere = ClassHere(tokens, slot.token);
+    if (!classHere) classHere = WordUse::Usual(answerUse);
+    if (classHere == '?') classHere = 0;
+    if (!classHere && WordForms::LooksLikeVerb(lists.language, answer.lower)) classHere = 'v';
+    // After "a" or "an" the option must start as the answer does (vowel, h, consonant).
+    auto initial = [](const std::string& word) {
+        const char c = word.empty() ? 0 : word[0];
+        return c == 'h' ? 'h' : std::string_view("aeiou").find(c) != std::string_view::npos ? 'v' : 'c';
+    };
+    const bool article = before && (*before == "a" || *before == "an") && lists.language == "English";
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
         if (!Offerable(word)) continue;
@@ -464,6 +585,11 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if ((hasSynonyms && lists.Synonyms(answer.lower, word)) || WordUse::Clash(answerUse, ordinary[position].classUse))
             continue;
         if (plainVerb && ordinary[position].form.find("/past") != std::string::npos) continue;
+        // Used at least half the time in the answer's class here, where the class is known.
+        if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.5) continue;
+        if (article && initial(word) != initial(answer.lower)) continue;
+        // Read elsewhere with the word the blank hangs on ("despise ... thee", "kindle strife").
+        if (HangsElsewhere(tokens, slot.token, word)) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
         if ((contentBefore && twoWords.count(Hash(*before, word))) || (contentAfter && twoWords.count(Hash(word, *after))))
@@ -632,6 +758,9 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             Slot slot;
             if (!TrySlot(tokens, i, false, slot)) continue;
             double score = slot.kind.empty() ? 1.0 : 1.4;
+            // Verbs share their subjects and objects with many others, so their wrong options
+            // fit more often: nouns and adjectives are blanked first.
+            if (slot.kind.empty() && WordForms::LooksLikeVerb(lists.language, tokens[i].lower)) score -= 0.5;
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
             score += rng.Unit() * 0.6;

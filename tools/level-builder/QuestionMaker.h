@@ -97,11 +97,20 @@ private:
     std::vector<std::string> StandIns(const std::vector<Text::Token>& tokens, const Slot& slot, int testament,
                                       Rng& rng, double& closeness) const;
     bool Offerable(const std::string& lower) const;
+    std::string SpanishTense(const std::string& lower) const;
     // The word's form (WordForms::FormOf), marked where the Bible also uses the word of the
     // other gender, which sets adjectives ("santo", "santa") apart from nouns ("muro").
     std::string FormOf(const std::string& lower) const;
     double Rarity(const Text::Token& token, const Slot& slot) const;
     bool FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index, const std::string& lower) const;
+    // True when the word stands somewhere in the Bible with the content word the blank hangs
+    // on: the nearest one before or after it, past up to two function words.
+    bool HangsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index, const std::string& lower) const;
+    bool IsFunctionWord(const std::string& lower) const;
+    static double Share(const WordUse::Use& use, char wordClass);  // of the class 'n', 'a' or 'v'
+    // The class of the verse's word here: as WordUse::ClassAt, a noun after a determiner that
+    // a function word or a pause follows, or an adjective beside a noun.
+    char ClassHere(const std::vector<Text::Token>& tokens, std::size_t index) const;
 
     const BibleText& bible;
     const WordLists& lists;
@@ -142,6 +151,7 @@ private:
     HashSet twoWords;    // hashes of every pair of neighbouring words
     HashSet threeWords;  // hashes of every run of three words
     HashSet joined;      // pairs of words the Bible joins with "and", "or"
+    HashSet hangs;       // pairs of a word and a later word with at most two function words between
     // Per listed name, its occurrences in each testament: a name is only offered in a verse
     // of a testament that knows it.
     std::unordered_map<std::string, std::pair<int, int>> nameTestaments;

@@ -112,7 +112,9 @@ bool WordLists::ParseUsage(const std::string& text, WordLists& into, std::string
         {"[adjective-before]", &into.usage.adjectiveBefore}, {"[noun-before]", &into.usage.nounBefore},
         {"[verb-before]", &into.usage.verbBefore},
         {"[place-before]", &into.usage.placeBefore},         {"[person-before]", &into.usage.personBefore},
-        {"[person-after]", &into.usage.personAfter},         {"[synonyms]", nullptr}};
+        {"[person-after]", &into.usage.personAfter},         {"[mountain-before]", &into.usage.mountainBefore}, {"[verb-after]", &into.usage.verbAfter},
+        {"[determiners]", &into.usage.determiners},
+        {"[synonyms]", nullptr}};
     bool inSection = false;
     std::vector<std::vector<std::string>>* phrases = nullptr;
     int group = 0;

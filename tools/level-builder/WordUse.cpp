@@ -12,6 +12,9 @@ WordUse::WordUse(Markers m) : markers(std::move(m)) {
     place = Build(markers.placeBefore, true);
     personBefore = Build(markers.personBefore, true);
     personAfter = Build(markers.personAfter, false);
+    mountain = Build(markers.mountainBefore, true);
+    verbAfter = Build(markers.verbAfter, false);
+    determiner = Build(markers.determiners, true);
 }
 
 WordUse::Index WordUse::Build(const std::vector<std::vector<std::string>>& phrases, bool before) {
@@ -54,7 +57,7 @@ void WordUse::Add(const std::vector<Text::Token>& verse) {
         if (t.word == t.lower) {
             if (Before(noun, verse, i)) ++classes[t.lower].a;
             if (Before(adjective, verse, i)) ++classes[t.lower].b;
-            if (Before(verb, verse, i)) ++classes[t.lower].c;
+            if (Before(verb, verse, i) || After(verbAfter, verse, i)) ++classes[t.lower].c;
         } else {
             if (Before(personBefore, verse, i) || After(personAfter, verse, i)) ++names[t.word].a;
             if (Before(place, verse, i)) ++names[t.word].b;
@@ -74,6 +77,29 @@ bool WordUse::Clash(const Use& a, const Use& b) {
     if (!a.marked || !b.marked) return false;
     const double apart = std::fabs(a.noun - b.noun) + std::fabs(a.adjective - b.adjective) + std::fabs(a.verb - b.verb);
     return apart / 2 >= 0.5;
+}
+
+char WordUse::Usual(const Use& use) {
+    if (!use.marked) return 0;
+    constexpr double kUsual = 0.7;
+    if (use.noun >= kUsual) return 'n';
+    if (use.adjective >= kUsual) return 'a';
+    if (use.verb >= kUsual) return 'v';
+    return '?';
+}
+
+char WordUse::ClassAt(const std::vector<Text::Token>& verse, std::size_t at) const {
+    if (Before(noun, verse, at)) return 'n';
+    if (Before(adjective, verse, at)) return 'a';
+    if (Before(verb, verse, at) || After(verbAfter, verse, at)) return 'v';
+    return 0;
+}
+
+bool WordUse::BlankableHere(const std::vector<Text::Token>& verse, std::size_t at) const {
+    const char usual = Usual(UseOf(verse[at].lower));
+    if (usual == '?') return false;
+    const char here = ClassAt(verse, at);
+    return usual == 0 || here == 0 || here == usual;
 }
 
 bool WordUse::PersonAndPlace(const std::string& name) const {

@@ -19,12 +19,22 @@ public:
     // just after it).
     struct Markers {
         std::vector<std::vector<std::string>> adjectiveBefore, nounBefore, verbBefore, placeBefore, personBefore, personAfter;
+        std::vector<std::vector<std::string>> mountainBefore;  // "mount": the name is a mountain's
+        std::vector<std::vector<std::string>> verbAfter;       // "them": the word before is a verb
+        // "the": the word after is a noun when a function word or a pause follows it ("the cause of").
+        std::vector<std::vector<std::string>> determiners;
     };
     explicit WordUse(Markers markers);
 
     void Add(const std::vector<Text::Token>& verse);
     // True when a verb marker ("shall", "no") stands just before the verse's word `at`.
     bool AfterVerbMarker(const std::vector<Text::Token>& verse, std::size_t at) const { return Before(verb, verse, at); }
+    bool AfterDeterminer(const std::vector<Text::Token>& verse, std::size_t at) const {
+        return Before(determiner, verse, at);
+    }
+    bool AfterMountainMarker(const std::vector<Text::Token>& verse, std::size_t at) const {
+        return Before(mountain, verse, at);
+    }
 
     // A word's marked uses as shares; unmarked when the Bible marks it fewer than twice.
     struct Use {
@@ -35,6 +45,17 @@ public:
     // True when both are marked and their uses as noun, adjective and verb differ in at
     // least half their share.
     static bool Clash(const Use& a, const Use& b);
+    // The class a word mostly has: 'n', 'a' or 'v'; 0 when unmarked, '?' when no class holds
+    // seven in ten of its marked uses ("praise", "evil": wrong options of one class would not
+    // all read wrong).
+    static char Usual(const Use& use);
+    // The class the phrase just before (or, for a verb, just after) the verse's word `at`
+    // gives it here ('n', 'a', 'v'), 0 when none does.
+    char ClassAt(const std::vector<Text::Token>& verse, std::size_t at) const;
+    // True unless the word's uses are split or the verse marks it here with a class other than
+    // its usual one ("vuestra prueba" where "prueba" is mostly a verb): its wrong options,
+    // drawn for the usual class, would read wrong at once.
+    bool BlankableHere(const std::vector<Text::Token>& verse, std::size_t at) const;
     bool ClassesClash(const std::string& a, const std::string& b) const { return Clash(UseOf(a), UseOf(b)); }
     // True for a name (as written) that the Bible uses both for a person and for a place
     // often enough that a player could not tell which is meant.
@@ -51,7 +72,7 @@ private:
     static bool After(const Index& index, const std::vector<Text::Token>& verse, std::size_t at);
 
     Markers markers;
-    Index adjective, noun, verb, place, personBefore, personAfter;
+    Index adjective, noun, verb, place, personBefore, personAfter, mountain, verbAfter, determiner;
     std::unordered_map<std::string, Tally> classes;  // lower-cased word -> noun, adjective, verb uses
     std::unordered_map<std::string, Tally> names;    // capitalised word -> person, place uses
 };

@@ -29,7 +29,7 @@ def level_button(theme, c, k):
           "unlockSprites": [sp(theme, n) for n in ("ButtonDisabled", "ButtonSecondary", "ButtonPrimary")],
           "openColor": c["levelOpen"], "lockedColor": c["levelLocked"]}],
         [node("Text", {"stretch": True, "sizeDelta": [-30, -30], "anchoredPosition": [0, 6]},
-              [text("Level 1", 40, "#FFFFFF", outlineWidth=3, outlineColor=c["levelOutline"], bestFit=True, bestFitMinSize=22, bestFitMaxSize=40)])])
+              [text("Level 1", 40, "#FFFFFF", wrap=False, outlineWidth=3, outlineColor=c["levelOutline"], bestFit=True, bestFitMinSize=22, bestFitMaxSize=40)])])
 
 
 def chapter_item(theme, c):

@@ -81,6 +81,10 @@ public:
     void PlayBookImageAnimation();
     void HideBookImage();
 
+    // Hides the countdown and the answer's badge while a card over the screen (the recovery
+    // screen) has its own countdown there; shows them again.
+    void ShowPlayMarks(bool show);
+
     bool IgnoreShownCheck() const { return ignoreShownCheck; }
     void SetIgnoreShownCheck(bool value) { ignoreShownCheck = value; }
 
@@ -175,14 +179,18 @@ private:
     Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
 };
 
-// The pause popup: resume (close) or go home; handler "OnClickHome".
+// The pause popup: resume (close), go home ("OnClickQuit"), the level list ("OnClickLevel") or
+// the Bible ("OnClickBible").
 class PauseViewController : public PopupViewController {
 public:
     PauseViewController() = default;
     PauseViewController(const PauseViewController& other) : PopupViewController(other) {}
 
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
-    void OnClickHome();
+    // Leaving a daily challenge shows the calendar on the next home screen.
+    void OnClickQuit();
+    void OnClickLevel();
+    void OnClickBible();
 
 protected:
     const char* MainButtonName() const override { return "ButtonClose"; }

@@ -38,6 +38,8 @@ void ChapterItem::SetData(const ChapterItemData& value, ChapterScrollArea* list)
     if (auto* group = lockGroup.Get()) group->SetActive(!data.isUnlock);
     if (shownChapter != data.index) {
         shownChapter = data.index;
+        // Named by chapter, so that scripts and logs can point at a row.
+        Owner()->SetName("Chapter" + std::to_string(data.index + 1));
         ShowLocalized(textChapter.Get(), "Chapter {index}", {std::to_string(data.index + 1)});
         if (auto* text = textLevel.Get())
             text->SetText(std::to_string(data.index * ChapterLevelCount + 1) + "-" + std::to_string(data.index * ChapterLevelCount + ChapterLevelCount));

@@ -69,6 +69,7 @@ void NavigationScrollArea::InitData(int levelCount, int unlockLevel, int current
     for (const auto& data : navigationItemDatas) {
         Engine::GameObject* copy = Engine::Instantiate(*source, c->Owner());
         if (!copy) break;
+        copy->SetName("Range" + std::to_string(data.index + 1));
         copy->SetActive(true);
         auto* rect = Engine::UI::RectTransform::Of(copy);
         rect->SetAnchoredPosition({padding + itemWidth * static_cast<float>(data.index), rect->AnchoredPosition().y});

@@ -13,6 +13,10 @@
 #include "engine/headless/Script.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIScript.h"
+#include "strategy/StrategyManager.h"
+#include "strategy/daily-challenge/DailyChallengeManager.h"
+#include "strategy/daily-reward/DailyRewardManager.h"
+#include "strategy/daily-task/DailyTaskManager.h"
 #include "ui/game/GameViewController.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
@@ -127,6 +131,23 @@ void Answer(Engine::ScriptCall& call) {
     call.Fail("answer: no " + which + " option on screen");
 }
 
+// show daily-reward | daily-task | calendar: opens a daily screen as the home screen does (the
+// daily reward only when the day has one waiting).
+void Show(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    auto* strategy = SystemManager::Strategy();
+    if (!strategy) return call.Fail("show: no strategy manager");
+    if (call.Arg(0) == "daily-reward") {
+        if (strategy->DailyReward().CheckDailyReward()) strategy->DailyReward().ShowDailyReward();
+    } else if (call.Arg(0) == "daily-task") {
+        strategy->DailyTask().ShowDailyTask();
+    } else if (call.Arg(0) == "calendar") {
+        strategy->DailyChallenge().ShowCalendar();
+    } else {
+        call.Fail("show: say daily-reward, daily-task or calendar");
+    }
+}
+
 // Starts today's daily challenge or the favourites challenge as their screens would.
 void Play(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
@@ -166,6 +187,7 @@ void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("scroll", Scroll);
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("enter-view", EnterView);
+    Engine::ScriptCommands::Register("show", Show);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("await-view", AwaitView);
