@@ -5,9 +5,9 @@ from game_screens import PALETTES, node, text, loc, image, sliced, button, sp, i
 
 # Reader colours: verse labels, plain and marked verse text, the mark behind a marked verse.
 READER = {
-    "Normal": dict(label="#B07A2A", verse="#3A2A14", marked="#7A2E0E", mark="#FFE3A6", tab="#8B5A1E", tabOn="#FFFFFF",
+    "Normal": dict(label="#B07A2A", verse="#3A2A14", marked="#7A2E0E", mark="#FFE3A6", tab="#FFFFFFC0", tabOn="#FFFFFF",
                    bar="#FFF6E2", chapter="#3A2A14", current="#FFD98A", line="#E2C89A", glow="#FFE08A"),
-    "New": dict(label="#6A4FD0", verse="#2A2350", marked="#3B1FA8", mark="#E4DCFF", tab="#DCD3FF", tabOn="#FFFFFF",
+    "New": dict(label="#6A4FD0", verse="#2A2350", marked="#3B1FA8", mark="#E4DCFF", tab="#FFFFFFC0", tabOn="#FFFFFF",
                 bar="#F4F1FF", chapter="#2A2350", current="#CFC2FF", line="#D6CEF5", glow="#FFFFFF"),
 }
 

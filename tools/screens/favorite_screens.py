@@ -35,7 +35,7 @@ def item(theme):
          node("TextDate", {"anchor": [1, 1], "pivot": [1, 1], "anchoredPosition": [-150, -30], "sizeDelta": [300, 60]},
               [text("", 36, c["ref"], h="Right")]),
          node("ButtonDelete", {"anchor": [1, 1], "anchoredPosition": [-80, -60], "sizeDelta": [90, 90]},
-              [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
+              [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
               [node("Icon", {"stretch": True, "sizeDelta": [-34, -34]}, [image(sp(theme, "IconClose"), raycastTarget=False)])]),
          node("TextQuestion", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -100], "sizeDelta": [-90, 150]},
               [text("", 42, c["text"], h="Left", v="Top", wrap=True, bestFit=True, bestFitMinSize=26, bestFitMaxSize=42)])] + options + [
@@ -53,10 +53,10 @@ def area(theme, name, active):
     c = PALETTES[theme]
     return node(name, fill(50, 400, 50, 60), [{"type": "canvasGroup", "alpha": 1 if active else 0}],
         [node("Board", {"stretch": True}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64])]),
-         node("TextCapacity", {"anchor": [0, 0], "pivot": [0, 0.5], "anchoredPosition": [50, 100], "sizeDelta": [420, 80]},
+         node("TextCapacity", {"anchor": [0, 0], "pivot": [0, 0.5], "anchoredPosition": [44, 100], "sizeDelta": [390, 80]},
               [text("", 44, c["text"], h="Left", bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)]),
-         node("ButtonAdd", {"anchor": [0, 0], "anchoredPosition": [510, 100], "sizeDelta": [100, 100]},
-              [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
+         node("ButtonAdd", {"anchor": [0, 0], "anchoredPosition": [500, 100], "sizeDelta": [100, 100]},
+              [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
               [node("Icon", {"stretch": True, "sizeDelta": [-36, -36]}, [image(sp(theme, "IconPlus"), raycastTarget=False)])]),
          plain_button(theme, "ButtonRandom", "ButtonPrimary", {"anchor": [1, 0], "pivot": [1, 0.5], "anchoredPosition": [-40, 100], "sizeDelta": [380, 120]},
                       "Random Challenge", "Random Challenge", 40),
@@ -73,7 +73,7 @@ def favorite(theme):
     c, r = PALETTES[theme], READER[theme]
     root = node("Favorite", {"stretch": True}, fading(), [
         node("InteractableArea", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}],
-             [title(c, "Collect", "Collect")] + tabs(theme, c, r, [("Favorites", "Favorites"), ("Mistakes", "Mistakes")]) +
+             [title(c, "Saved Questions", "Saved Questions")] + tabs(theme, c, r, [("Favorites", "Favorites"), ("Mistakes", "Mistakes")]) +
              [area(theme, "FavoriteArea", True), area(theme, "WrongArea", False)]),
         item(theme)])
     return {"controller": "FavoriteViewContoller", "view": cover("Favorite", True), "root": root}

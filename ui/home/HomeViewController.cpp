@@ -12,6 +12,7 @@
 #include "engine/ui/UITweens.h"
 #include "strategy/StrategyManager.h"
 #include "ui/UISystemManager.h"
+#include "ui/bible/BibleListViewController.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -174,6 +175,7 @@ void HomeViewController::OnClickFavoriteButton() {
 }
 
 void HomeViewController::OnClickBibleButton() {
+    BibleListViewController::FromView = ViewType::Home;
     if (auto* system = ViewElementSystem()) system->EnterView(ViewType::BibleList, false, "");
 }
 
