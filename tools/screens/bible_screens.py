@@ -58,7 +58,7 @@ def title(c, label, key=None):
 def bible_list(theme):
     c, r = PALETTES[theme], READER[theme]
     def area(name):
-        return scroll(name, fill(50, 400, 50, 60), [{"type": "verticalLayout", "spacing": 16, "childControlWidth": True},
+        return scroll(name, fill(50, 400, 50, 150), [{"type": "verticalLayout", "spacing": 16, "childControlWidth": True},
                                                     {"type": "contentSizeFitter", "verticalFit": "PreferredSize"}],
                       board=sliced(sp(theme, "Panel"), [64, 64, 64, 64]), padding=30)
     areas = []
@@ -128,17 +128,17 @@ def bible_content(theme):
               [text("Answer", 40, c["ref"], h="Right", bestFit=True, bestFitMinSize=24, bestFitMaxSize=40), loc("Answer")]),
          node("TextAnswer", {"anchor": [0.5, 0], "anchoredPosition": [160, 75], "sizeDelta": [520, 70]},
               [text("", 44, c["ref"], h="Left", bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)])], active=False)
-    content = node("ContentArea", fill(40, 280, 40, 200),
+    content = node("ContentArea", fill(40, 280, 40, 300),
         [{"type": "contentArea", "maskOffset": 440}],
         [node("Mask", {"stretch": True}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "rectMask"}],
               [node("Pager", {"stretch": True}, None,
                     [page(theme, r, f"Page{k}", (k - 1) * width, width) for k in range(3)])]),
          question])
     arrows = [
-        node("ButtonPrevious", {"anchor": [0, 0], "anchoredPosition": [130, 100], "sizeDelta": [130, 130]},
+        node("ButtonPrevious", {"anchor": [0, 0], "anchoredPosition": [130, 210], "sizeDelta": [130, 130]},
              [image(sp(theme, "ButtonRound"), color="#FFFFFFDD")] + button("OnClickPrevious"),
              [node("Icon", {"stretch": True, "sizeDelta": [-40, -40]}, [image(sp(theme, "IconPrevious"), raycastTarget=False)])]),
-        node("ButtonNext", {"anchor": [1, 0], "anchoredPosition": [-130, 100], "sizeDelta": [130, 130]},
+        node("ButtonNext", {"anchor": [1, 0], "anchoredPosition": [-130, 210], "sizeDelta": [130, 130]},
              [image(sp(theme, "ButtonRound"), color="#FFFFFFDD")] + button("OnClickNext"),
              [node("ImageRightLight", {"stretch": True, "sizeDelta": [60, 60]}, [{"type": "canvasGroup", "alpha": 0, "blocksRaycasts": False},
                                                                                 image(sp(theme, "Glow"), raycastTarget=False, color=r["glow"])]),
