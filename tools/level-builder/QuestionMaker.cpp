@@ -353,11 +353,25 @@ char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_
     // Words one space apart have no pause between them.
     const bool pause = index + 1 == tokens.size() || tokens[index + 1].begin != tokens[index].end + 1;
     if (use.AfterDeterminer(tokens, index) && (pause || IsFunctionWord(tokens[index + 1].lower))) return 'n';
+    auto usual = [&](std::size_t at) {
+        return tokens[at].word == tokens[at].lower ? WordUse::Usual(use.UseOf(tokens[at].lower)) : '\0';
+    };
+    auto noun = [&](std::size_t at) { return usual(at) == 'n'; };
+    // Joined by "and" to a word of known class ("injusticia y robo"): that class.
+    auto joinedClass = [&](std::size_t joiner, std::size_t other) {
+        const char c = kJoiningWords.count(tokens[joiner].lower) ? usual(other) : '\0';
+        return c == 'n' || c == 'a' || c == 'v' ? c : '\0';
+    };
+    if (index >= 2) {
+        if (const char c = joinedClass(index - 1, index - 2)) return c;
+    }
+    if (index + 2 < tokens.size()) {
+        if (const char c = joinedClass(index + 1, index + 2)) return c;
+    }
+    // "estos postreros días", "the holy place": between a determiner and a noun.
+    if (use.AfterDeterminer(tokens, index) && !pause && noun(index + 1)) return 'a';
     // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
     // "a sure word"), with no pause between: an adjective.
-    auto noun = [&](std::size_t at) {
-        return tokens[at].word == tokens[at].lower && WordUse::Usual(use.UseOf(tokens[at].lower)) == 'n';
-    };
     if (lists.language == "Spanish" && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
         return 'a';
     if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
