@@ -9,10 +9,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/behaviour/ApplicationController.h"
+#include "services/push/PushManager.h"
 #include "strategy/ads/AdsController.h"
 #include "ui/layer/AnimationLayerController.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/widget/GemFlight.h"
 #include "ui/layer/GameLayerController.h"
 #include "ui/view/ViewScript.h"
 
@@ -28,7 +30,8 @@ void BuildMainScene() {
     GameObject::Create("AudioController")->AddComponent<AudioController>();
     GameObject::Create("NotificationController")->AddComponent<NotificationController>();
     GameObject::Create("AdsController")->AddComponent<Ads::AdsController>();
-    GameObject::Create("GemSpawner")->AddComponent<Player::GemSpawner>();
+    GameObject::Create("PushManager")->AddComponent<PushUtil::PushManager>();
+    GameObject::Create("GemSpawner")->AddComponent<UI::GemFlight>();
     // The screen: a 1080 x 1920 portrait canvas whose layers fill it.
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Engine::UI::RectTransform>();

@@ -5,15 +5,20 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "strategy/StrategyManager.h"
+#include "ui/ads/AdvertOverlay.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/loading/LocalizationLoader.h"
 #include "ui/widget/Toast.h"
 
 namespace Orvane {
 
 UISystemManager::UISystemManager()
     : viewElementSystem(std::make_unique<UI::View::ViewElementSystem>()),
-      backgroundManager(std::make_unique<BackgroundManager>()) {}
+      backgroundManager(std::make_unique<BackgroundManager>()),
+      advertOverlay(std::make_unique<UI::Advert::AdvertOverlay>()) {}
+
+UISystemManager::~UISystemManager() = default;
 
 void UISystemManager::Initialize() {
     GameFramework::GameFrameworkBehaviour::InitializeObject(FloatUI());
@@ -34,6 +39,7 @@ void UISystemManager::ThemeChangedHandler(Strategy::Theme::ThemeType theme) {
     viewElementSystem->ThemeChangedHandler(theme);
     if (auto* floatUI = FloatUI()) floatUI->ThemeChangedHandler(theme);
     if (auto* toast = UI::Toast::Instance()) toast->ThemeChangedHandler(theme);
+    advertOverlay->ThemeChanged();
 }
 
 UI::FloatUILayerController* UISystemManager::FloatUI() { return UI::FloatUILayerController::Instance(); }
@@ -51,6 +57,8 @@ void UISystemManager::ShowLoadingView() {
         Engine::Application::QuitWithFailure(std::move(reason));
         return;
     }
+    // The loading screen's own words come from the current language's table.
+    UI::LocalizationLoader::LoadCurrent();
     viewElementSystem->EnterView(UI::View::ViewType::Loading, true, "");
 }
 

@@ -10,6 +10,9 @@
 namespace Orvane {
 
 namespace UI {
+namespace Advert {
+class AdvertOverlay;
+}
 class FloatUILayerController;
 class BookUILayerController;
 }  // namespace UI
@@ -19,6 +22,7 @@ class UISystemManager final : public Screens {
 public:
     // Makes the view system, then the background manager.
     UISystemManager();
+    ~UISystemManager();
 
     // Initialises the float layer, the book layer, the view system and the background
     // manager, then enters the loading view once start-up raises OnInitialized. Follows the
@@ -42,6 +46,7 @@ public:
 private:
     std::unique_ptr<UI::View::ViewElementSystem> viewElementSystem;
     std::unique_ptr<BackgroundManager> backgroundManager;
+    std::unique_ptr<UI::Advert::AdvertOverlay> advertOverlay;
     Engine::Event<>::Subscription initializedSubscription;
     Engine::Event<Strategy::Theme::ThemeType>::Subscription themeSubscription;
 };

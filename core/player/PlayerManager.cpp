@@ -130,7 +130,7 @@ void PlayerManager::UnlockNewLevel(GameMode mode, bool isNewLevel, bool ignoreAd
         if (!ignoreAdjust && strategy != nullptr) strategy->Adjust().AddPassed(CurrentLanguage(), levelData.unlockLevel);
         analytics.LogLevelPass(levelData.unlockLevel, levelData.unlockQuestion);
         analytics.LogChapterPassed(levelData.unlockLevel);
-        analytics.LogAdjustLevelComplete(levelData.unlockLevel);
+        if (strategy != nullptr) strategy->Adjust().LogAdjustLevelComplete(CurrentLanguage(), levelData.unlockLevel);
         if (strategy != nullptr) strategy->Contrast().LogLevelPassed(levelData.unlockLevel, levelData.unlockQuestion);
 
         levelData.unlockLevelFailCount = 0;

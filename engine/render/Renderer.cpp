@@ -22,6 +22,23 @@ void QuadVertices(std::vector<Vertex>& out, const Rect& rect, const Rect& uv, Co
     for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({t.Apply(corners[i]), color, uvs[i]});
 }
 
+// The software backend maps textures wrongly onto large turned triangles: a turned picture is
+// drawn as tiles of at most this many pixels a side.
+constexpr float MaxTurnedTile = 256;
+
+void TiledQuadVertices(std::vector<Vertex>& out, const Rect& rect, const Rect& uv, Color color, const Affine2D& t) {
+    const int columns = std::max(1, static_cast<int>(std::ceil(rect.width / MaxTurnedTile)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(rect.height / MaxTurnedTile)));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const float x0 = static_cast<float>(column) / columns, x1 = static_cast<float>(column + 1) / columns;
+            const float y0 = static_cast<float>(row) / rows, y1 = static_cast<float>(row + 1) / rows;
+            const Rect piece{rect.x + rect.width * x0, rect.y + rect.height * y0, rect.width * (x1 - x0), rect.height * (y1 - y0)};
+            const Rect pieceUv{uv.x + uv.width * x0, uv.y + uv.height * y0, uv.width * (x1 - x0), uv.height * (y1 - y0)};
+            QuadVertices(out, piece, pieceUv, color, t);
+        }
+}
+
 Rect UvRect(const Texture& texture, const Rect& source) {
     float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
     return {source.x / w, source.y / h, source.width / w, source.height / h};
@@ -64,7 +81,7 @@ void Renderer::TexturedQuad(const Texture& texture, const Rect& source, const Re
         return;
     }
     scratch.clear();
-    QuadVertices(scratch, rect, UvRect(texture, source), tint, transform);
+    TiledQuadVertices(scratch, rect, UvRect(texture, source), tint, transform);
     SubmitGeometry(&texture, scratch, {});
 }
 

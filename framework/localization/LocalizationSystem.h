@@ -39,6 +39,8 @@ public:
 
     // Data for an unregistered language is ignored.
     void UpdateLocalizationData(Localization::Language language, LocalizationData data);
+    // True once data of `language` has been given.
+    bool HasLocalizationData(Localization::Language language) const { return FindData(language) != nullptr; }
 
     bool TryGetText(const std::string& key, std::string& text) const;
     bool TryGetSprite(const std::string& key, Sprite& sprite) const;

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/event/EventController.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "services/ads/AdOverlay.h"
 #include "engine/WorkerPool.h"
 
 namespace Orvane::Ads {
@@ -21,6 +24,12 @@ public:
         Engine::WorkerPool::Submit([onFetched = std::move(onFetched), loaded] {
             if (onFetched) onFetched(loaded);
         });
+    }
+    bool Show() override {
+        AdOverlay* overlay = AdOverlay::Current();
+        if (!overlay || !overlay->OpenFullScreen(false, {}, [] { Engine::Application::SetPaused(false); })) return false;
+        EventController::AddAction([] { Engine::Application::SetPaused(true); });
+        return true;
     }
 };
 

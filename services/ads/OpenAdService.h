@@ -11,6 +11,8 @@ public:
     virtual ~OpenAdService() = default;
     // `onFetched(true)` when an advert is ready to show; false when none could be had.
     virtual void Fetch(std::function<void(bool loaded)> onFetched) = 0;
+    // Shows the fetched advert over the game; false when it cannot show.
+    virtual bool Show() = 0;
 
     // The desktop stand-in: ORVANE_OPEN_AD = "loaded" (default: an advert loads, answered from
     // a worker thread), "none" (no fill: the network never answers) or "error" (a load error).

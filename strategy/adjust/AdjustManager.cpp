@@ -1,8 +1,12 @@
 #include "strategy/adjust/AdjustManager.h"
 
+#include <optional>
+#include <string>
+
 #include "app/SystemManager.h"
 #include "app/storage/StorageSystem.h"
 #include "framework/utility/MathUtility.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace Orvane::Strategy::Adjust {
 using GameFramework::Localization::Language;
@@ -50,6 +54,18 @@ bool AdjustManager::CheckEvent(Language language, int level, std::string& messag
 void AdjustManager::LogComplete(int level) {
     Data().SetLevelPassProgress(level);
     Data().LanguageProgress().clear();
+}
+
+void AdjustManager::LogAdjustLevelComplete(Language language, int level) {
+    using Analytics::AnalyticsManager;
+    const int installVersion = SystemManager::Storage()->Application().Version().InstallVersionCode();
+    if (!AnalyticsManager::SendsAdjustMilestones(installVersion)) return;
+    const std::optional<std::string> milestone = AnalyticsManager::AdjustMilestone(level);
+    if (!milestone || IsLogComplete(level)) return;
+    std::string reason;
+    const bool genuine = CheckEvent(language, level, reason);
+    SystemManager::Analytics().LogAdjustDecided(*milestone, genuine, reason);
+    LogComplete(level);
 }
 
 }  // namespace Orvane::Strategy::Adjust

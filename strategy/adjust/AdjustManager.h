@@ -25,6 +25,9 @@ public:
     bool CheckEvent(GameFramework::Localization::Language language, int level, std::string& message);
     // Decides the milestone and starts counting afresh.
     void LogComplete(int level);
+    // A new level passed: when `level` is a milestone not decided before (and this install
+    // sends milestones), reports it as genuine or not and closes it.
+    void LogAdjustLevelComplete(GameFramework::Localization::Language language, int level);
 
 private:
     LanguageProgress& Entry(GameFramework::Localization::Language language);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SystemManager.h"
+#include "app/view/Screens.h"
 #include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/player/PlayerManager.h"
@@ -73,8 +74,11 @@ std::string BoardId(const BoardIds& ids, Language language) {
     return index >= 0 && index < BoardLanguageCount ? ids[index] : std::string();
 }
 
-// Messages to the player go through the toast; until it exists they are logged.
-void ShowToast(const std::string& key) { Engine::Log::Info("Toast: " + key); }
+// Messages to the player go through the toast (logged as well, for runs without screens).
+void ShowToast(const std::string& key) {
+    Engine::Log::Info("Toast: " + key);
+    if (auto* screens = SystemManager::Screens()) screens->ShowToast(key);
+}
 
 std::optional<std::string> CurrentText(const std::string& key) {
     const auto* localization = GameFramework::Localization::LocalizationSystem::Instance();

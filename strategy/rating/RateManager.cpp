@@ -18,8 +18,9 @@ bool RateManager::CheckRate(::Orvane::Game::GameMode mode) {
 }
 
 void RateManager::ShowRate() {
-    Data().SetIsRateShown(true);
     if (auto* screens = SystemManager::Screens()) screens->EnterView(UI::View::ViewType::Rate);
 }
+
+void RateManager::RateShown() { Data().SetIsRateShown(true); }
 
 }  // namespace Orvane::Strategy::Rating

@@ -13,8 +13,9 @@ public:
     bool IsRateShown();
     // Offered once, in the normal mode, from the fourth level on.
     bool CheckRate(::Orvane::Game::GameMode mode);
-    // Marks the prompt shown and opens it.
+    // Opens the prompt; it is spent once it is on screen (RateShown).
     void ShowRate();
+    void RateShown();
 };
 
 }  // namespace Orvane::Strategy::Rating

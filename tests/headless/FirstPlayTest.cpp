@@ -11,6 +11,7 @@
 namespace {
 namespace fs = std::filesystem;
 using OrvaneTest::ShownNumber;
+using OrvaneTest::IsRealPicture;
 
 // The packaged game, run headless by a script as a new player would play it.
 class FirstPlay : public OrvaneTest::HeadlessGame {
@@ -77,15 +78,6 @@ TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOpti
 }
 
 
-// A picture with real content: a PNG far larger than a flat fill of the screen would be.
-bool IsRealPicture(const fs::path& png) {
-    std::error_code error;
-    if (!fs::exists(png, error) || fs::file_size(png, error) < 20000) return false;
-    std::ifstream file(png, std::ios::binary);
-    char magic[4] = {};
-    file.read(magic, 4);
-    return std::string(magic + 1, 3) == "PNG";
-}
 
 TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
     WriteScript(

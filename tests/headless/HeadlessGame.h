@@ -33,8 +33,8 @@ protected:
     int Run(const std::string& args) {
         // The machine's locale and network country stay out of the run, and nothing goes out
         // to the network.
-        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER= "
-                              "ORVANE_CONNECTION_CHECK_URL= '" +
+        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_ADS='" + adverts + "' ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER= "
+                              "ORVANE_CONNECTION_CHECK_URL= " + environment + " '" +
                               std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " + args + " 2>&1";
         output.clear();
         FILE* pipe = ::popen(command.c_str(), "r");
@@ -53,7 +53,21 @@ protected:
 
     std::filesystem::path dir;
     std::string output;
+    // What the local advert networks answer (ORVANE_ADS): no advert fills unless a test asks.
+    std::string adverts = "banner=nofill,inter=nofill,reward=nofill,rewardinter=nofill,native=nofill";
+    // More settings for the run ("NAME=value ..."), after the ones above.
+    std::string environment;
 };
+
+// A picture with real content: a PNG far larger than a flat fill of the screen would be.
+inline bool IsRealPicture(const std::filesystem::path& png) {
+    std::error_code error;
+    if (!std::filesystem::exists(png, error) || std::filesystem::file_size(png, error) < 20000) return false;
+    std::ifstream file(png, std::ios::binary);
+    char magic[4] = {};
+    file.read(magic, 4);
+    return std::string(magic + 1, 3) == "PNG";
+}
 
 // The countdown number on the timer of `view`, from a dump of the UI tree (-1 when none shows).
 inline int ShownNumber(const std::string& tree, const std::string& view = "Game") {

@@ -184,7 +184,8 @@ TEST_F(PlayFlow, ADailyChallengePointingPastItsQuestionsGoesOnAtItsLastKeptQuest
 TEST_F(PlayFlow, AStoredCurrentLevelBeyondTheLevelsPlaysTheLastAndAllCompleteFollowsItsWin) {
     StoreGuidesDone();
     Store({{"Orvane_User_Player",
-            R"({"levelDatas":{"English":{"Normal":{"currentLevel":100000,"unlockLevel":100000,"unlockQuestion":0}}},"gemBalance":300,"gemCache":0,"addTimeItemCount":2,"hintItemCount":2,"hintAnswerItemCount":2})"}});
+            R"({"levelDatas":{"English":{"Normal":{"currentLevel":100000,"unlockLevel":100000,"unlockQuestion":0}}},"gemBalance":300,"gemCache":0,"addTimeItemCount":2,"hintItemCount":2,"hintAnswerItemCount":2})"},
+           {"Orvane_User_Rate", R"({"isRateShown":true})"}});
     ASSERT_EQ(Play("wait 6\n"
                    "expect-view Home\n"
                    "key return\nwait 2\n"

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/StorageFixture.h"
+#include "engine/Application.h"
 #include "core/PlayFixture.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/rating/RatingRule.h"
@@ -98,7 +99,7 @@ TEST_F(RatingStoreTest, KeepsTheBestPerLanguageAndLevelAndAlwaysTheLast) {
     EXPECT_EQ(Best()[Language::Spanish][4], 11);
 }
 
-// Level play with a plain popup standing in for the rate screen.
+// Level play with a bare rate screen (no stars) standing in for the packaged one.
 class RatingPlayTest : public OrvaneTest::PlayFixture {
 protected:
     void SetUp() override {
@@ -107,7 +108,7 @@ protected:
                 ("orvane-rate-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(views / "Orvane" / "Prefabs" / "View" / "Normal");
         std::ofstream(views / "Orvane" / "Prefabs" / "View" / "Normal" / "Rate.json")
-            << R"({"controller":"PopupViewController","view":{"viewElementType":"Float","viewType":"Rate",)"
+            << R"({"controller":"RateViewController","view":{"viewElementType":"Float","viewType":"Rate",)"
                R"("viewLayer":"PopupLayer"},"root":{"name":"Rate","components":[{"type":"canvasGroup"},)"
                R"({"type":"canvasGroupController"},{"type":"alphaVisible"}],"children":[{"name":"Box"}]}})";
         Engine::Resources::AddRoot(views.string());
@@ -146,8 +147,11 @@ TEST_F(RatingPlayTest, TheRatePromptComesOnceFromTheFourthNormalLevel) {
     ASSERT_TRUE(rate.CheckRate(GameMode::Normal));
 
     rate.ShowRate();
-    EXPECT_TRUE(rate.IsRateShown());
     EXPECT_EQ(View().CurrentViewType(), ViewType::Rate);
+    // Spent only once the prompt is on screen.
+    EXPECT_FALSE(rate.IsRateShown());
+    Engine::Application::RunFrames(Engine::Application::FramesFor(1.0));
+    EXPECT_TRUE(rate.IsRateShown());
     EXPECT_FALSE(rate.CheckRate(GameMode::Normal));
     Relaunch();
     EXPECT_TRUE(Strategy().Rate().IsRateShown());

@@ -161,7 +161,7 @@ TEST_F(ThemeQuotesTest, TheHomeScreenChecksForAnUpdateOnceFullyShown) {
     View().ChangeRootView(ViewType::Home, false, "");
     EXPECT_EQ(Strategy().Update().GetUpdateType(), Orvane::Strategy::Update::UpdateType::None) << "still showing";
     Engine::Application::RunFrames(Engine::Application::FramesFor(2));
-    ASSERT_EQ(View().CurrentViewType(), ViewType::Home);
+    ASSERT_EQ(View().CurrentViewType(), ViewType::AppUpdate) << "the notice opens over home";
     EXPECT_EQ(Strategy().Update().GetUpdateType(), Orvane::Strategy::Update::UpdateType::SuggestUpdate);
     EXPECT_FALSE(Strategy().Update().CheckUpdate()) << "once a run";
 }

@@ -221,3 +221,32 @@ TEST_F(LoadingViewTest, TheSimulatedBoardDriftsForTheTimeAwayAtStartUp) {
 }
 
 }  // namespace
+
+// The loading screen is built before the other tables are read: its words still show in the
+// player's language from its first frame, with no text left missing.
+TEST_F(LoadingViewTest, TheFirstFrameShowsTheLoadingWordsInThePlayersLanguage) {
+    struct Case {
+        Language language;
+        const char* title;
+        const char* loading;
+    };
+    for (const Case& c : {Case{Language::Korean, "성경 퀴즈", "로딩 중."}, Case{Language::French, "Quiz biblique", "Chargement."},
+                          Case{Language::English, "Bible Quiz", "Loading."}}) {
+        SCOPED_TRACE(GameFramework::Localization::ToString(c.language));
+        Engine::PreferenceStore::SetCurrent(Engine::PreferenceStore::CreateInMemory());
+        Engine::PreferenceStore::Current().SetString(
+            "Orvane_User_Settings", "{\"language\":" + std::to_string(static_cast<int>(c.language)) +
+                                        ",\"musicEnable\":true,\"soundEnable\":true,\"noticationEnable\":true}");
+        std::vector<std::string> missing;
+        auto previous = Engine::Log::SetSink([&missing](Engine::LogLevel, std::string_view text) {
+            if (text.find("Localization text missing") != std::string_view::npos) missing.emplace_back(text);
+        });
+        Launch();
+        Engine::Log::SetSink(previous);
+        ASSERT_EQ(View().CurrentViewType(), ViewType::Loading);
+        EXPECT_EQ(Loading()->FindChild("Title")->GetComponent<Engine::UI::Text>()->GetText(), c.title);
+        EXPECT_EQ(Loading()->FindChild("TextLoading")->GetComponent<Engine::UI::Text>()->GetText(), c.loading);
+        EXPECT_TRUE(missing.empty()) << missing.front();
+        Close();
+    }
+}

@@ -1,6 +1,8 @@
-# The game, win, failed and home-family screens (home, settings, quit, pause) of one theme, as
+# The game, win, failed and recovery screens of one theme, as
 # template dictionaries; make_templates.py writes them.
 import os
+
+import decor
 
 PALETTES = {
     "Normal": dict(title="#FFE08A", text="#3A2A14", ref="#8B5A1E", index="#B07A2A", textOff="#3A2A1466", number="#7A4A12",
@@ -94,11 +96,15 @@ def game(theme):
              node("Mark", {"anchor": [1, 0.5], "anchoredPosition": [-72, 4], "sizeDelta": [96, 96]},
                   [image(sp(theme, "IconCheck"), raycastTarget=False)])]))
     def item(name, icon, handler, x):
-        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 200], "sizeDelta": [176, 176]},
+        return node(name, {"anchor": [0.5, 0], "anchoredPosition": [x, 240], "sizeDelta": [176, 176]},
             [image(sp(theme, "ButtonItem")),
              {"type": "itemButton", "background": ".", "icon": "Icon", "gem": "PriceTag/Gem", "text": "PriceTag/Count",
               "backgroundSprites": [sp(theme, "ButtonItem"), sp(theme, "ButtonItemDisabled")], "disabledColor": "#FFFFFF"}] + button(handler),
-            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [112, 112]}, [image(sp(theme, icon), raycastTarget=False)]),
+            # The new theme's white buttons: the white icons sit on a coloured disc.
+            ([node("Disc", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 14], "sizeDelta": [124, 124]}, [image(sp(theme, "ButtonRound"), raycastTarget=False)])]
+             if theme == "New" else []) +
+            [node("Icon", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12 if theme == "Normal" else 16],
+                           "sizeDelta": [112, 112] if theme == "Normal" else [84, 84]}, [image(sp(theme, icon), raycastTarget=False)]),
              node("PriceTag", {"anchor": [0.5, 0], "anchoredPosition": [0, -10], "sizeDelta": [170, 64]},
                   [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
                   [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [34, 0], "sizeDelta": [44, 44]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
@@ -138,6 +144,7 @@ def game(theme):
          item("AddTime", "IconAddTime", "OnClickAddTime", -375),
          item("Hint", "IconEraser", "OnClickHint", -125),
          item("HintAnswer", "IconRevealAnswer", "OnClickHintAnswer", 125),
+         decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [375, 200], "sizeDelta": [176, 176]}, "VideoLight"),
          item("ButtonVideo", "IconVideo", "OnClickVideo", 375)])
     root = node("Game", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}],
         [
@@ -163,48 +170,87 @@ def big_button(theme, c, name, sprite, icon, label_node, handler, y, w, h):
          label_node])
 
 def result(theme, win, leaderboard):
+    import result_screens
     c = PALETTES[theme]
     kind = "Win" if win else "Failed"
-    panel_y = 160 if leaderboard else 60
+    L = RESULT_LAYOUT["leaderboard" if leaderboard else "classic"]
+    panel_y = L["panel"]
     stars = []
-    for i, (x, y, s) in enumerate([(-250, 150, 180), (0, 190, 220), (250, 150, 180)]):
+    for i, (x, y, s) in enumerate([(-250, 130, 170), (0, 165, 210), (250, 130, 170)]):
         stars.append(node(f"Star{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [s, s]}, [image(sp(theme, "StarFull"), raycastTarget=False)]))
-    panel = node("Panel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y], "sizeDelta": [900, 640]},
+    panel = node("Panel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y], "sizeDelta": [900, RESULT_PANEL_HEIGHT]},
         [sliced(sp(theme, "Panel"), [64, 64, 64, 64], raycastTarget=False)],
-        [node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [780, 300]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")])] + stars + [
-         node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -40], "sizeDelta": [800, 100]}, [text("Level 1", 72, c["text"])]),
-         node("TextResult", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -140], "sizeDelta": [600, 90]}, [text("3/3", 64, c["sub"], outlineWidth=0)]),
-         node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -215], "sizeDelta": [700, 60]}, [text("Correct answer", 40, c["sub"]), loc("Correct answer")])])
+        [node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 140], "sizeDelta": [780, 280]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")])] + stars + [
+         node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -50], "sizeDelta": [800, 100]}, [text("Level 1", 72, c["text"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=72)]),
+         node("TextResult", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -140], "sizeDelta": [600, 80]}, [text("3/3", 60, c["sub"], outlineWidth=0)]),
+         node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -205], "sizeDelta": [700, 56]}, [text("Correct answer", 40, c["sub"]), loc("Correct answer")])] +
+        ([daily_area(theme, c)] if win and not leaderboard else []))
     children = []
     if win:
-        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99")]))
+        children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99"), decor.rotate_light(24)]))
     children.append(node("Ribbon", {"anchor": [0.5, 1], "anchoredPosition": [0, -330], "sizeDelta": [940, 200]},
         [sliced(sp(theme, "Ribbon"), [130, 75, 130, 75], raycastTarget=False)],
         [node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [700, 120]},
               [text("Level Complete" if win else "Level Failed", 70, c["ribbon"], outlineWidth=5, outlineColor=c["ribbonOutline"],
                     bestFit=True, bestFitMinSize=40, bestFitMaxSize=70), loc("Level Complete" if win else "Level Failed")])]))
     children.append(panel)
+    children.append(result_screens.rating_row(theme, L["rating"]))
     if leaderboard:
-        children.append(node("LeaderboardPanel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -300], "sizeDelta": [900, 190]},
+        children.append(node("LeaderboardPanel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, L["board"]], "sizeDelta": [900, 170]},
             [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "button", "onClick": "OnClickLeaderboardButton"} if win else {"type": "canvasGroup"}],
-            [node("Trophy", {"anchor": [0, 0.5], "anchoredPosition": [120, 0], "sizeDelta": [130, 130]}, [image(sp(theme, "IconTrophy"), raycastTarget=False)]),
-             node("TextWeekly", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 34], "sizeDelta": [560, 60]}, [text("Weekly", 40, c["sub"]), loc("Weekly")]),
-             node("TextLeaderboard", {"anchor": [0.5, 0.5], "anchoredPosition": [60, -30], "sizeDelta": [560, 70]}, [text("Leaderboard", 56, c["text"]), loc("Leaderboard")])]))
+            [node("Trophy", {"anchor": [0, 0.5], "anchoredPosition": [120, 0], "sizeDelta": [120, 120]}, [image(sp(theme, "IconTrophy"), raycastTarget=False)]),
+             node("TextWeekly", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 30], "sizeDelta": [560, 56]}, [text("Weekly", 38, c["sub"]), loc("Weekly")]),
+             node("TextLeaderboard", {"anchor": [0.5, 0.5], "anchoredPosition": [60, -28], "sizeDelta": [560, 66]}, [text("Leaderboard", 52, c["text"]), loc("Leaderboard")])]))
+    elif win:
+        children.append(result_screens.chapter_progress(theme, L["chapter"]))
+    children.append(result_screens.streak_row(theme, L["streak"]))
     label = lambda key, txt: node("Label", {"anchor": [0.5, 0.5], "anchoredPosition": [40, 8], "sizeDelta": [420, 110]},
                                   [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
     if win:
         lb = label(None, "Level 2"); lb["name"] = "TextLevelButton"
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonLevelLight"))
         children.append(big_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", lb, "OnClickLevel", 330, 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickHome", 140, 600, 150))
+        children += result_screens.win_video_buttons(theme, c)
     else:
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonTryAgainLight"))
         children.append(big_button(theme, c, "ButtonTryAgain", "ButtonPrimary", "IconRetry", label("Try again", "Try again"), "OnClickTryAgain", 330, 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickNo", 140, 600, 150))
+        children += result_screens.failed_video_buttons(theme, c)
+    children.append(node("AnimationArea", {"stretch": True}, [{"type": "canvasGroup", "alpha": 1, "blocksRaycasts": False}],
+        [node("AnimationAreaBackground", {"stretch": True}, [{"type": "image", "color": "#000000A0", "raycastTarget": False}], active=False)] +
+        ([result_screens.gift(theme, "GiftBox", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [300, 300]}, active=False)] if win else [])))
+    children.append(node("RatingPopup", {"stretch": True}))
     root = node(kind, {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], children)
     return {"controller": f"{kind}ViewController",
             "view": {"viewElementType": "Cover", "viewType": kind, "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
                      "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
                      "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
             "root": root}
+
+# Where the parts of the win and failed screens sit (centre y) in each layout.
+RESULT_PANEL_HEIGHT = 560
+RESULT_LAYOUT = {
+    "leaderboard": dict(panel=225, rating=-135, board=-290, streak=-455),
+    "classic": dict(panel=240, rating=-125, chapter=-275, streak=-455),
+}
+
+def daily_area(theme, c):
+    """A daily challenge's score, answers, rank and reward, in place of the stars."""
+    def row(name, key, y):
+        return [node("Text" + name, {"anchor": [0.5, 0.5], "pivot": [1, 0.5], "anchoredPosition": [20, y], "sizeDelta": [380, 64]},
+                     [text("", 46, c["sub"], h="Right", bestFit=True, bestFitMinSize=28, bestFitMaxSize=46)]),
+                node("Text" + name + "Value", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [40, y], "sizeDelta": [220, 64]},
+                     [text("0", 50, c["text"], h="Left")])]
+    return node("DailyChallengeArea", {"stretch": True}, None,
+        row("Score", "Score", 200) + row("Correct", "Correct", 130) + row("Wrong", "Wrong", 60) + [
+         node("ImageRank", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -40], "sizeDelta": [460, 96]},
+              [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
+              [node("TextRank", {"stretch": True}, [text("", 52, c["price"], outlineWidth=4, outlineColor=c["priceOutline"], bestFit=True, bestFitMinSize=30, bestFitMaxSize=52)])]),
+         node("Reward", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -170], "sizeDelta": [400, 110]}, None,
+              [node("ImageGem", {"anchor": [0.5, 0.5], "anchoredPosition": [-80, 0], "sizeDelta": [96, 96]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
+               node("TextRewardCount", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 0], "sizeDelta": [200, 90]},
+                    [text("\u00d70", 60, c["text"], h="Left")])])], active=False)
 
 
 def icon_button(theme, name, icon, handler, rect, size=144):
@@ -217,27 +263,6 @@ def wide_button(theme, c, name, sprite, icon, key, label, handler, y, w=640, h=1
     kids = ([node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [100, 6], "sizeDelta": [90, 90]}, [image(sp(theme, icon), raycastTarget=False)])] if icon else []) + [lab]
     return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [w, h]},
                 [sliced(sp(theme, sprite), [64, 56, 64, 64])] + button(handler), kids)
-
-def home(theme):
-    c = PALETTES[theme]
-    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevel", -330, 760, 210, label_name="TextLevel")
-    level["children"][1]["components"][0]["fontSize"] = 80
-    level["children"][1]["components"][0]["bestFitMaxSize"] = 80
-    root = node("Home", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], [
-        node("Background", {"stretch": True}, [image(sp(theme, "BackgroundHome"), raycastTarget=False)]),
-        icon_button(theme, "ButtonSettings", "IconSettings", "OnClickSettings", {"anchor": [0, 1], "anchoredPosition": [110, -110], "sizeDelta": [144, 144]}),
-        node("Glow", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 450], "sizeDelta": [760, 760]}, [image(sp(theme, "Glow"), raycastTarget=False)]),
-        node("Logo", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 450], "sizeDelta": [500, 500]}, [image(sp(theme, "LoadingEmblem"), raycastTarget=False)]),
-        node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 110], "sizeDelta": [960, 150]},
-             [text("Bible Quiz", 120, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"])]),
-        node("Subtitle", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -10], "sizeDelta": [900, 80]},
-             [text("Test your knowledge of the Scriptures", 44, c["homeSub"])]),
-        level])
-    return {"controller": "HomeViewController",
-            "view": {"viewElementType": "Cover", "viewType": "Home", "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
-                     "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
-                     "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
-            "root": root}
 
 def popup(theme, kind, controller, title_key, title, height, children):
     c = PALETTES[theme]
@@ -253,45 +278,12 @@ def popup(theme, kind, controller, title_key, title, height, children):
             "view": {"viewElementType": "Float", "viewType": kind, "viewLayer": "PopupLayer", "enableEscapeKeyDown": True},
             "root": root}
 
-def toggle_row(theme, c, name, setting, icon, icon_off, key, label, y):
-    return node(name, {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [740, 140]}, None, [
-        node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [70, 0], "sizeDelta": [100, 100]}, [image(sp(theme, icon), raycastTarget=False)]),
-        node("Label", {"anchor": [0, 0.5], "anchoredPosition": [345, 0], "sizeDelta": [350, 90]},
-             [text(label, 54, c["body"], h="Left", bestFit=True, bestFitMinSize=32, bestFitMaxSize=54), loc(key)]),
-        node("Toggle", {"anchor": [1, 0.5], "anchoredPosition": [-100, 0], "sizeDelta": [180, 99]},
-             [image(sp(theme, "ToggleOn")), {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"},
-              {"type": "settingsToggle", "setting": setting, "imageDisable": "Off"}],
-             [node("Off", {"stretch": True}, [image(sp(theme, "ToggleOff"), raycastTarget=False)])])])
-
-def settings(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Settings", "SettingsViewController", "Settings", "Settings", 980, [
-        toggle_row(theme, c, "Music", "Music", "IconMusic", "IconMusicOff", "Music", "Music", 210),
-        toggle_row(theme, c, "Sound", "Sound", "IconSound", "IconSoundOff", "Sound", "Sound", 50),
-        toggle_row(theme, c, "Notifications", "Notification", "IconCalendar", "IconCalendar", "Notifications", "Notifications", -110),
-        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconCheck", "Continue", "Continue", "OnClickClose", -330, 600, 160)])
-
-def quit_popup(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Quit", "QuitViewController", None, "Quit", 860, [
-        node("Body", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 150], "sizeDelta": [760, 220]},
-             [text("Are you sure you want to quit the game?", 54, c["body"], wrap=True), loc("Are you sure you want to quit the game?")]),
-        wide_button(theme, c, "ButtonQuit", "ButtonDanger", "IconClose", "Yes", "Yes", "OnClickQuit", -60, 600, 160),
-        wide_button(theme, c, "ButtonCancel", "ButtonSecondary", "IconBack", "No", "No", "OnClickClose", -250, 600, 150)])
-
-def pause(theme):
-    c = PALETTES[theme]
-    return popup(theme, "Pause", "PauseViewController", "Pause", "Pause", 980, [
-        toggle_row(theme, c, "Music", "Music", "IconMusic", "IconMusicOff", "Music", "Music", 230),
-        toggle_row(theme, c, "Sound", "Sound", "IconSound", "IconSoundOff", "Sound", "Sound", 70),
-        wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconPlay", "Continue", "Continue", "OnClickClose", -130, 640, 170),
-        wide_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", "Home", "Home", "OnClickHome", -320, 600, 150)])
-
 
 def recovery(theme):
     c = PALETTES[theme]
     gem = wide_button(theme, c, "ButtonGemRecovery", "ButtonPrimary", None, "Continue", "Continue", "OnClickGemRecovery", -90, 640, 180)
-    gem["children"][0]["rect"] = {"anchor": [0.5, 0.5], "anchoredPosition": [-70, 8], "sizeDelta": [360, 120]}
+    # The label ends before the price tag starts, however long the word.
+    gem["children"][0]["rect"] = {"anchor": [0.5, 0.5], "anchoredPosition": [-100, 8], "sizeDelta": [320, 120]}
     gem["children"].append(node("Price", {"anchor": [1, 0.5], "anchoredPosition": [-120, 4], "sizeDelta": [190, 80]},
         [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
         [node("Gem", {"anchor": [0, 0.5], "anchoredPosition": [40, 0], "sizeDelta": [54, 54]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
@@ -317,7 +309,7 @@ def recovery(theme):
 
 def screens(theme):
     """Every screen of this file for `theme`, by template file name."""
-    out = {"Game": game(theme), "Home": home(theme), "Settings": settings(theme), "Quit": quit_popup(theme), "Pause": pause(theme), "Recovery": recovery(theme)}
+    out = {"Game": game(theme), "Recovery": recovery(theme)}
     for win in (True, False):
         for leaderboard in (False, True):
             out[("Win" if win else "Failed") + ("-Leaderboard" if leaderboard else "")] = result(theme, win, leaderboard)

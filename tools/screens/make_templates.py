@@ -6,6 +6,13 @@ import json, os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import game_screens  # noqa: E402
+import ads_screens  # noqa: E402
+import home_screens  # noqa: E402
+import boards_screens  # noqa: E402
+import level_screens  # noqa: E402
+import decor  # noqa: E402
+import result_screens  # noqa: E402
+import bible_screens, favorite_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -109,8 +116,7 @@ def localize(n):
     for child in n.get("children", []): localize(child)
 
 def write(path, data):
-    # The loading screen shows before the tables are loaded: it keeps its own texts.
-    if "root" in data and data.get("controller") != "LoadingViewController": localize(data["root"])
+    if "root" in data: localize(data["root"])
     text = json.dumps(data, indent=1) + "\n"
     if CHECK:
         try:
@@ -138,12 +144,13 @@ for theme, t in THEMES.items():
     write(f"{d}/Loading.json", view("LoadingViewController", cover("Loading", False, bg="Loading"), [
         node("TargetLogo", at(0, 520, 440, 440)),
         node("Title", at(0, 215, 900, 140), [txt("Bible Quiz", 110, t["title"], outlineWidth=4, outlineColor=t["outline"])]),
-        node("Logo", at(0, -180, 500, 500), [spr("LoadingEmblem", raycastTarget=False)]),
+        decor.logo(theme, at(0, -180, 500, 500)),
         node("ProgressBar", at(0, -520, 800, 48), fading() + [spr("ProgressBack"), {"type": "uiElement"},
              {"type": "progressBar", "imageMask": "Fill"}],
              [node("Fill", STRETCH, [dict(spr("ProgressFill"), imageType="Filled", fillMethod="Horizontal", fillOrigin="Left",
                                           fillAmount=0)])]),
-        node("TextLoading", at(0, -600, 800, 80), [txt("Loading", 48, t["light"])]),
+        # The controller writes the word and its dots.
+        node("TextLoading", at(0, -600, 800, 80), [txt("", 48, t["light"])]),
         node("ConfigDownloader", None, [{"type": "configDownloader"}]),
     ], "Loading"))
     # All complete
@@ -153,9 +160,13 @@ for theme, t in THEMES.items():
                                                 wrap=True, richText=True)]),
         button("ButtonHome", t["primary"], "Home", "OnClickHome", at(0, -600, 700, 190), 72),
     ], "AllComplete"))
-    # The game, win, failed and home-family screens
-    for name, screen in game_screens.screens(theme).items():
-        write(f"{d}/{name}.json", screen)
+    # The game, win, failed, home, popup and other screens
+    for module in (game_screens, home_screens, boards_screens, level_screens, result_screens, bible_screens,
+                   favorite_screens):
+        for name, screen in module.screens(theme).items():
+            write(f"{d}/{name}.json", screen)
+    # The book shows in the new theme only.
+    if theme == "New": write(f"{OUT}/Book/{theme}/Book.json", bible_screens.book(theme))
 
 # Top bar, one per theme
 for name, theme in [("FloatUIContent", "Normal"), ("ContrastFloatUIContent", "New")]:
@@ -177,6 +188,12 @@ write(f"{OUT}/Common/Toast.json", {"root": node("Toast", at(0, 420, 860, 140, an
     [{"type": "canvasGroup"}, {"type": "toast", "background": ".", "message": "Message",
       "normalColor": "#FFFFFF", "newColor": "#FFFFFF"}, spr("ToastBackground", raycastTarget=False)],
     [node("Message", {"stretch": True, "sizeDelta": [-60, 0]}, [txt("", 44, "#FFFFFF", wrap=True)])])})
+
+# The advert stand-in's card, banner strip and native panel, one set per theme
+for theme in THEMES:
+    CURRENT["theme"] = theme
+    for name, data in ads_screens.templates(theme).items():
+        write(f"{OUT}/Advert/{theme}/{name}.json", data)
 
 # The colour each background picture blends into at its sides: the bars beside the UI in a
 # window wider than the portrait layout.

@@ -10,6 +10,8 @@
 #include "engine/ui/UITweens.h"
 #include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
+#include "ui/bible/BibleContentViewController.h"
+#include "ui/bible/BiblePopupViewController.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
 
@@ -40,10 +42,18 @@ void BibleSourceButtonBase::ShowBibleSource() {
     if (!game || !game->Game().CurrentBibleSource() || !strategy) return;
     const auto& tip = strategy->Contrast().BibleTip();
     if (!tip.IsEnable()) return;
-    // The passage opens in the Bible popup or on the Bible page with the answer hidden
-    // (nothing happens while those views have no template).
-    if (auto* ui = SystemManager::UI(); ui && ui->View())
-        ui->View()->EnterView(tip.IsPopups() ? View::ViewType::BiblePopup : View::ViewType::BibleContent, false, "");
+    // The passage opens in the Bible popup or on the Bible page, with the answer hidden.
+    const auto question = game->Game().CurrentQuestion();
+    const Bible::BibleSource& passage = *game->Game().CurrentBibleSource();
+    if (tip.IsPopups()) {
+        View::BiblePopupViewController::BibleSource = passage;
+        View::BiblePopupViewController::CurrentQuesion = question;
+        View::BiblePopupViewController::ShowAnswer = false;
+        if (auto* ui = SystemManager::UI(); ui && ui->View()) ui->View()->EnterView(View::ViewType::BiblePopup, false, "");
+        return;
+    }
+    // Only the page-with-interstitial group shows an advert when the page closes.
+    View::BibleContentViewController::OpenPassage(View::ViewType::Game, question, passage, false, tip.IsFull());
 }
 
 void VideoBibleSourceButton::OnInitialize() {
@@ -63,11 +73,16 @@ void VideoBibleSourceButton::OnClick() {
         return;
     }
     auto* ads = SystemManager::Ads();
-    Engine::WeakRef<VideoBibleSourceButton> self(this);
-    if (!ads || !ads->ShowRewardVideo(Ads::RewardRequestSource::BibleTip, [self] {
-            if (self) self->OnVideoFinish();
-        }))
+    if (!ads) return OnClickAdNotLoaded();
+    rewardSubscription = ads->OnRewardComplete().Subscribe([this](Ads::RewardRequestSource source, bool finished) {
+        if (source != Ads::RewardRequestSource::BibleTip) return;
+        rewardSubscription.Unsubscribe();
+        if (finished) OnVideoFinish();
+    });
+    if (!ads->ShowRewardVideo(Ads::RewardRequestSource::BibleTip)) {
+        rewardSubscription.Unsubscribe();
         OnClickAdNotLoaded();
+    }
 }
 
 void VideoBibleSourceButton::OnClickAdNotLoaded() {

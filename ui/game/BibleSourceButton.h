@@ -5,7 +5,9 @@
 
 #include "core/bible/BibleSource.h"
 #include "core/content/Question.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
+#include "services/ads/RequestSource.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/TemplateReader.h"
@@ -75,6 +77,7 @@ protected:
 
 private:
     Engine::WeakRef<Engine::GameObject> freeGroup, videoGroup;
+    Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
 };
 
 // The question's reference followed by " >" ("Text" node); opens the passage on every tap.

@@ -243,13 +243,15 @@ void GameViewController::OnVisibleShown() {
     if (ignoreShownCheck) return;
     Orvane::Game::GameManager* game = Manager();
     if (strategy && game) {
+        // The prize comes first; a prize view that cannot open leaves the turn to the rating.
         if (strategy->Leaderboard().CheckReward()) {
             if (auto* system = ViewElementSystem()) system->EnterView(ViewType::LeaderboardReward, false, "");
             if (IsCurrentView(ViewType::LeaderboardReward)) {
                 heldByShownView = true;
                 return;
             }
-        } else if (strategy->Rate().CheckRate(game->CurrentGameMode())) {
+        }
+        if (strategy->Rate().CheckRate(game->CurrentGameMode())) {
             strategy->Rate().ShowRate();
             if (IsCurrentView(ViewType::Rate)) {
                 heldByShownView = true;
@@ -359,6 +361,18 @@ void GameViewController::TimeNumberChangedHandler(int number) {
     if (game && game->IsPlaying() && timer && timer->IsStart()) game->AddTotalTime();
 }
 
+void GameViewController::ShowPlayMarks(bool show) {
+    if (auto* t = timer.Get()) t->Owner()->SetActive(show);
+    // The badge sits on the question card; it is found by name as each theme places it.
+    std::vector<Engine::GameObject*> pending{Owner()};
+    while (!pending.empty()) {
+        Engine::GameObject* node = pending.back();
+        pending.pop_back();
+        if (node->Name() == "CorrectGroup") node->SetActive(show);
+        for (const auto& child : node->Children()) pending.push_back(child.get());
+    }
+}
+
 void GameViewController::QuestionStopHandler(bool isAnswer) {
     if (auto* t = timer.Get()) t->Pause(true);
     DisableInteractable(DisableInteractableSource::NextQuestion);
@@ -462,11 +476,31 @@ void GameViewController::PlayBookImageAnimation() {
 
 void PauseViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     PopupViewController::BindTemplate(binding);
-    binding.Handler("OnClickHome", [this] { OnClickHome(); });
+    binding.Handler("OnClickQuit", [this] { OnClickQuit(); });
+    binding.Handler("OnClickLevel", [this] { OnClickLevel(); });
+    binding.Handler("OnClickBible", [this] { OnClickBible(); });
 }
 
-void PauseViewController::OnClickHome() {
-    if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
+void PauseViewController::OnClickQuit() {
+    auto* system = ViewElementSystem();
+    OnClickClose();
+    auto* games = SystemManager::GameSystem();
+    auto* strategy = SystemManager::Strategy();
+    if (games && strategy && games->Game().CurrentGameMode() == GameMode::DailyChallenge)
+        strategy->DailyChallenge().SetNeedShowCalendar(true);
+    if (system) system->ChangeRootView(ViewType::Home, false, "");
+}
+
+void PauseViewController::OnClickLevel() {
+    auto* system = ViewElementSystem();
+    OnClickClose();
+    if (system) system->EnterView(ViewType::Level, false, "");
+}
+
+void PauseViewController::OnClickBible() {
+    auto* system = ViewElementSystem();
+    OnClickClose();
+    if (system) system->EnterView(ViewType::BibleList, false, "");
 }
 
 }  // namespace Orvane::UI::View

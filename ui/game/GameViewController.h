@@ -11,6 +11,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "records/GuideData.h"
+#include "services/ads/RequestSource.h"
 #include "ui/game/BibleSourceButton.h"
 #include "ui/game/CorrectCountArea.h"
 #include "ui/game/FavoriteButton.h"
@@ -79,6 +80,10 @@ public:
     // The book-opening animation of the Bible pages.
     void PlayBookImageAnimation();
     void HideBookImage();
+
+    // Hides the countdown and the answer's badge while a card over the screen (the recovery
+    // screen) has its own countdown there; shows them again.
+    void ShowPlayMarks(bool show);
 
     bool IgnoreShownCheck() const { return ignoreShownCheck; }
     void SetIgnoreShownCheck(bool value) { ignoreShownCheck = value; }
@@ -171,16 +176,21 @@ private:
     std::vector<Engine::Event<bool>::Subscription> boolSubscriptions;
     std::vector<Engine::Event<int>::Subscription> countSubscriptions;
     Engine::Event<float>::Subscription timeSubscription;
+    Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
 };
 
-// The pause popup: resume (close) or go home; handler "OnClickHome".
+// The pause popup: resume (close), go home ("OnClickQuit"), the level list ("OnClickLevel") or
+// the Bible ("OnClickBible").
 class PauseViewController : public PopupViewController {
 public:
     PauseViewController() = default;
     PauseViewController(const PauseViewController& other) : PopupViewController(other) {}
 
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
-    void OnClickHome();
+    // Leaving a daily challenge shows the calendar on the next home screen.
+    void OnClickQuit();
+    void OnClickLevel();
+    void OnClickBible();
 
 protected:
     const char* MainButtonName() const override { return "ButtonClose"; }

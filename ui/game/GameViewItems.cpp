@@ -99,10 +99,14 @@ void GameViewController::HintOptionClick() {
 void GameViewController::OnClickVideo() {
     auto* ads = SystemManager::Ads();
     DisableClickButton();
-    Engine::WeakRef<GameViewController> self(this);
-    const bool shown = ads && ads->ShowRewardVideo(Ads::RewardRequestSource::GameIcon, [self] {
-        if (self) self->OnVideoFinish();
-    });
+    if (ads)
+        rewardSubscription = ads->OnRewardComplete().Subscribe([this](Ads::RewardRequestSource source, bool finished) {
+            if (source != Ads::RewardRequestSource::GameIcon) return;
+            rewardSubscription.Unsubscribe();
+            if (finished) OnVideoFinish();
+        });
+    const bool shown = ads && ads->ShowRewardVideo(Ads::RewardRequestSource::GameIcon);
+    if (!shown) rewardSubscription.Unsubscribe();
     if (!shown)
         if (auto* toast = UI::Toast::Instance()) toast->Show("The video is loading, Please try again later.", {});
     StartWaitEnableClickButton();

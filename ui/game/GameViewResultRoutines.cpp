@@ -7,6 +7,7 @@
 #include "core/game/GameManager.h"
 #include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
+#include "ui/result/WinRewards.h"
 #include "ui/view/ViewElementSystem.h"
 
 namespace Orvane::UI::View {
@@ -31,6 +32,7 @@ Engine::Routine GameViewController::WinRoutine() {
     Orvane::Game::GameManager* game = Manager();
     auto* strategy = SystemManager::Strategy();
     const GameMode mode = game ? game->CurrentGameMode() : GameMode::Normal;
+    Result::WinRewards::NewWin();
     if (strategy && game) {
         switch (mode) {
             case GameMode::FavoriteChallenge: strategy->Favorite().CompleteChallengeQuestion(game->FavoriteChallengeType()); break;
@@ -63,6 +65,8 @@ Engine::Routine GameViewController::FailedRoutine() {
         } else if (mode == GameMode::Normal && game->IsNewLevel() && strategy) {
             if (strategy->WinningStreak().HasUIWinningStreak()) recovery = true;
             else strategy->WinningStreak().Fail();
+        } else if (mode == GameMode::DailyChallenge && strategy) {
+            strategy->DailyChallenge().Fail();
         }
     }
     co_await Engine::WaitSeconds(1.0f);

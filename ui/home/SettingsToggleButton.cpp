@@ -1,5 +1,7 @@
 #include "ui/home/SettingsToggleButton.h"
 
+#include <algorithm>
+
 #include "app/SystemManager.h"
 #include "records/SettingsData.h"
 #include "app/storage/StorageSystem.h"
@@ -12,6 +14,18 @@ namespace Orvane::UI::View {
 void SettingsToggleButton::Awake() {
     GameFrameworkBehaviour::Awake();
     if (auto* button = GetComponent<Engine::UI::Button>()) click = button->OnClick().Subscribe([this] { OnClick(); });
+}
+
+void SettingsToggleButton::OnCopied(const Engine::CloneMap& map) {
+    imageDisable = map.Map(imageDisable.Get());
+    label = map.Map(label.Get());
+}
+
+void SettingsToggleButton::ApplyPolishFontSize() {
+    auto* text = label.Get();
+    if (!text || polishFontSize <= 0) return;
+    text->SetFontSize(polishFontSize);
+    text->SetBestFit(text->BestFit(), std::min(text->BestFitMinSize(), polishFontSize), polishFontSize);
 }
 
 void SettingsToggleButton::Start() {
@@ -85,6 +99,12 @@ void SettingsToggleButton::ReadTemplate(Engine::UI::TemplateSettings& s, Engine:
     toggle->SetSetting(s.Enum("setting", Setting::Music,
                               {{"Music", Setting::Music}, {"Sound", Setting::Sound}, {"Notification", Setting::Notification}}));
     build.Reference(s, "imageDisable", node, [toggle](GameObject& target) { toggle->SetImageDisable(&target); });
+    toggle->polishFontSize = s.Int("polishFontSize", 0);
+    if (s.Has("label"))
+        build.Reference(s, "label", node, [toggle, &build](GameObject& target) {
+            toggle->label = target.GetComponent<Engine::UI::Text>();
+            if (!toggle->label) build.Fail("settingsToggle: the label '" + target.Name() + "' has no text");
+        });
 }
 
 }  // namespace Orvane::UI::View

@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/TemplateReader.h"
+#include "engine/ui/Text.h"
 #include "framework/behaviour/GameFrameworkBehaviour.h"
 
 namespace Orvane::UI::View {
@@ -19,21 +20,30 @@ public:
     enum class Setting { Music, Sound, Notification };
 
     SettingsToggleButton() = default;
-    SettingsToggleButton(const SettingsToggleButton& other) : GameFrameworkBehaviour(other), setting(other.setting) {}
+    SettingsToggleButton(const SettingsToggleButton& other)
+        : GameFrameworkBehaviour(other), setting(other.setting), imageDisable(other.imageDisable), label(other.label),
+          polishFontSize(other.polishFontSize) {}
 
     void SetSetting(Setting value) { setting = value; }
     void SetImageDisable(Engine::GameObject* node) { imageDisable = Engine::WeakRef<Engine::GameObject>(node); }
     bool IsOn() const;
     void OnClick();
     void UpdateUI();
+    // The settings popup in Polish: the label's size and its largest fitted size become the
+    // template's "polishFontSize" (Polish words run long).
+    void ApplyPolishFontSize();
+    Engine::UI::Text* Label() const { return label.Get(); }
 
 protected:
     void Awake() override;
     void Start() override;
+    void OnCopied(const Engine::CloneMap& map) override;
 
 private:
     Setting setting = Setting::Music;
     Engine::WeakRef<Engine::GameObject> imageDisable;
+    Engine::WeakRef<Engine::UI::Text> label;
+    int polishFontSize = 0;
     Engine::Event<>::Subscription click;
     AudioController::EnableChanged::Subscription audioChanged;
     NotificationController::EnableChanged::Subscription notificationChanged;

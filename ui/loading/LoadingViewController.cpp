@@ -20,6 +20,7 @@
 #include "strategy/StrategyManager.h"
 #include "strategy/update/UpdateConfig.h"
 #include "ui/layer/BookUILayerController.h"
+#include "ui/loading/LocalizationLoader.h"
 #include "ui/loading/WebConnectionChecker.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -39,19 +40,6 @@ void LoadingViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     configDownloader = binding.Require<Strategy::Update::ConfigDownloader>("ConfigDownloader");
 }
 
-void LoadingViewController::LoadLocalization() {
-    auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
-    if (!localization) return;
-    for (const auto& info : localization->GetKnownLanguages()) {
-        Storage::StorageSystem::TextAsset text;
-        if (!Storage::StorageSystem::TryLoadLocalizationText(info.Language(), text)) continue;
-        GameFramework::Localization::LocalizationData data;
-        if (!GameFramework::Localization::LocalizationData::TryParse(text.text, data, text.name)) continue;
-        // The languages' sprite atlases are not packaged yet: the text table is used alone.
-        localization->UpdateLocalizationData(info.Language(), std::move(data));
-    }
-}
-
 void LoadingViewController::OnInitialize() {
     ViewElementController::OnInitialize();
     InitializeObject(progressBarElementController);
@@ -60,7 +48,7 @@ void LoadingViewController::OnInitialize() {
         configSubscription = downloader->OnConfigDownloaded().Subscribe([self](const std::string& data) {
             if (self) self->UpdateConfigLoadedHandler(data);
         });
-    LoadLocalization();
+    LocalizationLoader::LoadAll();
     if (auto* strategy = SystemManager::Strategy()) {
         strategy->Leaderboard().LoadFakeScoreLanguageDatas();
         strategy->Leaderboard().RefreshFakeScore();

@@ -41,7 +41,6 @@ protected:
 
 private:
     // The text tables of every known language.
-    void LoadLocalization();
     void LoadLevelCollections();
     // Analytics only: the device's answer, then a real request.
     static void CheckConnection();

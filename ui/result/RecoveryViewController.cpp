@@ -11,6 +11,9 @@
 #include "engine/GameObject.h"
 #include "strategy/ads/AdsController.h"
 #include "strategy/StrategyManager.h"
+#include "ui/game/GameViewController.h"
+#include "ui/layer/FloatUILayerController.h"
+#include "ui/UISystemManager.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
@@ -20,6 +23,19 @@ namespace {
 Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
     return game ? &game->Game() : nullptr;
+}
+
+GameViewController* GameScreen() {
+    auto* system = SystemManager::UI() ? SystemManager::UI()->View() : nullptr;
+    return system ? dynamic_cast<GameViewController*>(system->TopmostViewElementController(ViewType::Game)) : nullptr;
+}
+
+// The top bar takes no touches while this card is the active view.
+void HoldTopBar(bool hold) {
+    if (auto* floatUI = FloatUILayerController::Instance()) {
+        if (hold) floatUI->DisableInteractable();
+        else floatUI->EnableInteractable();
+    }
 }
 
 template <typename T>
@@ -46,6 +62,9 @@ void RecoveryViewController::BindTemplate(Engine::UI::TemplateBinding& binding) 
 
 void RecoveryViewController::OnInitialize() {
     ViewElementController::OnInitialize();
+    // This card's countdown takes the place of the game's: the game's own countdown and the
+    // badge of the missed answer do not show around it.
+    if (auto* game = GameScreen()) game->ShowPlayMarks(false);
     auto* ads = SystemManager::Ads();
     isRewardLoaded = ads && ads->IsRewardVideoLoaded();
     if (auto* t = timer.Get()) {
@@ -90,9 +109,11 @@ Engine::Routine RecoveryViewController::ShowNoGroup() {
 
 void RecoveryViewController::OnViewElementBackground() {
     if (auto* t = timer.Get()) t->Pause(false);
+    HoldTopBar(false);
 }
 
 void RecoveryViewController::OnViewElementActive() {
+    HoldTopBar(!isClosed);
     if (auto* t = timer.Get(); t && !isClosed && !applicationHeld) t->Restart();
 }
 
@@ -116,6 +137,7 @@ void RecoveryViewController::FollowApplication() {
 }
 
 void RecoveryViewController::OnDestroy() {
+    HoldTopBar(false);
     completeSubscription = {};
     numberSubscription = {};
     ViewElementController::OnDestroy();
@@ -126,6 +148,7 @@ bool RecoveryViewController::TryClose() {
     isClosed = true;
     if (auto* t = timer.Get()) t->Pause(true);
     if (auto* area = interactableArea.Get()) area->SetBlocksRaycasts(false);
+    HoldTopBar(false);
     if (auto* system = ViewElementSystem()) system->TryQuitView(false);
     return true;
 }
@@ -139,10 +162,13 @@ void RecoveryViewController::OnClickGemRecovery() {
 
 void RecoveryViewController::OnClickVideoRecovery() {
     auto* ads = SystemManager::Ads();
-    Engine::WeakRef<RecoveryViewController> self(this);
-    if (ads) ads->ShowRewardVideo(Ads::RewardRequestSource::FailedRecovery, [self] {
-        if (self) self->Recovery();
+    if (!ads || isClosed) return;
+    rewardSubscription = ads->OnRewardComplete().Subscribe([this](Ads::RewardRequestSource source, bool finished) {
+        if (source != Ads::RewardRequestSource::FailedRecovery) return;
+        rewardSubscription.Unsubscribe();
+        if (finished) Recovery();
     });
+    if (!ads->ShowRewardVideo(Ads::RewardRequestSource::FailedRecovery)) rewardSubscription.Unsubscribe();
 }
 
 void RecoveryViewController::Recovery() { TryRecovery(); }
@@ -159,6 +185,7 @@ bool RecoveryViewController::TryRecovery() {
     isClosed = true;
     if (auto* t = timer.Get()) t->Pause(true);
     if (auto* area = interactableArea.Get()) area->SetBlocksRaycasts(false);
+    HoldTopBar(false);
     return true;
 }
 

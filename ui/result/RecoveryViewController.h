@@ -5,6 +5,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "services/ads/RequestSource.h"
 #include "ui/game/Timer.h"
 #include "ui/view/ViewElementController.h"
 
@@ -62,6 +63,7 @@ private:
     bool applicationHeld = false;
     Engine::Event<>::Subscription completeSubscription;
     Engine::Event<int>::Subscription numberSubscription;
+    Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
 };
 
 }  // namespace Orvane::UI::View

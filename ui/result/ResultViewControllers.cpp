@@ -1,17 +1,24 @@
 #include "ui/result/ResultViewControllers.h"
 
+#include <algorithm>
 #include <string>
 
-#include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
-#include "ui/UISystemManager.h"
 #include "app/audio/AudioController.h"
+#include "core/GameSystemManager.h"
 #include "core/game/GameManager.h"
+#include "core/player/GemSpawner.h"
 #include "core/player/PlayerManager.h"
+#include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
-#include "framework/localization/Format.h"
+#include "strategy/StrategyManager.h"
+#include "strategy/ads/AdsController.h"
+#include "ui/UISystemManager.h"
 #include "ui/game/GameViewController.h"
+#include "ui/layer/FloatUILayerController.h"
+#include "ui/result/WinRewards.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
@@ -20,34 +27,104 @@ namespace Orvane::UI::View {
 namespace {
 using Engine::Tween::Ease;
 using Orvane::Game::GameMode;
+using Result::WinRewards;
 
 Orvane::Game::GameManager* Manager() {
     auto* game = SystemManager::GameSystem();
     return game ? &game->Game() : nullptr;
 }
 
+GameMode Mode() {
+    Orvane::Game::GameManager* game = Manager();
+    return game ? game->CurrentGameMode() : GameMode::Normal;
+}
+
+Engine::WeakRef<Engine::GameObject> NodeOf(Engine::UI::TemplateBinding& binding, const std::string& name) {
+    return Engine::WeakRef<Engine::GameObject>(binding.Find(name));
+}
+
+template <typename T>
+Engine::WeakRef<T> Optional(Engine::UI::TemplateBinding& binding, const std::string& name) {
+    Engine::GameObject* node = binding.Find(name);
+    return Engine::WeakRef<T>(node ? node->GetComponent<T>() : nullptr);
+}
+
+Engine::UI::Text* TextOf(Engine::GameObject* node, std::string_view path) {
+    Engine::GameObject* child = node ? node->FindChild(path) : nullptr;
+    return child ? child->GetComponent<Engine::UI::Text>() : nullptr;
+}
+
+// Plays a rewarded video for `source`; `onFinish` runs on the screen when it was watched.
+template <typename T, typename F>
+void ShowRewardVideo(T* screen, Ads::RewardRequestSource source, F onFinish) {
+    auto* ads = SystemManager::Ads();
+    if (!ads) return;
+    screen->DisableClickButton();
+    Engine::WeakRef<T> self(screen);
+    if (!ads->ShowRewardVideo(source, [self, onFinish] {
+            if (self) onFinish(*self.Get());
+        }))
+        screen->StartWaitEnableClickButton();
+}
 }  // namespace
 
 void ResultViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ViewElementController::BindTemplate(binding);
     textLevel = binding.Require<Engine::UI::Text>("TextLevel");
-    if (Engine::GameObject* node = binding.Find("TextResult"))
-        textResult = Engine::WeakRef<Engine::UI::Text>(node->GetComponent<Engine::UI::Text>());
-    leaderboardPanel = Engine::WeakRef<Engine::GameObject>(binding.Find("LeaderboardPanel"));
+    textResult = Optional<Engine::UI::Text>(binding, "TextResult");
+    title = Optional<Engine::UI::Text>(binding, "Title");
+    textResultLabel = NodeOf(binding, "TextResultLabel");
+    starsBack = NodeOf(binding, "StarsBack");
+    leaderboardPanel = NodeOf(binding, "LeaderboardPanel");
+    ratingRow = NodeOf(binding, "RatingWidget");
+    ratingWidget = Optional<Result::RatingWidget>(binding, "RatingWidget");
+    ratingPopup = NodeOf(binding, "RatingPopup");
+    streakRow = NodeOf(binding, "WinningStreak");
+    streakText = Optional<Result::WinningStreakText>(binding, "WinningStreakText");
+    streakProgress = Optional<Result::WinningStreakProgress>(binding, "WinningStreakProgress");
+    animationArea = NodeOf(binding, "AnimationArea");
+    interactableArea = Engine::WeakRef<Engine::UI::CanvasGroup>(binding.Root().GetComponent<Engine::UI::CanvasGroup>());
     for (int i = 0; i < 3; ++i)
         if (auto* star = Engine::UI::RectTransform::Of(binding.Find("Star" + std::to_string(i)))) stars.emplace_back(star);
+    binding.Handler("OnClickScore", [this] {
+        if (auto* widget = ratingWidget.Get()) widget->OnClickScore();
+    });
+    binding.Handler("OnClickTip", [this] {
+        if (auto* widget = ratingWidget.Get()) widget->OnClickTip();
+    });
 }
 
 void ResultViewController::OnInitialize() {
     IgnoreGameShownCheck();
     ViewElementController::OnInitialize();
+    // The top bar takes touches again (the recovery screen held them).
+    if (auto* floatUI = FloatUILayerController::Instance()) floatUI->EnableInteractable();
+    auto* ads = SystemManager::Ads();
+    isRewardVideoLoaded = ads && ads->IsRewardVideoLoaded();
+    const GameMode mode = Mode();
     if (auto* game = Manager(); game && textLevel) {
-        switch (game->CurrentGameMode()) {
+        switch (mode) {
             case GameMode::Normal: ShowLevel(textLevel.Get(), game->CurrentLevelIndex() + 1); break;
             case GameMode::DailyChallenge: ShowLocalized(textLevel.Get(), "Challenge"); break;
             case GameMode::FavoriteChallenge: ShowLocalized(textLevel.Get(), "Random Challenge2"); break;
         }
     }
+    if (auto* text = title.Get()) {
+        switch (mode) {
+            case GameMode::Normal: ShowLocalized(text, LevelTitle()); break;
+            case GameMode::DailyChallenge: ShowLocalized(text, "Daily Challenge"); break;
+            case GameMode::FavoriteChallenge: ShowLocalized(text, "Random Challenge"); break;
+        }
+    }
+    if (auto* text = textResult.Get())
+        if (Orvane::Game::GameManager* game = Manager())
+            text->SetText(std::to_string(game->CorrectCount()) + "/" + std::to_string(game->QuestionCount()));
+    // The streak widgets start from what the player saw last; their screen moves them on.
+    InitializeObject(streakText);
+    InitializeObject(streakProgress);
+    InitializeObject(ratingWidget);
+    SetActive(streakRow, mode == GameMode::Normal && IsNewNormalLevel());
+    ShowRating();
     for (auto& star : stars)
         if (star) star->SetLocalScale(0);
     StartCoroutine(PopStars());
@@ -58,11 +135,31 @@ void ResultViewController::OnDestroy() {
     ViewElementController::OnDestroy();
 }
 
+void ResultViewController::SetActive(const Engine::WeakRef<Engine::GameObject>& node, bool active) {
+    if (Engine::GameObject* object = node.Get()) object->SetActive(active);
+}
+
+bool ResultViewController::IsNewNormalLevel() {
+    Orvane::Game::GameManager* game = Manager();
+    return game && game->CurrentGameMode() == GameMode::Normal && game->IsNewLevel();
+}
+
+void ResultViewController::ShowRating() {
+    auto* strategy = SystemManager::Strategy();
+    const auto* score = strategy && IsNewNormalLevel() && strategy->Rating().LastRatingScore() ? &*strategy->Rating().LastRatingScore() : nullptr;
+    SetActive(ratingRow, score != nullptr);
+    if (!score) return;
+    if (auto* widget = ratingWidget.Get()) {
+        widget->SetScore(*score);
+        widget->SetPopupParent(ratingPopup.Get());
+    }
+}
+
 Engine::Routine ResultViewController::PopStars() {
     co_await Engine::WaitSeconds(0.35f);
     for (std::size_t i = 0; i < stars.size(); ++i) {
         Engine::UI::RectTransform* star = stars[i].Get();
-        if (!star) continue;
+        if (!star || !star->Owner()->ActiveSelf()) continue;
         // Earned stars pop in with an overshoot; the others settle smaller and empty.
         const bool earned = StarEarned(static_cast<int>(i));
         if (auto* image = star->GetComponent<Engine::UI::Image>(); image && !earned) {
@@ -78,6 +175,7 @@ Engine::Routine ResultViewController::PopStars() {
 bool ResultViewController::TryClose() {
     if (isClosed) return false;
     isClosed = true;
+    DisableClickButton();
     if (auto* system = ViewElementSystem()) system->TryQuitView(false);
     return true;
 }
@@ -88,31 +186,147 @@ void ResultViewController::IgnoreGameShownCheck() {
     if (game) game->SetIgnoreShownCheck(true);
 }
 
+void ResultViewController::DisableClickButton() {
+    StopWaitEnableClickButton();
+    if (auto* area = interactableArea.Get()) area->SetInteractable(false);
+}
+
+void ResultViewController::EnableClickButton() {
+    StopWaitEnableClickButton();
+    if (auto* area = interactableArea.Get(); area && !isClosed) area->SetInteractable(true);
+}
+
+void ResultViewController::StartWaitEnableClickButton() {
+    StopWaitEnableClickButton();
+    enableWait = StartCoroutine([](ResultViewController* self) -> Engine::Routine {
+        co_await Engine::WaitSeconds(0.5f);
+        self->EnableClickButton();
+    }(this));
+}
+
+void ResultViewController::StopWaitEnableClickButton() {
+    if (enableWait) StopCoroutine(enableWait);
+    enableWait = {};
+}
+
+// ---- Win ----
+
 void WinViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ResultViewController::BindTemplate(binding);
-    if (Engine::GameObject* node = binding.Find("TextLevelButton"))
-        textLevelButton = Engine::WeakRef<Engine::UI::Text>(node->GetComponent<Engine::UI::Text>());
+    textLevelButton = Optional<Engine::UI::Text>(binding, "TextLevelButton");
+    buttonHome = NodeOf(binding, "ButtonHome");
+    buttonReward = NodeOf(binding, "ButtonReward");
+    buttonTriple = NodeOf(binding, "ButtonTriple");
+    buttonNo = NodeOf(binding, "ButtonNo");
+    buttonDailyTriple = NodeOf(binding, "ButtonDailyTriple");
+    chapterProgress = NodeOf(binding, "ChapterProgress");
+    dailyArea = NodeOf(binding, "DailyChallengeArea");
+    giftTemplate = NodeOf(binding, "GiftBox");
+    animationBackground = NodeOf(binding, "AnimationAreaBackground");
     binding.Handler("OnClickLevel", [this] { OnClickLevel(); });
     binding.Handler("OnClickHome", [this] { OnClickHome(); });
     binding.Handler("OnClickLeaderboardButton", [this] { OnClickLeaderboardButton(); });
+    binding.Handler("OnClickNo", [this] { OnClickNo(); });
+    binding.Handler("OnClickVideo1", [this] {
+        ShowRewardVideo(this, Mode() == GameMode::FavoriteChallenge ? Ads::RewardRequestSource::FavoriteLevelComplete : Ads::RewardRequestSource::LevelComplete,
+                        [](WinViewController& self) { self.OnVideoButton1CloseAndFinish(); });
+    });
+    binding.Handler("OnClickVideo2", [this] {
+        ShowRewardVideo(this, Ads::RewardRequestSource::ChapterComplete, [](WinViewController& self) { self.OnVideoButton2CloseAndFinish(); });
+    });
+    binding.Handler("OnClickDailyVideo", [this] {
+        ShowRewardVideo(this, Ads::RewardRequestSource::DailyChallenge1,
+                        [](WinViewController& self) { self.OnDailyChallenge1VideoButtonCloseAndFinish(); });
+    });
 }
 
 void WinViewController::OnInitialize() {
     ResultViewController::OnInitialize();
     Orvane::Game::GameManager* game = Manager();
-    if (auto* text = textResult.Get(); text && game)
-        text->SetText(std::to_string(game->CorrectCount()) + "/" + std::to_string(game->QuestionCount()));
-    if (auto* label = textLevelButton.Get(); label && game && game->CurrentGameMode() == GameMode::Normal) {
-        auto* player = SystemManager::Player();
-        // After the win the player's current level is the next one.
-        if (IsAllComplete())
+    auto* strategy = SystemManager::Strategy();
+    auto* player = SystemManager::Player();
+    const GameMode mode = Mode();
+    const bool daily = mode == GameMode::DailyChallenge;
+    if (auto* label = textLevelButton.Get()) {
+        if (mode == GameMode::FavoriteChallenge) {
+            const bool completed = strategy && game && strategy->Favorite().IsChallengeCompleted(game->FavoriteChallengeType());
+            ShowLocalized(label, completed ? "Return" : "Next");
+        } else if (daily) {
+            ShowLocalized(label, "Return");
+        } else if (IsAllComplete()) {
             ShowLocalized(label, "Complete");
-        else if (player)
+        } else if (player) {
+            // After the win the player's current level is the next one.
             ShowLevel(label, player->GetCurrentLevel(GameMode::Normal) + 1);
-        else
-            ShowLocalized(label, "Next");
+        }
     }
+    // A daily challenge ends with its reward: home goes through the return button.
+    SetActive(buttonHome, !daily);
+    SetActive(dailyArea, daily);
+    // The ribbon names the daily challenge; its score takes the level's place.
+    if (daily && textLevel) textLevel->Owner()->SetActive(false);
+    for (auto& star : stars)
+        if (star) star->Owner()->SetActive(!daily);
+    SetActive(starsBack, !daily);
+    if (textResult) textResult->Owner()->SetActive(!daily);
+    SetActive(textResultLabel, !daily);
+    if (daily) {
+        if (strategy) strategy->DailyChallenge().RandomRewardType();
+        FillDailyArea();
+    }
+    if (mode == GameMode::Normal && strategy) {
+        auto& streak = strategy->WinningStreak();
+        if (auto* text = streakText.Get()) text->SetIsWin(streak.UIWinningStreakCount() != 0, "Winning streak_Victory_2");
+        streak.UpdateUIGroup();
+        streak.UpdateUIWinningStreakCount();
+    }
+    const bool chapter = chapterProgress && !IsLeaderboardLayout() && IsNewNormalLevel();
+    SetActive(chapterProgress, chapter);
+    if (chapter && game) {
+        const int p = game->CurrentLevelIndex() % ChapterLevels;
+        SetChapterProgress(static_cast<float>(p) / ChapterLevels, p);
+    }
+    StartCoroutine(MainSequence());
     if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelComplete);
+}
+
+void WinViewController::OnVisibleHiding() {
+    ResultViewController::OnVisibleHiding();
+    for (auto& tween : tweens) KillTween(tween);
+}
+
+void WinViewController::SetChapterProgress(float fill, int shown) {
+    Engine::GameObject* node = chapterProgress.Get();
+    if (!node) return;
+    if (Engine::GameObject* mask = node->FindChild("Bar/ImageMask"))
+        if (auto* image = mask->GetComponent<Engine::UI::Image>()) image->SetFillAmount(fill);
+    if (auto* text = TextOf(node, "Bar/TextProgress")) text->SetText(std::to_string(shown) + "/" + std::to_string(ChapterLevels));
+}
+
+void WinViewController::FillDailyArea() {
+    Engine::GameObject* area = dailyArea.Get();
+    Orvane::Game::GameManager* game = Manager();
+    auto* strategy = SystemManager::Strategy();
+    if (!area || !game) return;
+    const int correct = game->CorrectCount();
+    const int score = correct * 10;
+    const bool gem = !strategy || strategy->DailyChallenge().RewardType() == Strategy::GiftType::Gem;
+    auto label = [&](const char* name, const char* key) {
+        if (auto* text = TextOf(area, name)) text->SetText(Localized(key) + ":");
+    };
+    label("TextScore", "Score");
+    label("TextCorrect", "Correct");
+    label("TextWrong", "Wrong");
+    if (auto* text = TextOf(area, "TextScoreValue")) text->SetText(std::to_string(score));
+    if (auto* text = TextOf(area, "TextCorrectValue")) text->SetText(std::to_string(correct));
+    // A daily challenge has ten questions.
+    if (auto* text = TextOf(area, "TextWrongValue")) text->SetText(std::to_string(std::max(0, 10 - correct)));
+    if (auto* text = TextOf(area, "ImageRank/TextRank")) ShowLocalized(text, DailyRankKey(score));
+    if (auto* text = TextOf(area, "Reward/TextRewardCount")) text->SetText("\u00d7" + std::to_string(gem ? score : 1));
+    if (Engine::GameObject* icon = area->FindChild("Reward/ImageGem"))
+        if (auto* image = icon->GetComponent<Engine::UI::Image>(); image && !gem)
+            image->SetSpriteName(image->SpriteName().substr(0, image->SpriteName().rfind('/') + 1) +
+                                 (strategy->DailyChallenge().RewardType() == Strategy::GiftType::Item1 ? "IconAddTime.svg" : "IconEraser.svg"));
 }
 
 bool WinViewController::StarEarned(int index) const {
@@ -128,43 +342,373 @@ bool WinViewController::IsAllComplete() {
            player->GetCurrentLevel(GameMode::Normal) == game->CurrentLevelIndex();
 }
 
+Engine::Routine WinViewController::MainSequence() {
+    co_await Engine::WaitSeconds(0.5f);
+    co_await Engine::WaitSeconds(IsLeaderboardLayout() ? 0.25f : 0.5f);
+    const GameMode mode = Mode();
+    if (!IsNewNormalLevel()) {
+        if (mode == GameMode::DailyChallenge && isRewardVideoLoaded) {
+            co_await Engine::WaitSeconds(0.1f);
+            SetActive(buttonDailyTriple, true);
+        } else if (mode == GameMode::FavoriteChallenge && isRewardVideoLoaded) {
+            co_await Engine::WaitSeconds(0.1f);
+            SetActive(buttonReward, true);
+            SetActive(buttonHome, false);
+        }
+        sequenceDone = true;
+        co_return;
+    }
+    Orvane::Game::GameManager* game = Manager();
+    const int p = (game ? game->CurrentLevelIndex() % ChapterLevels : 0) + 1;
+    if (chapterProgress && chapterProgress->ActiveSelf()) {
+        if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelProgress);
+        if (Engine::GameObject* mask = chapterProgress->FindChild("Bar/ImageMask"))
+            if (auto* image = mask->GetComponent<Engine::UI::Image>())
+                tweens.push_back(Engine::UI::TweenFillAmount(image, static_cast<float>(p) / ChapterLevels, 0.4f).SetEase(Ease::InOutSine));
+        co_await Engine::WaitSeconds(0.9f);
+        SetChapterProgress(static_cast<float>(p) / ChapterLevels, p);
+        if (p == ChapterLevels) {
+            StartCoroutine(ChapterGiftSequence());
+            co_return;
+        }
+    } else {
+        co_await Engine::WaitSeconds(0.25f);
+    }
+    auto* strategy = SystemManager::Strategy();
+    if (strategy && strategy->WinningStreak().IsCanCollect() && !WinRewards::IsClaimed(WinRewards::Reward::StreakGift))
+        StartCoroutine(StreakGiftSequence());
+    else
+        StartCoroutine(StreakProgressSequence());
+}
+
+Engine::Routine WinViewController::StreakProgressSequence() {
+    if (auto* text = streakText.Get()) text->UpdateUI();
+    float wait = 0;
+    if (auto* progress = streakProgress.Get()) wait = progress->UpdateUI(true, true);
+    co_await Engine::WaitSeconds(wait);
+    StartCoroutine(ShowLevelCompleteButtons());
+}
+
+Engine::Routine WinViewController::StreakGiftSequence() {
+    DisableClickButton();
+    ShowAnimationBackground(true);
+    if (auto* text = streakText.Get()) text->UpdateUI();
+    auto* progress = streakProgress.Get();
+    float wait = progress ? progress->UpdateUI(true, true) : 0;
+    co_await Engine::WaitSeconds(std::max(wait, 0.25f));
+    auto* strategy = SystemManager::Strategy();
+    const int reward = strategy ? strategy->WinningStreak().UIReward() : 0;
+    const int index = progress ? progress->FindCanCollect() : -1;
+    // The gift opens and pays once for this win, whatever happens to the screen.
+    if (reward > 0 && WinRewards::Claim(WinRewards::Reward::StreakGift)) {
+        Engine::UI::RectTransform* box = MakeGift(reward);
+        if (box && progress && index >= 0)
+            if (auto* from = progress->Box(index)) {
+                box->SetPosition(from->Position());
+                box->SetLocalScale(0.29f);
+            }
+        co_await GiftBoxCollect(box, reward);
+        co_await Engine::WaitSeconds(1.0f);
+        if (progress) progress->UpdateStates();
+        Engine::UI::RectTransform* at = giftGem.Get();
+        HideGem();
+        PlayGemAnimation(at, reward);
+    }
+    if (progress) {
+        progress->UpdateGroupCache();
+        progress->UpdateStates();
+        progress->UpdateUI(true, false);
+    }
+    ShowAnimationBackground(false);
+    EnableClickButton();
+    StartCoroutine(ShowLevelCompleteButtons());
+}
+
+Engine::Routine WinViewController::ChapterGiftSequence() {
+    DisableClickButton();
+    if (!WinRewards::Claim(WinRewards::Reward::ChapterGift)) {
+        EnableClickButton();
+        StartCoroutine(AfterChapterGift());
+        co_return;
+    }
+    Engine::UI::RectTransform* box = MakeGift(ChapterGiftReward);
+    if (Engine::GameObject* source = chapterProgress ? chapterProgress->FindChild("BackgroundBox") : nullptr) {
+        if (auto* from = Engine::UI::RectTransform::Of(source); from && box) {
+            box->SetPosition(from->Position());
+            box->SetLocalScale(from->Size().x / std::max(1.0f, box->Size().x));
+        }
+        source->SetActive(false);
+    }
+    if (auto* group = chapterProgress ? chapterProgress->GetComponent<Engine::UI::CanvasGroup>() : nullptr)
+        tweens.push_back(Engine::UI::TweenAlpha(group, 0, 0.25f));
+    co_await GiftBoxCollect(box, ChapterGiftReward);
+    EnableClickButton();
+    if (isRewardVideoLoaded) {
+        co_await Engine::WaitSeconds(0.1f);
+        SetActive(buttonTriple, true);
+        co_await Engine::WaitSeconds(1.0f);
+        SetActive(buttonNo, true);
+    } else {
+        co_await Engine::WaitSeconds(1.0f);
+        OnClickNo();
+    }
+}
+
+void WinViewController::OnClickNo() {
+    if (isClosed) return;
+    SetActive(buttonTriple, false);
+    SetActive(buttonNo, false);
+    // Pays with the gift that is open, once.
+    if (WinRewards::IsClaimed(WinRewards::Reward::ChapterGift) && giftGem) {
+        Engine::UI::RectTransform* at = giftGem.Get();
+        PlayGemAnimation(at, ChapterGiftReward);
+        HideGem();
+    }
+    StartCoroutine(AfterChapterGift());
+}
+
+Engine::Routine WinViewController::AfterChapterGift() {
+    co_await Engine::WaitSeconds(1.0f);
+    ShowAnimationBackground(false);
+    co_await Engine::WaitSeconds(0.5f);
+    auto* strategy = SystemManager::Strategy();
+    if (strategy && strategy->WinningStreak().IsCanCollect() && !WinRewards::IsClaimed(WinRewards::Reward::StreakGift))
+        StartCoroutine(StreakGiftSequence());
+    else
+        StartCoroutine(StreakProgressSequence());
+}
+
+Engine::UI::RectTransform* WinViewController::MakeGift(int count) {
+    Engine::GameObject* original = giftTemplate.Get();
+    if (!original || !animationArea) return nullptr;
+    Engine::GameObject* copy = Engine::Instantiate(*original, animationArea.Get());
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    if (auto* text = TextOf(copy, "TextCount")) text->SetText("\u00d7" + std::to_string(count));
+    giftGem = Engine::WeakRef<Engine::UI::RectTransform>(Engine::UI::RectTransform::Of(copy));
+    return giftGem.Get();
+}
+
+Engine::Routine WinViewController::GiftBoxCollect(Engine::UI::RectTransform* box, int) {
+    ShowAnimationBackground(true);
+    co_await Engine::WaitSeconds(0.25f);
+    if (!box) co_return;
+    Engine::WeakRef<Engine::UI::RectTransform> weak(box);
+    tweens.push_back(Engine::UI::TweenAnchoredPosition(box, {0, 160}, 0.5f).SetEase(Ease::InOutSine));
+    tweens.push_back(Engine::UI::TweenScale(box, 1.0f, 0.5f).SetEase(Ease::InOutSine));
+    co_await Engine::WaitSeconds(0.5f);
+    if (!weak) co_return;
+    // The box opens: it shakes and swells while the count rises out of it.
+    if (auto* lid = Engine::UI::RectTransform::Of(box->Owner()->FindChild("Box"))) {
+        auto open = Engine::Tween::Sequence();
+        open.Append(Engine::UI::TweenRotation(lid, -12, 0.1f).SetEase(Ease::InOutSine))
+            .Append(Engine::UI::TweenRotation(lid, 12, 0.2f).SetEase(Ease::InOutSine))
+            .Append(Engine::UI::TweenRotation(lid, 0, 0.1f).SetEase(Ease::InOutSine))
+            .Join(Engine::UI::TweenScale(lid, 1.15f, 0.2f).SetEase(Ease::OutBack));
+        tweens.push_back(open);
+    }
+    co_await Engine::WaitSeconds(0.5f);
+    if (!weak) co_return;
+    if (Engine::GameObject* count = box->Owner()->FindChild("TextCount")) {
+        if (auto* rect = Engine::UI::RectTransform::Of(count)) tweens.push_back(Engine::UI::TweenAnchoredPosition(rect, {0, 340}, 0.5f).SetEase(Ease::OutCubic));
+        if (auto* group = count->GetComponent<Engine::UI::CanvasGroup>()) tweens.push_back(Engine::UI::TweenAlpha(group, 1, 0.25f).SetEase(Ease::InOutSine));
+    }
+    co_await Engine::WaitSeconds(0.5f);
+}
+
+void WinViewController::HideGem() {
+    if (auto* gem = giftGem.Get()) {
+        tweens.push_back(Engine::UI::TweenScale(gem, 0.0f, 0.25f).SetEase(Ease::InOutSine).OnComplete([owner = Engine::WeakRef<Engine::GameObject>(gem->Owner())] {
+            if (owner) Engine::Destroy(owner.Get());
+        }));
+    }
+    giftGem = {};
+}
+
+void WinViewController::ShowAnimationBackground(bool show) { SetActive(animationBackground, show); }
+
+void WinViewController::PlayGemAnimation(Engine::UI::RectTransform* from, int count) {
+    auto* spawner = Orvane::Player::GemSpawner::Instance();
+    if (!spawner || count <= 0) return;
+    const Engine::Vector2 at = from ? from->Position() : Engine::Vector2{};
+    spawner->Spawn(at, count / 5, 5);
+}
+
+Engine::Routine WinViewController::ShowLevelCompleteButtons() {
+    if (isRewardVideoLoaded) {
+        co_await Engine::WaitSeconds(0.1f);
+        SetActive(buttonReward, true);
+        SetActive(buttonHome, false);
+        co_await Engine::WaitSeconds(0.75f);
+    } else {
+        co_await Engine::WaitSeconds(0.1f);
+    }
+    sequenceDone = true;
+    if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelUp);
+}
+
+void WinViewController::OnVideoButton1CloseAndFinish() {
+    isRewardVideoLoaded = false;
+    if (WinRewards::Claim(WinRewards::Reward::LevelVideo))
+        PlayGemAnimation(buttonReward ? Engine::UI::RectTransform::Of(buttonReward.Get()) : nullptr, LevelVideoReward);
+    SetActive(buttonReward, false);
+    SetActive(buttonHome, Mode() != GameMode::DailyChallenge);
+    EnableClickButton();
+}
+
+void WinViewController::OnVideoButton2CloseAndFinish() {
+    isRewardVideoLoaded = false;
+    if (WinRewards::Claim(WinRewards::Reward::ChapterTriple)) PlayGemAnimation(giftGem.Get(), ChapterTripleReward);
+    EnableClickButton();
+    OnClickNo();
+}
+
+void WinViewController::OnDailyChallenge1VideoButtonCloseAndFinish() {
+    isRewardVideoLoaded = false;
+    StartCoroutine(DailyCollect(true));
+}
+
+void WinViewController::OnClickDailyChallengeReturn() {
+    if (isClosed || dailyPaid) return;
+    StartCoroutine(DailyCollect(false));
+}
+
+Engine::Routine WinViewController::DailyCollect(bool isTriple) {
+    if (dailyPaid) co_return;
+    dailyPaid = true;
+    DisableClickButton();
+    Orvane::Game::GameManager* game = Manager();
+    auto* strategy = SystemManager::Strategy();
+    auto* player = SystemManager::Player();
+    const int correct = game ? game->CorrectCount() : 0;
+    const auto type = strategy ? strategy->DailyChallenge().RewardType() : Strategy::GiftType::Gem;
+    // A challenge pays once, by the return button or by the video.
+    if (WinRewards::Claim(WinRewards::Reward::DailyChallenge)) {
+        const int times = isTriple ? 3 : 1;
+        if (type == Strategy::GiftType::Gem) {
+            Engine::GameObject* gem = dailyArea ? dailyArea->FindChild("Reward/ImageGem") : nullptr;
+            if (auto* spawner = Orvane::Player::GemSpawner::Instance(); spawner && correct > 0)
+                spawner->Spawn(gem ? Engine::UI::RectTransform::Of(gem)->Position() : Engine::Vector2{}, correct * 2 * times, 5);
+            co_await Engine::WaitSeconds(1.0f);
+        } else if (player && type == Strategy::GiftType::Item2) {
+            player->SetHintItemCount(player->HintItemCount() + times);
+            player->SetHintAnswerItemCount(player->HintAnswerItemCount() + times);
+        } else if (player) {
+            player->SetAddTimeItemCount(player->AddTimeItemCount() + times);
+        }
+    }
+    QuitDailyChallenge();
+}
+
+void WinViewController::QuitDailyChallenge() {
+    if (isClosed) return;
+    isClosed = true;
+    if (auto* strategy = SystemManager::Strategy(); strategy && Mode() == GameMode::DailyChallenge) strategy->DailyChallenge().SetNeedShowCalendar(true);
+    if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
+}
+
 void WinViewController::OnClickLevel() {
     Orvane::Game::GameManager* game = Manager();
     auto* player = SystemManager::Player();
-    if (!game || !player || game->CurrentGameMode() == GameMode::DailyChallenge) return;
-    if (game->CurrentGameMode() == GameMode::Normal && IsAllComplete()) {
-        if (isClosed) return;
+    if (!game || isClosed) return;
+    switch (game->CurrentGameMode()) {
+        case GameMode::DailyChallenge: return OnClickDailyChallengeReturn();
+        case GameMode::FavoriteChallenge: {
+            auto* strategy = SystemManager::Strategy();
+            const auto type = game->FavoriteChallengeType();
+            if (strategy && !strategy->Favorite().IsChallengeCompleted(type)) {
+                // The next set replaces this view and the game screen below.
+                if (!game->StartFavoriteChallenge(type)) return UI::Toast::ShowNothingToPlay();
+                isClosed = true;
+                return;
+            }
+            if (!TryClose()) return;
+            if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
+            return;
+        }
+        case GameMode::Normal: break;
+    }
+    if (!player) return;
+    if (IsAllComplete()) {
         isClosed = true;
         if (auto* system = ViewElementSystem()) system->ChangeView(ViewType::AllComplete, false, "");
         return;
     }
-    if (game->CurrentGameMode() == GameMode::FavoriteChallenge) {
-        if (!TryClose()) return;
-        if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
-        return;
-    }
     // The next play replaces this view and the game screen below; without one the player stays here.
-    if (isClosed) return;
     if (!game->StartGame(GameMode::Normal, player->GetCurrentLevel(GameMode::Normal), 0, true)) return UI::Toast::ShowNothingToPlay();
     isClosed = true;
 }
 
+void WinViewController::OnEscapeKeyDown() {
+    if (Mode() == GameMode::DailyChallenge) return OnClickDailyChallengeReturn();
+    OnClickHome();
+}
+
 void WinViewController::OnClickHome() {
+    if (Mode() == GameMode::DailyChallenge) return OnClickDailyChallengeReturn();
     if (!TryClose()) return;
     if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
 }
 
+// ---- Failed ----
+
 void FailedViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ResultViewController::BindTemplate(binding);
+    buttonTryAgainReward = NodeOf(binding, "ButtonTryAgainReward");
+    buttonSkip = NodeOf(binding, "ButtonSkip");
     binding.Handler("OnClickTryAgain", [this] { OnClickTryAgain(); });
     binding.Handler("OnClickNo", [this] { OnClickNo(); });
+    binding.Handler("OnClickTryAgainVideo", [this] {
+        ShowRewardVideo(this, Mode() == GameMode::FavoriteChallenge ? Ads::RewardRequestSource::FavoriteFailedTryAgain : Ads::RewardRequestSource::FailedTryAgain,
+                        [](FailedViewController& self) { self.OnVideoButtonTryAgainCloseAndFinish(); });
+    });
+    binding.Handler("OnClickSkip", [this] {
+        ShowRewardVideo(this, Ads::RewardRequestSource::SkipLevel, [](FailedViewController& self) { self.OnVideoButtonSkipCloseAndFinish(); });
+    });
 }
 
 void FailedViewController::OnInitialize() {
     ResultViewController::OnInitialize();
-    if (auto* text = textResult.Get(); text)
-        if (Orvane::Game::GameManager* game = Manager())
-            text->SetText(std::to_string(game->CorrectCount()) + "/" + std::to_string(game->QuestionCount()));
+    auto* strategy = SystemManager::Strategy();
+    auto* player = SystemManager::Player();
+    const GameMode mode = Mode();
+    isSkip = player && player->IsShowSkip(mode);
+    if (mode == GameMode::Normal && strategy) {
+        auto& streak = strategy->WinningStreak();
+        updateWinningStreakText = IsNewNormalLevel() && streak.UIWinningStreakCount() != 0;
+        if (auto* text = streakText.Get()) text->SetIsWin(updateWinningStreakText, "Winning streak_Failure");
+        streak.UpdateUIGroup();
+        streak.UpdateUIWinningStreakCount();
+    }
+    StartCoroutine(ButtonSequence());
+}
+
+Engine::Routine FailedViewController::ButtonSequence() {
+    co_await Engine::WaitSeconds(0.5f);
+    if (IsLeaderboardLayout()) co_await Engine::WaitSeconds(0.25f);
+    const GameMode mode = Mode();
+    if (mode == GameMode::DailyChallenge) co_return;
+    if (mode == GameMode::Normal && IsNewNormalLevel()) co_await StreakSequence();
+    auto* ads = SystemManager::Ads();
+    if (ads && ads->IsRewardVideoLoaded()) {
+        co_await Engine::WaitSeconds(0.2f);
+        if (isSkip) SetActive(buttonSkip, true);
+        else if (mode == GameMode::Normal) SetActive(buttonTryAgainReward, true);
+    }
+}
+
+Engine::Routine FailedViewController::StreakSequence() {
+    co_await Engine::WaitSeconds(0.2f);
+    if (!updateWinningStreakText) co_return;
+    co_await Engine::WaitSeconds(0.5f);
+    if (auto* text = streakText.Get()) text->UpdateUI();
+    co_await Engine::WaitSeconds(0.5f);
+    if (auto* progress = streakProgress.Get()) {
+        progress->UpdateGroupCache();
+        progress->UpdateStates();
+        progress->UpdateUI(true, true);
+    }
+    co_await Engine::WaitSeconds(0.5f);
 }
 
 bool FailedViewController::StarEarned(int index) const {
@@ -180,8 +724,27 @@ void FailedViewController::OnClickTryAgain() {
     isClosed = true;
 }
 
+void FailedViewController::OnVideoButtonTryAgainCloseAndFinish() {
+    if (isClosed) return;
+    if (auto* spawner = Orvane::Player::GemSpawner::Instance())
+        spawner->Spawn(buttonTryAgainReward ? Engine::UI::RectTransform::Of(buttonTryAgainReward.Get())->Position() : Engine::Vector2{}, 12, 5);
+    OnClickTryAgain();
+}
+
+void FailedViewController::Skip() {
+    Orvane::Game::GameManager* game = Manager();
+    if (isClosed || !game) return;
+    isClosed = true;
+    IgnoreGameShownCheck();
+    WinRewards::NewWin();
+    game->Skip();
+}
+
 void FailedViewController::OnClickNo() {
+    const GameMode mode = Mode();
     if (!TryClose()) return;
+    // A lost daily challenge shows the calendar at home.
+    if (auto* strategy = SystemManager::Strategy(); strategy && mode == GameMode::DailyChallenge) strategy->DailyChallenge().SetNeedShowCalendar(true);
     if (auto* system = ViewElementSystem()) system->ChangeRootView(ViewType::Home, false, "");
 }
 

@@ -5,47 +5,85 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/result/RatingWidget.h"
+#include "ui/result/WinningStreakWidgets.h"
 #include "ui/view/ViewElementController.h"
 
 namespace Orvane::UI::View {
 
 // What the win and failed screens share: the level and its result, the stars popping in one
-// after another, and a guard against a second tap once a button has been used.
+// after another, the rating of a new level, the winning streak, and a guard against a second
+// tap once a button has been used.
 class ResultViewController : public ViewElementController {
 public:
     ResultViewController() = default;
     ResultViewController(const ResultViewController& other) : ViewElementController(other) {}
 
-    // Nodes "TextLevel"; optional "TextResult", "LeaderboardPanel" (the leaderboard layout has
-    // one), "Star0".."Star2".
+    // Nodes "TextLevel"; optional "Title" (the ribbon), "TextResult", "TextResultLabel",
+    // "StarsBack", "LeaderboardPanel" (the leaderboard layout has one), "Star0".."Star2",
+    // "RatingWidget" with "RatingPopup" (the breakdown's parent), "WinningStreak" (the row of
+    // "WinningStreakText" and "WinningStreakProgress"), "AnimationArea". Handlers
+    // "OnClickScore", "OnClickTip".
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     bool IsLeaderboardLayout() const { return static_cast<bool>(leaderboardPanel); }
+    Result::RatingWidget* Rating() const { return ratingWidget.Get(); }
+    Result::WinningStreakText* StreakText() const { return streakText.Get(); }
+    Result::WinningStreakProgress* StreakProgress() const { return streakProgress.Get(); }
+
+    // Buttons take no touches while a reward plays; 0.5 s after a video closes unpaid they do.
+    void DisableClickButton();
+    void EnableClickButton();
+    void StartWaitEnableClickButton();
+    void StopWaitEnableClickButton();
 
 protected:
     void OnInitialize() override;
     void OnDestroy() override;
     // Whether the stars of `index` (0..2) are earned.
     virtual bool StarEarned(int index) const = 0;
+    // The ribbon's key for this play ("Level Complete" or "Level Failed" in a level).
+    virtual const char* LevelTitle() const = 0;
     // False once a button has closed the view.
     bool TryClose();
     // Tells the game screen below not to run its checks when it shows again.
     static void IgnoreGameShownCheck();
     Engine::Routine PopStars();
+    // Shows the score of the level just played (a new level only) or hides the rating.
+    void ShowRating();
+    void SetActive(const Engine::WeakRef<Engine::GameObject>& node, bool active);
+    static bool IsNewNormalLevel();
 
-    Engine::WeakRef<Engine::UI::Text> textLevel, textResult;
-    Engine::WeakRef<Engine::GameObject> leaderboardPanel;
+    Engine::WeakRef<Engine::UI::Text> textLevel, textResult, title;
+    Engine::WeakRef<Engine::GameObject> leaderboardPanel, textResultLabel, starsBack, ratingRow, ratingPopup, streakRow, animationArea;
+    Engine::WeakRef<Result::RatingWidget> ratingWidget;
+    Engine::WeakRef<Result::WinningStreakText> streakText;
+    Engine::WeakRef<Result::WinningStreakProgress> streakProgress;
+    Engine::WeakRef<Engine::UI::CanvasGroup> interactableArea;
     std::vector<Engine::WeakRef<Engine::UI::RectTransform>> stars;
     std::vector<Engine::Tween::TweenHandle> starTweens;
+    Engine::RoutineHandle enableWait;
     bool isClosed = false;
+    bool isRewardVideoLoaded = false;
 };
 
 // The win screen, plain (challenges, skipped levels) or in the leaderboard layout: the level
-// won, its result, the button to the next level (or the all-complete screen) and home.
-// Handlers "OnClickLevel", "OnClickHome", "OnClickLeaderboardButton"; node "TextLevelButton".
+// won, its result and rating, the streak and chapter progress with their gifts, and the
+// button to the next level, the next favourites set or the all-complete screen; in a daily
+// challenge the score, rank and reward, paid by the return button.
+// Handlers "OnClickLevel", "OnClickHome", "OnClickLeaderboardButton", "OnClickNo",
+// "OnClickVideo1", "OnClickVideo2", "OnClickDailyVideo"; nodes "TextLevelButton",
+// "ButtonHome", "ButtonReward", "ButtonTriple", "ButtonNo", "ButtonDailyTriple",
+// "ChapterProgress", "DailyChallengeArea", "AnimationArea/GiftBox" (the gift template).
 class WinViewController : public ResultViewController {
 public:
+    static constexpr int LevelVideoReward = 60;
+    static constexpr int ChapterGiftReward = 60;
+    static constexpr int ChapterTripleReward = 120;
+    static constexpr int ChapterLevels = 4;
+
     WinViewController() = default;
     WinViewController(const WinViewController& other) : ResultViewController(other) {}
 
@@ -53,22 +91,60 @@ public:
     void OnClickLevel();
     void OnClickHome();
     void OnClickLeaderboardButton() { IgnoreGameShownCheck(); }
+    void OnClickDailyChallengeReturn();
+    // The chapter gift's no-thanks: its 60 gems, then the streak.
+    void OnClickNo();
+    void OnVideoButton1CloseAndFinish();
+    void OnVideoButton2CloseAndFinish();
+    void OnDailyChallenge1VideoButtonCloseAndFinish();
+    // Whether the sequences have run to the level button.
+    bool IsSequenceDone() const { return sequenceDone; }
+    // The daily challenge's reward for `correct` answers: gems when the reward is gems, else items.
+    static int DailyRewardAmount(int correct, bool gem) { return gem ? correct * 10 : 1; }
+    // The rank key of a daily challenge's score.
+    static const char* DailyRankKey(int score) { return score < 59 ? "Beginner" : score < 79 ? "Amateur" : "Expert"; }
 
 protected:
     void OnInitialize() override;
-    void OnEscapeKeyDown() override { OnClickHome(); }
+    void OnEscapeKeyDown() override;
     const char* MainButtonName() const override { return "ButtonLevel"; }
     bool StarEarned(int index) const override;
+    const char* LevelTitle() const override { return "Level Complete"; }
+    void OnVisibleHiding() override;
 
 private:
     // All levels of the language are unlocked and the one won was the last.
     static bool IsAllComplete();
+    void FillDailyArea();
+    void SetChapterProgress(float fill, int shown);
+    Engine::Routine MainSequence();
+    Engine::Routine StreakProgressSequence();
+    Engine::Routine StreakGiftSequence();
+    Engine::Routine ChapterGiftSequence();
+    Engine::Routine AfterChapterGift();
+    Engine::Routine GiftBoxCollect(Engine::UI::RectTransform* box, int count);
+    Engine::Routine ShowLevelCompleteButtons();
+    Engine::Routine DailyCollect(bool isTriple);
+    void ShowAnimationBackground(bool show);
+    // Pays `count` gems (a multiple of 5) from `from` as five flying gems.
+    static void PlayGemAnimation(Engine::UI::RectTransform* from, int count);
+    Engine::UI::RectTransform* MakeGift(int count);
+    void HideGem();
+    void QuitDailyChallenge();
 
     Engine::WeakRef<Engine::UI::Text> textLevelButton;
+    Engine::WeakRef<Engine::GameObject> buttonHome, buttonReward, buttonTriple, buttonNo, buttonDailyTriple, chapterProgress, dailyArea,
+        giftTemplate, animationBackground;
+    Engine::WeakRef<Engine::UI::RectTransform> giftGem;
+    std::vector<Engine::Tween::TweenHandle> tweens;
+    bool sequenceDone = false;
+    bool dailyPaid = false;
 };
 
 // The failed screen, plain or in the leaderboard layout: the level lost, how far the player
-// got, try again and home. Handlers "OnClickTryAgain", "OnClickNo".
+// got, its rating, the streak going down, try again, skip (after the third loss, for a
+// video) and home. Handlers "OnClickTryAgain", "OnClickNo", "OnClickTryAgainVideo",
+// "OnClickSkip".
 class FailedViewController : public ResultViewController {
 public:
     FailedViewController() = default;
@@ -77,12 +153,26 @@ public:
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     void OnClickTryAgain();
     void OnClickNo();
+    void OnVideoButtonTryAgainCloseAndFinish();
+    void OnVideoButtonSkipCloseAndFinish() { Skip(); }
+    // Marks the rest of the level passed and opens the win screen.
+    void Skip();
+    bool IsSkip() const { return isSkip; }
 
 protected:
     void OnInitialize() override;
     void OnEscapeKeyDown() override { OnClickNo(); }
     const char* MainButtonName() const override { return "ButtonTryAgain"; }
     bool StarEarned(int index) const override;
+    const char* LevelTitle() const override { return "Level Failed"; }
+
+private:
+    Engine::Routine ButtonSequence();
+    Engine::Routine StreakSequence();
+
+    Engine::WeakRef<Engine::GameObject> buttonTryAgainReward, buttonSkip;
+    bool isSkip = false;
+    bool updateWinningStreakText = false;
 };
 
 }  // namespace Orvane::UI::View

@@ -1,6 +1,7 @@
 #include "ui/view/ViewScript.h"
 
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -10,7 +11,12 @@
 #include "core/game/GameManager.h"
 #include "engine/Application.h"
 #include "engine/headless/Script.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UIScript.h"
+#include "strategy/StrategyManager.h"
+#include "strategy/daily-challenge/DailyChallengeManager.h"
+#include "strategy/daily-reward/DailyRewardManager.h"
+#include "strategy/daily-task/DailyTaskManager.h"
 #include "ui/game/GameViewController.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
@@ -32,6 +38,16 @@ void ExpectView(Engine::ScriptCall& call) {
     if (system->CurrentViewType() != expected)
         call.Fail("expect-view: the current view is " + std::string(ToString(system->CurrentViewType())) + ", not " +
                   call.Arg(0));
+}
+
+// enter-view TYPE: enters the view of TYPE over the current one, as a button would.
+void EnterView(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    ViewType type;
+    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
+    ViewElementSystem* system = System();
+    if (!system || !system->HasTemplate(type)) return call.Fail("enter-view: no " + call.Arg(0) + " screen");
+    system->EnterView(type, false, "");
 }
 
 // await-view TYPE SECONDS: frames run until TYPE is the current view, or fail once SECONDS of
@@ -115,6 +131,23 @@ void Answer(Engine::ScriptCall& call) {
     call.Fail("answer: no " + which + " option on screen");
 }
 
+// show daily-reward | daily-task | calendar: opens a daily screen as the home screen does (the
+// daily reward only when the day has one waiting).
+void Show(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    auto* strategy = SystemManager::Strategy();
+    if (!strategy) return call.Fail("show: no strategy manager");
+    if (call.Arg(0) == "daily-reward") {
+        if (strategy->DailyReward().CheckDailyReward()) strategy->DailyReward().ShowDailyReward();
+    } else if (call.Arg(0) == "daily-task") {
+        strategy->DailyTask().ShowDailyTask();
+    } else if (call.Arg(0) == "calendar") {
+        strategy->DailyChallenge().ShowCalendar();
+    } else {
+        call.Fail("show: say daily-reward, daily-task or calendar");
+    }
+}
+
 // Starts today's daily challenge or the favourites challenge as their screens would.
 void Play(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
@@ -128,10 +161,45 @@ void Play(Engine::ScriptCall& call) {
     if (!started) UI::Toast::ShowNothingToPlay();
 }
 
+// enter-view TYPE: pushes the view of TYPE with the entry parameters it last had (a book list
+// opened from home; a reader at the verse last set).
+void EnterViewCommand(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    ViewType type;
+    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
+    ViewElementSystem* system = System();
+    if (!system) return call.Fail("enter-view: no view system");
+    system->EnterView(type, false, "");
+}
+
+// scroll PATH LINES: turns the wheel over the scroll view at PATH, LINES notches down (negative:
+// up).
+void Scroll(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(2, 2)) return;
+    Engine::GameObject* node = Engine::UI::FindNode(call.Arg(0));
+    auto* scroll = node ? node->GetComponent<Engine::UI::ScrollView>() : nullptr;
+    if (!scroll) return call.Fail("scroll: no scroll view at " + call.Arg(0));
+    float lines = 0;
+    try {
+        std::size_t used = 0;
+        lines = std::stof(call.Arg(1), &used);
+        if (used != call.Arg(1).size() || !(std::abs(lines) <= 100000)) throw std::invalid_argument(call.Arg(1));
+    } catch (const std::exception&) {
+        return call.Fail("scroll: a number of notches, not '" + call.Arg(1) + "'");
+    }
+    Engine::UI::PointerEventData data;
+    data.scrollDelta = {0, -lines};
+    scroll->OnScroll(data);
+}
+
 }  // namespace
 
 void RegisterViewScriptCommands() {
+    Engine::ScriptCommands::Register("enter-view", EnterViewCommand);
+    Engine::ScriptCommands::Register("scroll", Scroll);
     Engine::ScriptCommands::Register("play", Play);
+    Engine::ScriptCommands::Register("enter-view", EnterView);
+    Engine::ScriptCommands::Register("show", Show);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("await-view", AwaitView);

@@ -189,3 +189,23 @@ TEST(NullRenderer, CountsWhatWouldBeDrawnAndHonoursClips) {
     sdl->DrawImage(sprite, {0, 0, 10, 10});
     EXPECT_EQ(sdl->DrawCalls(), 0);
 }
+
+// A screen-sized turned picture once came out as a stretched smear on the software backend.
+TEST(TurnedPicture, ALargePictureTurnedHalfRoundKeepsItsHalvesInPlace) {
+    auto renderer = SdlRenderer::CreateOffscreen(1080, 1920);
+    ASSERT_NE(renderer, nullptr);
+    renderer->BeginFrame(Color::Black());
+    auto surface = MakeSurface(1104, 1104, [](int x, int) { return x < 552 ? Rgba{255, 0, 0, 128} : Rgba{0, 0, 255, 128}; });
+    Sprite sprite = Sprite::FromTexture(renderer->CreateTexture(surface.get(), "halves"));
+    const Rect rect{-10, 400, 1100, 1100};
+    renderer->DrawImage(sprite, rect, Color::White(), Affine2D::RotationAbout(rect.Center(), 180));
+    auto px = renderer->ReadPixels();
+    // Half see-through (blended), turned half round: the red left half lies on the right and the blue one on the left.
+    for (int y : {450, 950, 1450}) {
+        EXPECT_TRUE(Near(PixelAt(px.get(), 100, y), 0, 0, 128, 24)) << y;
+        EXPECT_TRUE(Near(PixelAt(px.get(), 500, y), 0, 0, 128, 24)) << y;
+        EXPECT_TRUE(Near(PixelAt(px.get(), 580, y), 128, 0, 0, 24)) << y;
+        EXPECT_TRUE(Near(PixelAt(px.get(), 1000, y), 128, 0, 0, 24)) << y;
+    }
+    EXPECT_TRUE(Near(PixelAt(px.get(), 540, 300), 0, 0, 0)) << "nothing outside the picture";
+}

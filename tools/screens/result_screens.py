@@ -1,0 +1,143 @@
+# The rating widgets of the win and failed screens and the popups they open (rate prompt,
+# rating rules), as template dictionaries; make_templates.py writes the popups.
+from game_screens import PALETTES, sp, node, text, loc, image, sliced, button, popup, wide_button
+
+# The breakdown's lines; the controller writes their labels and values.
+SCORE_LINES = ["BasicScore", "ItemScore", "OneTimeScore", "TimeScore", "WinningStreakScore"]
+# Earned value, then the slash and the full value.
+SCORE_COLORS = {"Normal": ("#2E8B2E", "#8B5A1E"), "New": ("#2FA35A", "#6A4FD0")}
+# The rating row: its height, the breakdown's size and line height.
+RATING_ROW_HEIGHT = 120
+POPUP_SIZE = (760, 470)
+POPUP_LINE = 78
+
+
+def rating_row(theme, y):
+    """The level's score and grade (tap for the breakdown) with the rules button."""
+    c = PALETTES[theme]
+    earned, rest = SCORE_COLORS[theme]
+    lines = [node(name, {"anchor": [0.5, 1], "anchoredPosition": [0, -70 - i * POPUP_LINE], "sizeDelta": [680, POPUP_LINE]},
+                  [{"type": "scoreWidget", "earnedColor": earned, "fullColor": rest}],
+                  [node("TextScore", {"anchor": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [470, 66]},
+                        [text("", 42, c["body"], h="Left", bestFit=True, bestFitMinSize=24, bestFitMaxSize=42)]),
+                   node("TextValue", {"anchor": [1, 0.5], "pivot": [1, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [200, 66]},
+                        [text("0/10", 42, c["body"], h="Right", richText=True)])])
+             for i, name in enumerate(SCORE_LINES)]
+    popup_box = node("ImagePopup", {"anchor": [0.5, 0.5], "pivot": [0.5, 0], "anchoredPosition": [0, RATING_ROW_HEIGHT // 2],
+                                    "sizeDelta": list(POPUP_SIZE)},
+                     [sliced(sp(theme, "Popup"), [96, 96, 96, 96], raycastTarget=False)], lines)
+    return node("RatingWidget", {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [900, RATING_ROW_HEIGHT]},
+        [{"type": "ratingWidget"}],
+        [node("ButtonScore", {"anchor": [0.5, 0.5], "anchoredPosition": [-60, 0], "sizeDelta": [620, RATING_ROW_HEIGHT]},
+              [sliced(sp(theme, "Panel"), [64, 64, 64, 64])] + button("OnClickScore"),
+              [node("TextScore", {"anchor": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [50, 4], "sizeDelta": [400, 80]},
+                    [text("", 52, c["text"], h="Left", bestFit=True, bestFitMinSize=30, bestFitMaxSize=52)]),
+               node("Grade", {"anchor": [1, 0.5], "anchoredPosition": [-80, 2], "sizeDelta": [110, 110]},
+                    [image(sp(theme, "Badge"), raycastTarget=False)],
+                    [node("TextRatingLevel", {"stretch": True}, [text("", 64, c["ribbon"], outlineWidth=4, outlineColor=c["ribbonOutline"])])],
+                    active=False)]),
+         node("ButtonTip", {"anchor": [0.5, 0.5], "anchoredPosition": [340, 0], "sizeDelta": [110, 110]},
+              [image(sp(theme, "ButtonRound"))] + button("OnClickTip"),
+              [node("Label", {"stretch": True}, [text("?", 64, c["number"], outlineWidth=0)])]),
+         popup_box])
+
+
+def gift(theme, name, rect, count_text="", active=True):
+    """A gift box: the box, its lid (opens) and the count it holds."""
+    c = PALETTES[theme]
+    return node(name, rect, [{"type": "canvasGroup"}],
+        [node("Box", {"stretch": True}, [image(sp(theme, "IconGift"), raycastTarget=False)]),
+         node("TextCount", {"anchor": [0.5, 0], "anchoredPosition": [0, -30], "sizeDelta": [260, 80]},
+              [text(count_text, 72, c["ribbon"], outlineWidth=4, outlineColor=c["ribbonOutline"]), {"type": "canvasGroup", "alpha": 0}])],
+        active=active)
+
+
+# The streak bar: its width, and the size of a milestone box on it.
+STREAK_BAR_WIDTH = 700
+STREAK_ROW_HEIGHT = 150
+STREAK_BOX = 86
+
+
+def streak_row(theme, y):
+    """The winning streak: its number (or the invitation to start one) and the bar to the next three gifts."""
+    c = PALETTES[theme]
+    boxes = [node(f"GiftBox{i}", {"anchor": [0, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [STREAK_BOX, STREAK_BOX]}, None,
+                  [node("ImageGiftBox", {"stretch": True}, [image(sp(theme, "IconGift"), raycastTarget=False)]),
+                   node("ImageMark", {"anchor": [1, 0], "anchoredPosition": [-10, 12], "sizeDelta": [44, 44]},
+                        [image(sp(theme, "IconCheck"), raycastTarget=False), {"type": "canvasGroup", "alpha": 0}]),
+                   node("TextWinningStreak", {"anchor": [0.5, 0], "anchoredPosition": [0, -18], "sizeDelta": [90, 40]},
+                        [text("0", 32, c["text"], outlineWidth=3, outlineColor=c["numberOutline"])])])
+             for i in range(3)]
+    return node("WinningStreak", {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [960, STREAK_ROW_HEIGHT]}, [{"type": "canvasGroup"}],
+        [node("WinningStreakText", {"anchor": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [940, 56]},
+              [text("Winning streak: {0}", 40, c["text"], richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=40),
+               loc("Winning streak_Victory_2"), {"type": "winningStreakText"}]),
+         node("WinningStreakProgress", {"anchor": [0.5, 0], "pivot": [0.5, 0.5], "anchoredPosition": [-30, 42], "sizeDelta": [STREAK_BAR_WIDTH, 34]},
+              [sliced(sp(theme, "ProgressBack"), [22, 16, 22, 16], raycastTarget=False), {"type": "winningStreakProgress"}],
+              [node("ImageProgress", {"stretch": True}, [image(sp(theme, "ProgressFill"), raycastTarget=False, imageType="Filled",
+                                                             fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)]),
+               node("Boxes", {"stretch": True}, None, boxes)])])
+
+
+def chapter_progress(theme, y):
+    """The four levels of a chapter and the gift at its end."""
+    c = PALETTES[theme]
+    return node("ChapterProgress", {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [900, 120]}, [{"type": "canvasGroup"}],
+        [node("Bar", {"anchor": [0.5, 0.5], "anchoredPosition": [-60, 0], "sizeDelta": [640, 44]},
+              [sliced(sp(theme, "ProgressBack"), [22, 16, 22, 16], raycastTarget=False)],
+              [node("ImageMask", {"stretch": True}, [image(sp(theme, "ProgressFill"), raycastTarget=False, imageType="Filled",
+                                                           fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)]),
+               node("TextProgress", {"stretch": True}, [text("0/4", 34, c["price"], outlineWidth=3, outlineColor=c["priceOutline"])])]),
+         gift(theme, "BackgroundBox", {"anchor": [0.5, 0.5], "anchoredPosition": [340, 6], "sizeDelta": [120, 120]})])
+
+
+def video_button(theme, c, name, handler, y, label_text, w=600, h=150):
+    b = wide_button(theme, c, name, "ButtonPrimary", "IconVideo", None, label_text, handler, y, w, h)
+    b["rect"] = {"anchor": [0.5, 0], "anchoredPosition": [0, y], "sizeDelta": [w, h]}
+    b["children"].append(node("Gem", {"anchor": [1, 0.5], "anchoredPosition": [-70, 6], "sizeDelta": [64, 64]}, [image(sp(theme, "IconGem"), raycastTarget=False)]))
+    b["active"] = False
+    return b
+
+
+def win_video_buttons(theme, c):
+    """The win screen's rewarded-video buttons (shown only with a video ready) and the chapter gift's no-thanks."""
+    no = wide_button(theme, c, "ButtonNo", "ButtonSecondary", None, "No, thanks", "No, thanks", "OnClickNo", 0, 560, 140)
+    no["rect"] = {"anchor": [0.5, 0], "anchoredPosition": [0, 140], "sizeDelta": [560, 140]}
+    no["active"] = False
+    return [video_button(theme, c, "ButtonReward", "OnClickVideo1", 140, "+60"),
+            video_button(theme, c, "ButtonTriple", "OnClickVideo2", 330, "3\u00d7"),
+            video_button(theme, c, "ButtonDailyTriple", "OnClickDailyVideo", 140, "3\u00d7"), no]
+
+
+def failed_video_buttons(theme, c):
+    """The failed screen's rewarded-video buttons: 60 gems with the next try, or skip the level."""
+    skip = wide_button(theme, c, "ButtonSkip", "ButtonPrimary", "IconSkip", "Skip Level", "Skip Level", "OnClickSkip", 0, 700, 160)
+    skip["rect"] = {"anchor": [0.5, 0], "anchoredPosition": [0, 520], "sizeDelta": [700, 160]}
+    skip["active"] = False
+    return [video_button(theme, c, "ButtonTryAgainReward", "OnClickTryAgainVideo", 520, "+60", 700, 160), skip]
+
+
+def rate(theme):
+    c = PALETTES[theme]
+    stars = []
+    for i in range(5):
+        stars.append(node(f"Star{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [(i - 2) * 150, 0], "sizeDelta": [140, 140]},
+            [image(sp(theme, "StarEmpty"))] + button(f"OnClickStar{i}"),
+            [node("On", {"stretch": True}, [image(sp(theme, "StarFull"), raycastTarget=False)], active=False)]))
+    layout = node("Layout", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 60], "sizeDelta": [760, 160]}, None, stars)
+    return popup(theme, "Rate", "RateViewController", "Rate Us", "Rate Us", 720, [
+        layout, wide_button(theme, c, "ButtonRate", "ButtonPrimary", "IconStar", "Rate", "Rate", "OnClickRate", -170, 600, 160)])
+
+
+def rating_tip(theme):
+    c = PALETTES[theme]
+    body = node("TextContent", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -30], "sizeDelta": [780, 1080]},
+                [text("", 36, c["body"], h="Left", v="Upper", wrap=True, richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=36)])
+    close = wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconCheck", "Continue", "Continue", "OnClickClose", -650, 560, 150)
+    controller = "RatingTipViewController" if theme == "Normal" else "NewRatingTipViewController"
+    return popup(theme, "RatingTip", controller, "Rating Rules", "Rating Rules", 1480, [body, close])
+
+
+def screens(theme):
+    """The popups of this file for `theme`, by template file name."""
+    return {"Rate": rate(theme), "RatingTip": rating_tip(theme)}
