@@ -100,6 +100,10 @@ TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
         "expect-view Win\n"
         "tap Canvas/GameLayer/ViewLayer/Win/ButtonHome\n"
         "wait 1\n"
+        // The first home after the first play offers the day's reward.
+        "expect-view DailyReward\n"
+        "key back\n"
+        "wait 1\n"
         "expect-view Home\n"
         "quit\n");
     ASSERT_EQ(Run("--script script.txt --seed 7"), 0) << output;

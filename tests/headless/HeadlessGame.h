@@ -33,7 +33,7 @@ protected:
     int Run(const std::string& args) {
         // The machine's locale and network country stay out of the run, and nothing goes out
         // to the network.
-        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_ADS='" + adverts + "' ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER= "
+        std::string command = "cd '" + dir.string() + "' && LC_ALL=C ORVANE_ADS='" + adverts + "' ORVANE_NETWORK_COUNTRY= ORVANE_GAME_SERVER= ORVANE_OPEN_AD=none "
                               "ORVANE_CONNECTION_CHECK_URL= " + environment + " '" +
                               std::string(ORVANE_TEST_BINARY_DIR) + "/orvane' --headless --data-dir data " + args + " 2>&1";
         output.clear();

@@ -87,7 +87,9 @@ TEST_F(HomeScreens, EveryPopupOfHomeOpensOnTopAndClosesBackToHome) {
         std::string script;
         if (c.theme == 0)
             script += "await-view Game 20\nwait 1\nkey back\nwait 1\nexpect-view Pause\nscreenshot pause.png\n"
-                      "tap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonHome\n";
+                      "tap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonHome\n"
+                      // Home after the first play offers the day's reward first.
+                      "await-view DailyReward 5\nwait 1\nkey back\nwait 1\n";
         script += std::string("await-view Home 20\nwait 1\nexpect-views Game 0\nscreenshot home.png\n") +
                   "tap " + HomePath + "ButtonSettings\nwait 1\nexpect-view Settings\nscreenshot settings.png\n" +
                   "tap " + PopupPath + "Settings/Box/ButtonLanguage\nwait 1\nexpect-view Language\nexpect-views Settings 0\nscreenshot language.png\n" +

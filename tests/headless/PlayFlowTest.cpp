@@ -61,6 +61,8 @@ TEST_F(PlayFlow, BackRightAfterTheLastAnswerOpensNothingAndTheNextWinCountsOnce)
                    "expect-views Pause 0\n"
                    "expect-views Game 1\n"
                    "key back\nwait 1.5\n"
+                   // The first home after a first play offers the day's reward.
+                   "expect-view DailyReward\nkey back\nwait 1\n"
                    "expect-view Home\n"
                    "expect-views Game 0\n"
                    "key return\nwait 2\n"
@@ -86,6 +88,7 @@ TEST_F(PlayFlow, PauseThenHomeLeavesNoGameScreenBehind) {
                    "key back\nwait 1\n"
                    "expect-view Pause\n"
                    "tap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonHome\nwait 1.5\n"
+                   "expect-view DailyReward\nkey back\nwait 1\n"
                    "expect-view Home\n"
                    "expect-views Game 0\n"
                    "expect-views Pause 0\n"

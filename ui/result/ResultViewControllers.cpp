@@ -56,17 +56,26 @@ Engine::UI::Text* TextOf(Engine::GameObject* node, std::string_view path) {
 
 // Plays a rewarded video for `source`; `onFinish` runs on the screen when it was watched.
 template <typename T, typename F>
-void ShowRewardVideo(T* screen, Ads::RewardRequestSource source, F onFinish) {
-    auto* ads = SystemManager::Ads();
-    if (!ads) return;
-    screen->DisableClickButton();
-    Engine::WeakRef<T> self(screen);
-    if (!ads->ShowRewardVideo(source, [self, onFinish] {
-            if (self) onFinish(*self.Get());
-        }))
-        screen->StartWaitEnableClickButton();
+void PlayRewardVideo(T* screen, Ads::RewardRequestSource source, F onFinish) {
+    screen->ShowRewardVideo(source, [screen, onFinish] { onFinish(*screen); });
 }
 }  // namespace
+
+void ResultViewController::ShowRewardVideo(Ads::RewardRequestSource source, std::function<void()> onFinish) {
+    auto* ads = SystemManager::Ads();
+    if (!ads) return;
+    DisableClickButton();
+    rewardSubscription = ads->OnRewardComplete().Subscribe([this, source, onFinish](Ads::RewardRequestSource shown, bool finished) {
+        if (shown != source) return;
+        rewardSubscription.Unsubscribe();
+        if (finished) onFinish();
+        else StartWaitEnableClickButton();
+    });
+    if (!ads->ShowRewardVideo(source)) {
+        rewardSubscription.Unsubscribe();
+        StartWaitEnableClickButton();
+    }
+}
 
 void ResultViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ViewElementController::BindTemplate(binding);
@@ -228,14 +237,14 @@ void WinViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     binding.Handler("OnClickLeaderboardButton", [this] { OnClickLeaderboardButton(); });
     binding.Handler("OnClickNo", [this] { OnClickNo(); });
     binding.Handler("OnClickVideo1", [this] {
-        ShowRewardVideo(this, Mode() == GameMode::FavoriteChallenge ? Ads::RewardRequestSource::FavoriteLevelComplete : Ads::RewardRequestSource::LevelComplete,
+        PlayRewardVideo(this, Mode() == GameMode::FavoriteChallenge ? Ads::RewardRequestSource::FavoriteLevelComplete : Ads::RewardRequestSource::LevelComplete,
                         [](WinViewController& self) { self.OnVideoButton1CloseAndFinish(); });
     });
     binding.Handler("OnClickVideo2", [this] {
-        ShowRewardVideo(this, Ads::RewardRequestSource::ChapterComplete, [](WinViewController& self) { self.OnVideoButton2CloseAndFinish(); });
+        PlayRewardVideo(this, Ads::RewardRequestSource::ChapterComplete, [](WinViewController& self) { self.OnVideoButton2CloseAndFinish(); });
     });
     binding.Handler("OnClickDailyVideo", [this] {
-        ShowRewardVideo(this, Ads::RewardRequestSource::DailyChallenge1,
+        PlayRewardVideo(this, Ads::RewardRequestSource::DailyChallenge1,
                         [](WinViewController& self) { self.OnDailyChallenge1VideoButtonCloseAndFinish(); });
     });
 }
@@ -659,11 +668,11 @@ void FailedViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     binding.Handler("OnClickTryAgain", [this] { OnClickTryAgain(); });
     binding.Handler("OnClickNo", [this] { OnClickNo(); });
     binding.Handler("OnClickTryAgainVideo", [this] {
-        ShowRewardVideo(this, Mode() == GameMode::FavoriteChallenge ? Ads::RewardRequestSource::FavoriteFailedTryAgain : Ads::RewardRequestSource::FailedTryAgain,
+        PlayRewardVideo(this, Mode() == GameMode::FavoriteChallenge ? Ads::RewardRequestSource::FavoriteFailedTryAgain : Ads::RewardRequestSource::FailedTryAgain,
                         [](FailedViewController& self) { self.OnVideoButtonTryAgainCloseAndFinish(); });
     });
     binding.Handler("OnClickSkip", [this] {
-        ShowRewardVideo(this, Ads::RewardRequestSource::SkipLevel, [](FailedViewController& self) { self.OnVideoButtonSkipCloseAndFinish(); });
+        PlayRewardVideo(this, Ads::RewardRequestSource::SkipLevel, [](FailedViewController& self) { self.OnVideoButtonSkipCloseAndFinish(); });
     });
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "engine/Event.h"
+#include "services/ads/RequestSource.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/TweenHandle.h"
@@ -38,10 +41,14 @@ public:
     void EnableClickButton();
     void StartWaitEnableClickButton();
     void StopWaitEnableClickButton();
+    // Runs `onFinish` once when the rewarded video of `source` was watched to the end; the
+    // subscription dies with the screen, so a late answer never reaches a closed one.
+    void ShowRewardVideo(Ads::RewardRequestSource source, std::function<void()> onFinish);
 
 protected:
     void OnInitialize() override;
     void OnDestroy() override;
+    Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
     // Whether the stars of `index` (0..2) are earned.
     virtual bool StarEarned(int index) const = 0;
     // The ribbon's key for this play ("Level Complete" or "Level Failed" in a level).
