@@ -122,7 +122,8 @@ TEST_F(LevelBuilderTest, VerseQuestionsReadAsTheVerseAndTheirWrongOptionsDoNot) 
         }
         if (blanks != 1) continue;
         // The wrong options never stand in the Bible with the word the blank hangs on, keep the
-        // article's sound ("an evil", "a word") and are mountains after "mount".
+        // article's sound ("an evil", "a word"), compare before "than" and are mountains after
+        // "mount".
         const auto tokens = Text::Tokenize(*verse);
         const std::size_t at = Text::Tokenize(q.text.substr(0, q.text.find("{0}"))).size();
         ASSERT_LT(at, tokens.size()) << q.reference;
@@ -140,6 +141,8 @@ TEST_F(LevelBuilderTest, VerseQuestionsReadAsTheVerseAndTheirWrongOptionsDoNot) 
             }
             if (at > 0 && (tokens[at - 1].lower == "a" || tokens[at - 1].lower == "an"))
                 EXPECT_EQ(sound(option[0]), sound(Lower(q.options[0][0])[0])) << q.reference << ": " << option;
+            if (at + 1 < tokens.size() && tokens[at + 1].lower == "than")
+                EXPECT_TRUE(hangs.count(option + " than")) << q.reference << ": the Bible never compares with " << option;
             if (at > 0 && tokens[at - 1].lower == "mount")
                 EXPECT_NE(std::find(mountains.begin(), mountains.end(), q.options[k][0]), mountains.end()) << q.reference;
         }

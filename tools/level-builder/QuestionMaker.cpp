@@ -610,6 +610,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         // Used at least half the time in the answer's class here, where the class is known.
         if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.5) continue;
         if (article && initial(word) != initial(answer.lower)) continue;
+        // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
+        if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
         if ((contentBefore && twoWords.count(Hash(*before, word))) || (contentAfter && twoWords.count(Hash(word, *after))))
