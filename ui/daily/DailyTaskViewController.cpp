@@ -397,14 +397,15 @@ Engine::Routine DailyTaskViewController::Wait(Engine::Tween::TweenHandle tween) 
     co_await Engine::WaitWhile(running);
 }
 
-Engine::Routine DailyTaskViewController::GiftRoutine() {
-    SetInteractable(false);
-    KillTween(sequenceGiftFloat);
-    isFloatAnimation = false;
-    if (auto* gift = giftRect.Get()) {
-        giftTween = Engine::UI::TweenAnchoredPosition(gift, {0, 0}, 0.25f).SetEase(Ease::InOutSine);
-        co_await Wait(giftTween);
-    }
+// The tween steps of the gift's opening; each returns an empty handle when its part is gone.
+// They stay outside the routine so no local lives across a suspension inside a branch.
+Engine::Tween::TweenHandle DailyTaskViewController::GiftToCentre() {
+    auto* gift = giftRect.Get();
+    if (!gift) return {};
+    return Engine::UI::TweenAnchoredPosition(gift, {0, 0}, 0.25f).SetEase(Ease::InOutSine);
+}
+
+void DailyTaskViewController::PrepareOpenGift() {
     // The box rises from where it sits, opens and gives way to its gems.
     if (auto* box = openGift.Get()) {
         if (auto* from = giftRect.Get()) box->SetPosition(from->Position());
@@ -413,29 +414,46 @@ Engine::Routine DailyTaskViewController::GiftRoutine() {
     if (auto* gem = giftGem.Get()) gem->SetLocalScale(0);
     if (auto* text = giftGemText.Get()) text->SetText(Leaderboard::TimesCount(DailyTaskManager::dailyRewardCount));
     ShowElement(animationAreaBackground, true);
+}
+
+Engine::Tween::TweenHandle DailyTaskViewController::OpenGift() {
+    auto* box = openGift.Get();
+    if (!box) return {};
+    auto sequence = Engine::Tween::Sequence();
+    sequence.Append(Engine::UI::TweenAnchoredPosition(box, {0, 160}, 0.5f).SetEase(Ease::InOutSine));
+    sequence.Join(Engine::UI::TweenScale(box, 1.0f, 0.5f).SetEase(Ease::InOutSine));
+    sequence.Append(Engine::UI::TweenScale(box, 0.0f, 0.25f).SetEase(Ease::InBack));
+    return sequence;
+}
+
+Engine::Tween::TweenHandle DailyTaskViewController::ShowGiftGem() {
+    auto* gem = giftGem.Get();
+    if (!gem) return {};
+    return Engine::UI::TweenScale(gem, 1.0f, 0.25f).SetEase(Ease::OutBack);
+}
+
+Engine::Routine DailyTaskViewController::GiftRoutine() {
+    SetInteractable(false);
+    KillTween(sequenceGiftFloat);
+    isFloatAnimation = false;
+    giftTween = GiftToCentre();
+    if (giftTween.IsActive()) co_await Wait(giftTween);
+    PrepareOpenGift();
     co_await Engine::WaitSeconds(0.25f);
-    if (auto* box = openGift.Get()) {
-        auto sequence = Engine::Tween::Sequence();
-        sequence.Append(Engine::UI::TweenAnchoredPosition(box, {0, 160}, 0.5f).SetEase(Ease::InOutSine));
-        sequence.Join(Engine::UI::TweenScale(box, 1.0f, 0.5f).SetEase(Ease::InOutSine));
-        sequence.Append(Engine::UI::TweenScale(box, 0.0f, 0.25f).SetEase(Ease::InBack));
-        giftTween = sequence;
-        co_await Wait(giftTween);
-    }
-    if (auto* gem = giftGem.Get()) {
-        giftTween = Engine::UI::TweenScale(gem, 1.0f, 0.25f).SetEase(Ease::OutBack);
-        co_await Wait(giftTween);
-    }
+    giftTween = OpenGift();
+    if (giftTween.IsActive()) co_await Wait(giftTween);
+    giftTween = ShowGiftGem();
+    if (giftTween.IsActive()) co_await Wait(giftTween);
     co_await Engine::WaitSeconds(0.5f);
-    if (isRewardVideoLoaded) {
-        co_await Engine::WaitSeconds(0.1f);
-        ShowElement(rewardUIController, true);
-        co_await Engine::WaitSeconds(1);
-        ShowElement(noUIController, true);
+    const bool video = isRewardVideoLoaded;
+    co_await Engine::WaitSeconds(video ? 0.1f : 1.0f);
+    if (!video) {
+        OnClickNo();
         co_return;
     }
+    ShowElement(rewardUIController, true);
     co_await Engine::WaitSeconds(1);
-    OnClickNo();
+    ShowElement(noUIController, true);
 }
 
 void DailyTaskViewController::OnClickNo() {

@@ -106,6 +106,10 @@ private:
     void SetRefreshButtonInteractable(bool enable);
     void SetInteractable(bool enable);
     Engine::Routine GiftRoutine();
+    Engine::Tween::TweenHandle GiftToCentre();
+    void PrepareOpenGift();
+    Engine::Tween::TweenHandle OpenGift();
+    Engine::Tween::TweenHandle ShowGiftGem();
     Engine::Routine Collect(int gemValue);
     Engine::Routine Wait(Engine::Tween::TweenHandle tween);
 
