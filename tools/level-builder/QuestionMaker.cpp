@@ -241,12 +241,9 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     // (positive pointwise mutual information, with the neighbours' counts smoothed), so that
     // telling neighbours ("shalt", "heart") count and ever-present ones ("the", "and") do not.
     std::unordered_map<int, double> featureTotal;
-    double smoothedTotal = 0, total = 0;
+    double smoothedTotal = 0;
     for (const auto& [word, features] : raw) {
-        for (const auto& [f, n] : features) {
-            featureTotal[f] += n;
-            total += n;
-        }
+        for (const auto& [f, n] : features) featureTotal[f] += n;
     }
     for (auto& [f, n] : featureTotal) {
         n = std::pow(n, 0.75);
@@ -256,8 +253,6 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
         if (!IsOrdinaryWord(word) || count < 2) continue;
         maxCount = std::max(maxCount, count);
         const auto& features = raw[word];
-        double wordTotal = 0;
-        for (const auto& [f, n] : features) wordTotal += n;
         Profile profile;
         for (const auto& [f, n] : features) {
             double weight = std::sqrt(n) * std::log(1.0 + smoothedTotal / featureTotal[f]);
