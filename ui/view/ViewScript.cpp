@@ -254,17 +254,6 @@ void Push(Engine::ScriptCall& call) {
     }
 }
 
-// enter-view TYPE: pushes the view of TYPE with the entry parameters it last had (a book list
-// opened from home; a reader at the verse last set).
-void EnterViewCommand(Engine::ScriptCall& call) {
-    if (!call.ExpectArgs(1, 1)) return;
-    ViewType type;
-    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
-    ViewElementSystem* system = System();
-    if (!system) return call.Fail("enter-view: no view system");
-    system->EnterView(type, false, "");
-}
-
 // scroll PATH LINES: turns the wheel over the scroll view at PATH, LINES notches down (negative:
 // up).
 void Scroll(Engine::ScriptCall& call) {
@@ -288,7 +277,6 @@ void Scroll(Engine::ScriptCall& call) {
 }  // namespace
 
 void RegisterViewScriptCommands() {
-    Engine::ScriptCommands::Register("enter-view", EnterViewCommand);
     Engine::ScriptCommands::Register("scroll", Scroll);
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("enter-view", EnterView);
