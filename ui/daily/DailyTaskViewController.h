@@ -107,7 +107,13 @@ private:
     void SetInteractable(bool enable);
     Engine::Routine GiftRoutine();
     Engine::Routine Collect(int gemValue);
-    Engine::Routine Wait(Engine::Tween::TweenHandle tween);
+    void PayGift(int gemValue);
+    Engine::Tween::TweenHandle GiftSettle();
+    void PrepareGift();
+    Engine::Tween::TweenHandle GiftOpen();
+    Engine::Tween::TweenHandle GiftGemPop();
+    // Ends once `tween` has completed or been killed.
+    static Engine::WaitUntil Finished(Engine::Tween::TweenHandle tween);
 
     Engine::WeakRef<Engine::UI::Text> textTaskTimeLeft, textMessage, textRefresh, textRefreshTimeLeft, giftGemText;
     Engine::WeakRef<Engine::UI::Image> imageProgressMask;

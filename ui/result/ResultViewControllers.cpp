@@ -469,15 +469,15 @@ Engine::Routine WinViewController::ChapterGiftSequence() {
         tweens.push_back(Engine::UI::TweenAlpha(group, 0, 0.25f));
     co_await GiftBoxCollect(box, ChapterGiftReward);
     EnableClickButton();
-    if (isRewardVideoLoaded) {
+    const bool video = isRewardVideoLoaded;
+    if (video) {
         co_await Engine::WaitSeconds(0.1f);
         SetActive(buttonTriple, true);
-        co_await Engine::WaitSeconds(1.0f);
-        SetActive(buttonNo, true);
-    } else {
-        co_await Engine::WaitSeconds(1.0f);
-        OnClickNo();
     }
+    // The shared wait stays out of the branches: clang 14 fails on a routine with it in both.
+    co_await Engine::WaitSeconds(1.0f);
+    if (video) SetActive(buttonNo, true);
+    else OnClickNo();
 }
 
 void WinViewController::OnClickNo() {
@@ -561,13 +561,12 @@ void WinViewController::PlayGemAnimation(Engine::UI::RectTransform* from, int co
 }
 
 Engine::Routine WinViewController::ShowLevelCompleteButtons() {
+    // One wait before the branch: clang 14 fails on a routine with the same wait in both arms.
+    co_await Engine::WaitSeconds(0.1f);
     if (isRewardVideoLoaded) {
-        co_await Engine::WaitSeconds(0.1f);
         SetActive(buttonReward, true);
         SetActive(buttonHome, false);
         co_await Engine::WaitSeconds(0.75f);
-    } else {
-        co_await Engine::WaitSeconds(0.1f);
     }
     sequenceDone = true;
     if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelUp);

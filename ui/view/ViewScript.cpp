@@ -14,11 +14,13 @@
 #include "engine/headless/Script.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIScript.h"
+#include "services/push/PushManager.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/daily-challenge/DailyChallengeManager.h"
 #include "strategy/daily-reward/DailyRewardManager.h"
 #include "strategy/daily-task/DailyTaskManager.h"
 #include "ui/game/GameViewController.h"
+#include "ui/leaderboard/LeaderboardPanel.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
 
@@ -203,6 +205,18 @@ void Show(Engine::ScriptCall& call) {
     }
 }
 
+// board-update: the current view's weekly board shows the last level's result as the win
+// screen does, the player moving from the old place to the new one.
+void BoardUpdate(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(0, 0)) return;
+    ViewElementSystem* system = System();
+    auto* view = system && system->HasCurrentView() ? system->CurrentViewElementController() : nullptr;
+    Engine::GameObject* node = view ? view->Owner()->FindChild("Area0/WeeklyPanel") : nullptr;
+    auto* panel = node ? node->GetComponent<Leaderboard::LeaderboardPanel>() : nullptr;
+    if (!panel) return call.Fail("board-update: the current view has no weekly board");
+    panel->StartCoroutine(panel->ShowWeeklyBoard(true));
+}
+
 // Starts today's daily challenge or the favourites challenge as their screens would.
 void Play(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
@@ -216,15 +230,28 @@ void Play(Engine::ScriptCall& call) {
     if (!started) UI::Toast::ShowNothingToPlay();
 }
 
-// enter-view TYPE: pushes the view of TYPE with the entry parameters it last had (a book list
-// opened from home; a reader at the verse last set).
-void EnterViewCommand(Engine::ScriptCall& call) {
+// push SECONDS: frames run until the cross-promotion strip has enough tiles, then it shows;
+// fails once SECONDS of real time have passed (its files come from the network).
+void Push(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
-    ViewType type;
-    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
-    ViewElementSystem* system = System();
-    if (!system) return call.Fail("enter-view: no view system");
-    system->EnterView(type, false, "");
+    double seconds = 0;
+    try {
+        std::size_t used = 0;
+        seconds = std::stod(call.Arg(0), &used);
+        if (used != call.Arg(0).size() || !(seconds > 0 && seconds <= 60)) throw std::invalid_argument(call.Arg(0));
+    } catch (const std::exception&) {
+        return call.Fail("push: 0 to 60 seconds, not '" + call.Arg(0) + "'");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        auto* push = PushUtil::PushManager::Find();
+        if (push && push->IsPushLoaded()) {
+            if (push->Push() < 0) call.Fail("push: the strip did not show");
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return call.Fail("push: the strip had too few tiles within " + call.Arg(0) + " s");
+        Engine::Application::RunFrame();
+    }
 }
 
 // scroll PATH LINES: turns the wheel over the scroll view at PATH, LINES notches down (negative:
@@ -250,15 +277,16 @@ void Scroll(Engine::ScriptCall& call) {
 }  // namespace
 
 void RegisterViewScriptCommands() {
-    Engine::ScriptCommands::Register("enter-view", EnterViewCommand);
     Engine::ScriptCommands::Register("scroll", Scroll);
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("enter-view", EnterView);
     Engine::ScriptCommands::Register("show", Show);
+    Engine::ScriptCommands::Register("board-update", BoardUpdate);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("await-view", AwaitView);
     Engine::ScriptCommands::Register("answer", Answer);
+    Engine::ScriptCommands::Register("push", Push);
     Engine::ScriptCommands::Register("close-guide", CloseGuide);
 }
 
