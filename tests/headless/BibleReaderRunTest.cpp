@@ -28,8 +28,9 @@ protected:
 TEST_F(BibleReaderRun, TheSourceButtonOpensTheQuestionsPassageWithTheAnswerHidden) {
     StorePageGroups();
     const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
-    // The source button comes up with its guide step, lifted above the step's dimmer.
-    ASSERT_EQ(Play("await-view Game 20\nclose-guide\nwait 16\nexpect-view Guide\n"
+    ASSERT_EQ(Play("await-view Guide 20\nclose-guide\nexpect-view Game\nwait 16\n"
+                   // The source button's guide step has lifted the button over the screen.
+                   "expect-view Guide\n"
                    "tap Canvas/GameLayer/GuideLayer/Guide/GuideContent/SourceButton\nwait 1.5\n"
                    "expect-view BibleContent\ndump-tree\n"
                    "tap Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ButtonClose\nwait 1\n"
