@@ -70,6 +70,7 @@ TEST_F(BibleReaderRun, TheBooksKeepAStarredAndAMissedQuestionGrowByAVideoChallen
                    "answer wrong\nwait 2.5\nexpect-view Failed\n"
                    "tap Canvas/GameLayer/ViewLayer/Failed/ButtonTryAgain\nawait-view Game 5\nwait 1\n"
                    "answer right\nwait 2\n"
+                   "close-guide\n"
                    "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/QuestionArea/FavoriteButton\nwait 0.5\n"
                    "answer right\nwait 2\nanswer right\nwait 3\nexpect-view Win\n"
                    "enter-view Favorite\nwait 1.5\nexpect-view Favorite\n"

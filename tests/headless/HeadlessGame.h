@@ -59,6 +59,11 @@ protected:
     std::string environment;
 };
 
+// A new player's first question opens with its guide steps; this closes them with their OK.
+inline constexpr const char* CloseGuide =
+    "expect-view Guide\n"
+    "close-guide\n";
+
 // A picture with real content: a PNG far larger than a flat fill of the screen would be.
 inline bool IsRealPicture(const std::filesystem::path& png) {
     std::error_code error;

@@ -86,7 +86,7 @@ TEST_F(HomeScreens, EveryPopupOfHomeOpensOnTopAndClosesBackToHome) {
         StoreChoices(c.theme, c.language);
         std::string script;
         if (c.theme == 0)
-            script += "await-view Game 20\nwait 1\nkey back\nwait 1\nexpect-view Pause\nscreenshot pause.png\n"
+            script += "await-view Game 20\nwait 1\nclose-guide\nkey back\nwait 1\nexpect-view Pause\nscreenshot pause.png\n"
                       "tap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonHome\n"
                       // Home after the first play offers the day's reward first.
                       "await-view DailyReward 5\nwait 1\nkey back\nwait 1\n";

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(PlayFlow, BackRightAfterTheLastAnswerOpensNothingAndTheNextWinCountsOnce) {
     ASSERT_EQ(Play("wait 6\n"
-                   "expect-view Game\n"
+                   "expect-view Guide\n"
                    "answer right\nwait 3\n"
                    "answer right\nwait 3\n"
                    "answer right\n"
@@ -65,7 +65,9 @@ TEST_F(PlayFlow, BackRightAfterTheLastAnswerOpensNothingAndTheNextWinCountsOnce)
                    "expect-view DailyReward\nkey back\nwait 1\n"
                    "expect-view Home\n"
                    "expect-views Game 0\n"
-                   "key return\nwait 2\n"
+                   "key return\nwait 2\n" +
+                   // The second level opens with the reveal-answer step.
+                   std::string(OrvaneTest::CloseGuide) +
                    "expect-view Game\n"
                    "expect-views Game 1\n"
                    "answer right\nwait 3\n"
@@ -98,7 +100,7 @@ TEST_F(PlayFlow, PauseThenHomeLeavesNoGameScreenBehind) {
 }
 
 TEST_F(PlayFlow, ThirtySecondsInTheBackgroundKeepTheQuestionTimerWhereItWas) {
-    ASSERT_EQ(Play("wait 6\n"
+    ASSERT_EQ(Play(std::string("wait 6\n") + OrvaneTest::CloseGuide +
                    "expect-view Game\n"
                    "dump-tree before.txt\n"
                    "background\nwait 30\nforeground\n"

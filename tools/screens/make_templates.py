@@ -12,6 +12,7 @@ import boards_screens  # noqa: E402
 import level_screens  # noqa: E402
 import decor  # noqa: E402
 import result_screens  # noqa: E402
+import guide_screens  # noqa: E402
 import bible_screens, favorite_screens  # noqa: E402
 import push_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -162,7 +163,7 @@ for theme, t in THEMES.items():
         button("ButtonHome", t["primary"], "Home", "OnClickHome", at(0, -600, 700, 190), 72),
     ], "AllComplete"))
     # The game, win, failed, home, popup and other screens
-    for module in (game_screens, home_screens, boards_screens, level_screens, result_screens, bible_screens,
+    for module in (game_screens, home_screens, boards_screens, level_screens, result_screens, guide_screens, bible_screens,
                    favorite_screens):
         for name, screen in module.screens(theme).items():
             write(f"{d}/{name}.json", screen)

@@ -37,6 +37,7 @@
 #include "ui/game/OptionButton.h"
 #include "ui/game/QuestionArea.h"
 #include "ui/game/Timer.h"
+#include "ui/guide/GuideViewController.h"
 #include "ui/home/AppUpdateViewController.h"
 #include "ui/home/BibleQuotes.h"
 #include "ui/home/DailyChallengeButton.h"
@@ -163,6 +164,7 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<DailyTaskViewController>("DailyTaskViewController");
     ScreenTemplates::RegisterController<CalendarViewController>("CalendarViewController");
     ScreenTemplates::RegisterController<RateViewController>("RateViewController");
+    ScreenTemplates::RegisterController<GuideViewController>("GuideViewController");
     ScreenTemplates::RegisterController<RatingTipViewController>("RatingTipViewController");
     ScreenTemplates::RegisterController<NewRatingTipViewController>("NewRatingTipViewController");
     ScreenTemplates::RegisterController<BibleListViewController>("BibleListViewController");

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -104,27 +105,81 @@ void TapNode(Engine::ScriptCall& call, const Engine::GameObject* node, const cha
     if (tapCall.Failed()) call.Fail(std::string(what) + ": " + tapCall.Message());
 }
 
+// An enabled option button lifted into the guide whose answer is `right`, if any.
+Engine::GameObject* LiftedOption(Engine::GameObject* node, bool right) {
+    if (!node) return nullptr;
+    if (auto* option = node->GetComponent<UI::Game::OptionButton>();
+        option && option->Enable() && option->GetOption() && option->GetOption()->IsAnswer() == right)
+        return node;
+    for (const auto& child : node->Children())
+        if (Engine::GameObject* found = LiftedOption(child.get(), right)) return found;
+    return nullptr;
+}
+
+bool GuideIsCurrent() {
+    ViewElementSystem* system = System();
+    return system && system->HasCurrentView() && system->CurrentViewType() == ViewType::Guide;
+}
+
+// Closes the guide steps over the game screen with their OK, one after another (a step may
+// follow the one closed), until a second passes with none (`waitFirst`: also before the first). With `option` set, the first
+// step that lifted an option of that kind (right or wrong) is answered with it instead.
+enum class GuideEnd { Closed, Answered, Failed };
+GuideEnd CloseGuides(Engine::ScriptCall& call, const char* what, std::optional<bool> option, bool waitFirst) {
+    for (int guard = 0; guard < 8; ++guard) {
+        if (guard > 0 || waitFirst)
+            for (int frame = 0; !GuideIsCurrent() && frame < Engine::Application::FramesFor(1); ++frame) Engine::Application::RunFrame();
+        if (!GuideIsCurrent()) return GuideEnd::Closed;
+        ViewElementController* guide = System()->CurrentViewElementController();
+        if (!guide) return call.Fail(std::string(what) + ": the guide step has no view"), GuideEnd::Failed;
+        // The guide takes touches once it is fully up.
+        Engine::WeakRef<ViewElementController> weak(guide);
+        for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && frame < Engine::Application::FramesFor(2); ++frame)
+            Engine::Application::RunFrame();
+        if (!weak) continue;
+        if (option)
+            if (Engine::GameObject* lifted = LiftedOption(weak->Owner(), *option)) {
+                TapNode(call, lifted, what);
+                return call.Failed() ? GuideEnd::Failed : GuideEnd::Answered;
+            }
+        Engine::GameObject* close = weak->Owner()->FindChild("MessageBox/ButtonClose");
+        if (!close) return call.Fail(std::string(what) + ": the guide step has no OK button"), GuideEnd::Failed;
+        TapNode(call, close, what);
+        if (call.Failed()) return GuideEnd::Failed;
+        Engine::Application::RunFrames(Engine::Application::FramesFor(0.5));
+    }
+    return call.Fail(std::string(what) + ": the guide steps do not end"), GuideEnd::Failed;
+}
+
+// close-guide: closes every guide step that is up or comes up within a second.
+void CloseGuide(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(0, 0)) return;
+    CloseGuides(call, "close-guide", std::nullopt, true);
+}
+
 void Answer(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
     const std::string& which = call.Arg(0);
     if (which != "right" && which != "wrong") return call.Fail("answer: say right or wrong");
     ViewElementSystem* system = System();
-    // A guide step over the game screen closes with its own button first.
-    for (int guard = 0; system && system->HasCurrentView() && system->CurrentViewType() == ViewType::Guide && guard < 8; ++guard) {
-        auto* guide = system->CurrentViewElementController();
-        Engine::GameObject* close = guide ? guide->Owner()->FindChild("ButtonClose") : nullptr;
-        if (!close) return call.Fail("answer: the guide step has no close button");
-        TapNode(call, close, "answer");
-        if (call.Failed()) return;
-        Engine::Application::RunFrames(Engine::Application::FramesFor(0.5));
+    GameViewController* screen = nullptr;
+    for (int attempt = 0; attempt < 4 && !screen; ++attempt) {
+        // A guide step over the game screen: an option it lifted is tapped where it stands
+        // when it is the one asked for (the step's own action); otherwise the step closes
+        // with its OK.
+        if (CloseGuides(call, "answer", which == "right", false) != GuideEnd::Closed) return;
+        auto* current = system ? dynamic_cast<GameViewController*>(system->CurrentViewElementController()) : nullptr;
+        if (!current) return call.Fail("answer: the game screen is not current");
+        // Between questions the screen takes no touches: the finger waits for the next one,
+        // or for the guide step that comes with it.
+        Engine::WeakRef<GameViewController> weak(current);
+        for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && !GuideIsCurrent() && frame < Engine::Application::FramesFor(10); ++frame)
+            Engine::Application::RunFrame();
+        if (GuideIsCurrent()) continue;
+        if (!weak || !weak->IsCurrentAndInteractable()) return call.Fail("answer: the game screen takes no touches");
+        screen = weak.Get();
     }
-    auto* screen = system ? dynamic_cast<GameViewController*>(system->CurrentViewElementController()) : nullptr;
-    if (!screen) return call.Fail("answer: the game screen is not current");
-    // Between questions the screen takes no touches: the finger waits for the next one.
-    Engine::WeakRef<GameViewController> weak(screen);
-    for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && frame < Engine::Application::FramesFor(10); ++frame)
-        Engine::Application::RunFrame();
-    if (!weak || !weak->IsCurrentAndInteractable()) return call.Fail("answer: the game screen takes no touches");
+    if (!screen) return call.Fail("answer: the guide steps do not end");
     for (int i = 0; i < GameViewController::OptionCount; ++i) {
         UI::Game::OptionButton* option = screen->GetOptionButton(i);
         if (option && option->Enable() && option->GetOption() && option->GetOption()->IsAnswer() == (which == "right"))
@@ -232,6 +287,7 @@ void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("await-view", AwaitView);
     Engine::ScriptCommands::Register("answer", Answer);
     Engine::ScriptCommands::Register("push", Push);
+    Engine::ScriptCommands::Register("close-guide", CloseGuide);
 }
 
 }  // namespace Orvane::UI::View
