@@ -32,7 +32,8 @@ protected:
 
 TEST_F(ServicesRun, APlayedLevelLeavesItsPassAndAdvertEventsInOrderInTheEventsFile) {
     adverts = "delay=0.1";
-    std::string script = "wait 6\nexpect-view Game\n";
+    // The first guide step may lie over the game screen; "answer" closes it.
+    std::string script = "wait 6\nexpect-views Game 1\n";
     for (int level = 0; level < 4; ++level) {
         script += "answer right\nwait 2\nanswer right\nwait 2\nanswer right\nawait-view Win 10\nwait 5\n";
         if (level == 3) break;  // the fourth level's win brings its interstitial
