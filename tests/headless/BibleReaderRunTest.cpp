@@ -25,19 +25,13 @@ protected:
     }
 };
 
-TEST_F(BibleReaderRun, TheSourceButtonOpensTheQuestionsPassageAfterItsVideoWithTheAnswerHidden) {
+TEST_F(BibleReaderRun, TheSourceButtonOpensTheQuestionsPassageWithTheAnswerHidden) {
     StorePageGroups();
-    {
-        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
-        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
-        store->Save();
-    }
-    adverts = "banner=nofill,inter=nofill,reward=fill,rewardinter=nofill,native=nofill,delay=0.5";
     const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
-    ASSERT_EQ(Play("await-view Home 20\nwait 1\n"
-                   "tap Canvas/GameLayer/ViewLayer/Home/Content/ButtonLevel\nawait-view Game 5\nwait 16\n"
-                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/SourceButton\nwait 20\n"
-                   "tap Canvas/AdvertCard/Card/ButtonClose\nwait 2\n"
+    ASSERT_EQ(Play("await-view Guide 20\nclose-guide\nexpect-view Game\nwait 16\n"
+                   // The source button's guide step has lifted the button over the screen.
+                   "expect-view Guide\n"
+                   "tap Canvas/GameLayer/GuideLayer/Guide/GuideContent/SourceButton\nwait 1.5\n"
                    "expect-view BibleContent\ndump-tree\n"
                    "tap Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ButtonClose\nwait 1\n"
                    "expect-view Game\nquit\n"),
