@@ -5,7 +5,7 @@ import game_screens as g  # its helpers are looked up when a layout is made
 # Parts of the logo, in a 500 x 500 logo.
 LOGO = dict(beam=(150, 390), beamFoot=-20, beamAngle=28, flash=720, stars=[(-215, 160, 70), (205, 205, 84), (235, -60, 56), (-240, -110, 60), (-120, 240, 48)])
 # The light round a button reaches this far beyond it on every side.
-BUTTON_LIGHT_MARGIN = 34
+BUTTON_LIGHT_MARGIN = 30
 
 
 def logo(theme, rect, name="Logo"):
@@ -29,7 +29,7 @@ def logo(theme, rect, name="Logo"):
     light = g.node("Light", {"anchor": [0.5, 0.5], "sizeDelta": [LOGO["flash"], LOGO["flash"]]}, [g.image(g.sp(theme, "Glow"), raycastTarget=False)])
     # The shine keeps inside the square within the round emblem.
     mask = g.node("ShineMask", {"anchor": [0.5, 0.5], "sizeDelta": [330, 330]}, [{"type": "rectMask"}],
-                [shine_streak(theme, (-300, 0), (300, 0), 1.2, 2.5, 1.0, 420)])
+                [shine_streak(theme, (-300, 0), (300, 0), 1.0, 2.5, 0.2, 420)])
     return g.node(name, rect, [{"type": "logoAnimationNew", "imageLight": "Light", "shinyAnimation": "ShineMask/Shine"}],
                 [light, emblem, mask])
 
@@ -50,7 +50,7 @@ def button_light(theme, button_rect, name="ButtonLight"):
     """The light behind a button of `button_rect`; place it just before the button."""
     m = BUTTON_LIGHT_MARGIN
     rect = dict(button_rect, sizeDelta=[button_rect["sizeDelta"][0] + 2 * m, button_rect["sizeDelta"][1] + 2 * m])
-    light = g.sliced(g.sp(theme, "ButtonLight"), [100, 100, 100, 100], raycastTarget=False, color="#FFE9A8" if theme == "Normal" else "#FFFFFF")
+    light = g.image(g.sp(theme, "ButtonLight"), raycastTarget=False, color="#FFC933" if theme == "Normal" else "#FFFFFF")
     kind = {"type": "buttonLight"} if theme == "Normal" else {"type": "buttonLightNew"}
     return g.node(name, rect, [{"type": "canvasGroup", "blocksRaycasts": False}, light, kind])
 

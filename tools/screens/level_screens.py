@@ -58,7 +58,8 @@ def chapter_item(theme, c):
 
 def range_bar(theme, c):
     item = node("Range", {"anchor": [0, 0.5], "pivot": [0, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [RANGES["itemWidth"], RANGES["height"]]},
-        [{"type": "navigationItem", "text": "Text", "openColor": c["rangeOpen"], "lockedColor": c["rangeLocked"], "currentColor": c["rangeCurrent"]}],
+        # A clear picture takes the touch, which goes on to the bar.
+        [{"type": "image", "color": "#00000000"}, {"type": "navigationItem", "text": "Text", "openColor": c["rangeOpen"], "lockedColor": c["rangeLocked"], "currentColor": c["rangeCurrent"]}],
         [node("Text", {"stretch": True}, [text("1-100", 44, c["rangeOpen"], outlineWidth=3, outlineColor=c["rangeOutline"])])], active=False)
     return node("NavigationScrollArea", {"anchor": [0.5, 1], "anchoredPosition": [0, RANGES["y"]], "sizeDelta": [RANGES["width"], RANGES["height"]]},
         [sliced(sp(theme, "CounterBackground"), [44, 38, 44, 40]), {"type": "rectMask"},

@@ -11,6 +11,7 @@
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
+#include "services/push/PushPanelCtrl.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
 #include "ui/animation/ButtonLightAnimation.h"
 #include "ui/animation/LogoAnimation.h"
@@ -138,6 +139,7 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("navigationScrollArea", &Level::NavigationScrollArea::ReadTemplate);
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
+    ScreenTemplates::RegisterController<PushUtil::PushPanelCtrl>("PushPanelCtrl");
     ScreenTemplates::RegisterController<Advert::AdvertCard>("AdvertCard");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");

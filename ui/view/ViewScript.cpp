@@ -13,6 +13,7 @@
 #include "engine/headless/Script.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIScript.h"
+#include "services/push/PushManager.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/daily-challenge/DailyChallengeManager.h"
 #include "strategy/daily-reward/DailyRewardManager.h"
@@ -161,6 +162,30 @@ void Play(Engine::ScriptCall& call) {
     if (!started) UI::Toast::ShowNothingToPlay();
 }
 
+// push SECONDS: frames run until the cross-promotion strip has enough tiles, then it shows;
+// fails once SECONDS of real time have passed (its files come from the network).
+void Push(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(1, 1)) return;
+    double seconds = 0;
+    try {
+        std::size_t used = 0;
+        seconds = std::stod(call.Arg(0), &used);
+        if (used != call.Arg(0).size() || !(seconds > 0 && seconds <= 60)) throw std::invalid_argument(call.Arg(0));
+    } catch (const std::exception&) {
+        return call.Fail("push: 0 to 60 seconds, not '" + call.Arg(0) + "'");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        auto* push = PushUtil::PushManager::Find();
+        if (push && push->IsPushLoaded()) {
+            if (push->Push() < 0) call.Fail("push: the strip did not show");
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return call.Fail("push: the strip had too few tiles within " + call.Arg(0) + " s");
+        Engine::Application::RunFrame();
+    }
+}
+
 // enter-view TYPE: pushes the view of TYPE with the entry parameters it last had (a book list
 // opened from home; a reader at the verse last set).
 void EnterViewCommand(Engine::ScriptCall& call) {
@@ -204,6 +229,7 @@ void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("await-view", AwaitView);
     Engine::ScriptCommands::Register("answer", Answer);
+    Engine::ScriptCommands::Register("push", Push);
 }
 
 }  // namespace Orvane::UI::View
