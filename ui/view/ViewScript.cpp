@@ -19,6 +19,7 @@
 #include "strategy/daily-reward/DailyRewardManager.h"
 #include "strategy/daily-task/DailyTaskManager.h"
 #include "ui/game/GameViewController.h"
+#include "ui/leaderboard/LeaderboardPanel.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
 
@@ -149,6 +150,18 @@ void Show(Engine::ScriptCall& call) {
     }
 }
 
+// board-update: the current view's weekly board shows the last level's result as the win
+// screen does, the player moving from the old place to the new one.
+void BoardUpdate(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(0, 0)) return;
+    ViewElementSystem* system = System();
+    auto* view = system && system->HasCurrentView() ? system->CurrentViewElementController() : nullptr;
+    Engine::GameObject* node = view ? view->Owner()->FindChild("Area0/WeeklyPanel") : nullptr;
+    auto* panel = node ? node->GetComponent<Leaderboard::LeaderboardPanel>() : nullptr;
+    if (!panel) return call.Fail("board-update: the current view has no weekly board");
+    panel->StartCoroutine(panel->ShowWeeklyBoard(true));
+}
+
 // Starts today's daily challenge or the favourites challenge as their screens would.
 void Play(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
@@ -225,6 +238,7 @@ void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("enter-view", EnterView);
     Engine::ScriptCommands::Register("show", Show);
+    Engine::ScriptCommands::Register("board-update", BoardUpdate);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("await-view", AwaitView);
