@@ -181,10 +181,12 @@ std::string PlainVerse(std::string_view markup) {
             for (int depth = 1; depth > 0;) {
                 close = markup.find('<', close);
                 if (close == std::string_view::npos) break;
-                std::string_view next = markup.substr(close + 1, 6);
-                if (next.size() >= 5 && (next.substr(0, 5) == "/NOTE" || next.substr(0, 5) == "/note")) --depth;
-                else if (next.size() >= 5 && (next.substr(0, 5) == "NOTE " || next.substr(0, 5) == "note ")) ++depth;
-                ++close;
+                std::size_t nameStart = close + 1 + (close + 1 < markup.size() && markup[close + 1] == '/');
+                std::size_t nameStop = markup.find_first_of(" />", nameStart);
+                std::string inner(markup.substr(nameStart, nameStop == std::string_view::npos ? 0 : nameStop - nameStart));
+                for (auto& c : inner) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (inner == "note") depth += markup[close + 1] == '/' ? -1 : 1;
+                if (depth > 0) ++close;
             }
             if (close == std::string_view::npos) break;
             std::size_t closeEnd = markup.find('>', close);
