@@ -4,6 +4,7 @@
 #include "app/SystemManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "services/push/PushManager.h"
 #include "strategy/StrategyManager.h"
 #include "ui/ads/AdvertOverlay.h"
 #include "ui/layer/BookUILayerController.h"
@@ -40,6 +41,7 @@ void UISystemManager::ThemeChangedHandler(Strategy::Theme::ThemeType theme) {
     if (auto* floatUI = FloatUI()) floatUI->ThemeChangedHandler(theme);
     if (auto* toast = UI::Toast::Instance()) toast->ThemeChangedHandler(theme);
     advertOverlay->ThemeChanged();
+    if (auto* push = PushUtil::PushManager::Find()) push->ThemeChanged();
 }
 
 UI::FloatUILayerController* UISystemManager::FloatUI() { return UI::FloatUILayerController::Instance(); }

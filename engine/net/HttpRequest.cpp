@@ -8,21 +8,27 @@
 namespace Engine {
 namespace {
 std::atomic<int> pending{0};
-// Responses larger than this are refused (the game only fetches small documents).
-constexpr std::size_t maxBodyBytes = 4 * 1024 * 1024;
+struct Body {
+    std::string text;
+    std::size_t maxBytes;
+    bool tooLong = false;
+};
 
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
+    auto* body = static_cast<Body*>(user);
     const std::size_t bytes = size * count;
-    if (body->size() + bytes > maxBodyBytes) return 0;  // aborts the transfer
-    body->append(data, bytes);
+    if (body->text.size() + bytes > body->maxBytes) {
+        body->tooLong = true;
+        return 0;  // aborts the transfer
+    }
+    body->text.append(data, bytes);
     return bytes;
 }
 }  // namespace
 
 int HttpRequest::PendingCount() { return pending.load(); }
 
-std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, double maxSeconds) {
+std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, double maxSeconds, std::size_t maxBytes) {
     auto request = std::make_shared<HttpRequest>(url);
     if (url.empty()) {
         request->Finish("no address");
@@ -31,11 +37,11 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(const std::string& url, double max
     static std::once_flag initialized;
     std::call_once(initialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     ++pending;
-    std::thread([request, maxSeconds] { request->Run(maxSeconds); }).detach();
+    std::thread([request, maxSeconds, maxBytes] { request->Run(maxSeconds, maxBytes); }).detach();
     return request;
 }
 
-void HttpRequest::Run(double maxSeconds) {
+void HttpRequest::Run(double maxSeconds, std::size_t maxBytes) {
     CURL* curl = curl_easy_init();
     if (!curl) {
         Finish("cannot start a request");
@@ -43,7 +49,7 @@ void HttpRequest::Run(double maxSeconds) {
         return;
     }
     char message[CURL_ERROR_SIZE] = {};
-    std::string body;
+    Body body{{}, maxBytes};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -60,12 +66,14 @@ void HttpRequest::Run(double maxSeconds) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &responseStatus);
     curl_easy_cleanup(curl);
     status = responseStatus;
-    if (code != CURLE_OK) {
+    if (body.tooLong) {
+        Finish("response longer than " + std::to_string(maxBytes) + " bytes");
+    } else if (code != CURLE_OK) {
         Finish(message[0] ? message : curl_easy_strerror(code));
     } else if (responseStatus < 200 || responseStatus > 299) {
         Finish("HTTP " + std::to_string(responseStatus));
     } else {
-        text = std::move(body);
+        text = std::move(body.text);
         Finish({});
     }
     --pending;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,13 @@ namespace Engine {
 // WaitUntil). The request runs to its end (or its transfer limit) even when nobody waits.
 class HttpRequest {
 public:
+    // Responses larger than this fail (the game only fetches small documents).
+    static constexpr std::size_t DefaultMaxBytes = 4 * 1024 * 1024;
+
     // `maxSeconds`: limit of the whole transfer, after which it fails as a network error.
-    static std::shared_ptr<HttpRequest> Get(const std::string& url, double maxSeconds = 60);
+    // `maxBytes`: a longer body stops the transfer and fails it.
+    static std::shared_ptr<HttpRequest> Get(const std::string& url, double maxSeconds = 60,
+                                            std::size_t maxBytes = DefaultMaxBytes);
     // Requests sent and not yet done (tests let a local server answer before the next frame).
     static int PendingCount();
 
@@ -27,7 +33,7 @@ public:
     explicit HttpRequest(std::string url) : url(std::move(url)) {}
 
 private:
-    void Run(double maxSeconds);
+    void Run(double maxSeconds, std::size_t maxBytes);
     void Finish(std::string failure);
 
     std::string url;

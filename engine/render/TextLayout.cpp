@@ -31,6 +31,25 @@ bool IsCombining(char32_t c) {
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
+// Characters that belong to the one before them: combining marks (Vietnamese written with
+// separate tone marks), the vowel and final jamo of a Hangul syllable written in parts, and
+// variation selectors. A line never starts with one.
+bool JoinsPrevious(char32_t c) {
+    return IsCombining(c) || (c >= 0x1160 && c <= 0x11FF) || (c >= 0xD7B0 && c <= 0xD7FF) || (c >= 0xFE00 && c <= 0xFE0F);
+}
+// Punctuation that closes a phrase in Han and kana text: it stays on the line of the character
+// before it.
+bool ClosesPhrase(char32_t c) {
+    switch (c) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
+    case 0x300D: case 0x300F: case 0x3009: case 0x300B: case 0x3011: case 0xFF09: case 0x30FC:
+        return true;
+    default:
+        return false;
+    }
+}
+bool NoBreakBefore(char32_t c) { return JoinsPrevious(c) || ClosesPhrase(c); }
+
 std::size_t CountCharacters(std::string_view text) {
     std::size_t count = 0;
     for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -118,6 +137,8 @@ private:
             } else {
                 while (i < end && !IsSpace(items[i].cp) && !IsIdeograph(items[i].cp)) ++i;
             }
+            // Marks and closing punctuation go with the word before them.
+            while (i < end && NoBreakBefore(items[i].cp)) ++i;
             std::size_t contentEnd = i;
             while (i < end && IsSpace(items[i].cp)) ++i;
             float content = Measure(wordStart, contentEnd);
@@ -134,7 +155,7 @@ private:
                 float width = 0;
                 for (std::size_t j = wordStart; j < contentEnd; ++j) {
                     float advance = Measure(j, j + 1);
-                    if (j > k && width + advance > limit) {
+                    if (j > k && width + advance > limit && !NoBreakBefore(items[j].cp)) {
                         Emit(k, j);
                         k = j;
                         width = 0;

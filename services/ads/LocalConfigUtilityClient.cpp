@@ -1,5 +1,7 @@
 #include "services/ads/LocalConfigUtilityClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/event/EventController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -29,6 +31,19 @@ Engine::Routine AfterRealSeconds(double seconds, std::function<void()> action) {
 }
 
 }  // namespace
+
+std::string LocalConfigUtilityClient::MediationConfiguration() {
+    using nlohmann::json;
+    auto priority = [](json entries) { return json{{"type", "priority"}, {"ad", std::move(entries)}}; };
+    const json config = {{"ad",
+                          {{"banner", priority(json::array({{{"type", "maxwrap"}, {"id", maxbanner}, {"valid", 30}},
+                                                            {{"type", "google"}, {"id", admobbannerbid}, {"valid", 30}, {"bid", 1.2}},
+                                                            {{"type", "google"}, {"id", admobbanner[0]}, {"valid", 30}, {"bid", 0.35}}}))},
+                           {"inter", priority(json::array({{{"type", "max"}, {"id", maxinter}}}))},
+                           {"_rewarded", priority(json::array({{{"type", "max"}, {"id", maxreward}}, {{"type", "google"}, {"id", admobreward}}}))},
+                           {"native", priority(json::array({{{"type", "google"}, {"id", admobnative}}}))}}}};
+    return config.dump();
+}
 
 LocalConfigUtilityClient::LocalConfigUtilityClient() : alive(std::make_shared<Alive>(Alive{this})) {
     // The client's own view of each format comes first: it is up to date when the ads
@@ -84,6 +99,7 @@ void LocalConfigUtilityClient::initialize(GameFramework::GameFrameworkBehaviour*
     host = Engine::WeakRef<GameFramework::GameFrameworkBehaviour>(behaviour);
     initializeCallback = std::move(callback);
     isInitialed = true;
+    Engine::Log::Info(MediationConfiguration());
     subscriptions.push_back(configListener->OnConfigCenterUpdated().Subscribe([this] {
         Engine::Log::Info("call initial Admanager in callback");
         initialAdManager();
@@ -233,26 +249,18 @@ bool LocalConfigUtilityClient::ShowRewardAd() {
 }
 
 bool LocalConfigUtilityClient::OpenFullScreen(bool rewarded) {
-    AdOverlay* overlay = AdOverlay::Current();
-    if (!overlay) return false;
     auto r = rewardListener;
     auto i = interadListener;
     std::weak_ptr<Alive> weak = alive;
-    const bool opened = overlay->OpenFullScreen(
+    const bool opened = AdOverlay::OpenInBackground(
         rewarded, [r] { Network::RunOnNetworkThread([r] { r->onFinishWithReward(); }); },
         [weak, rewarded, r, i] {
             if (auto self = weak.lock()) self->client->fullScreenOpen = false;
-            // The game comes back to the front, then hears that the advert has gone.
-            Engine::Application::SetPaused(false);
+            // The game is back in front, then hears that the advert has gone.
             Network::RunOnNetworkThread([rewarded, r, i] { rewarded ? r->onDismiss() : i->onDismiss(); });
         });
-    if (!opened) return false;
-    fullScreenOpen = true;
-    // The advert's screen covers the game's: the game goes to the background.
-    EventController::AddAction([weak] {
-        if (auto self = weak.lock(); self && self->client->fullScreenOpen) Engine::Application::SetPaused(true);
-    });
-    return true;
+    fullScreenOpen = opened;
+    return opened;
 }
 
 void LocalConfigUtilityClient::LoadNativeAd() { Request(Network::Format::Native); }

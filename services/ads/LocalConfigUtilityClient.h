@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Object.h"
@@ -19,6 +20,15 @@ class LocalConfigUtilityClient final : public IConfigUtilityClient {
 public:
     // Switch the creation of each advert object.
     static constexpr bool USEBANNER = true, USEINTER = true, USENATIVE = true;
+    // Advert units of this deployment: placeholders of the networks' forms; a release sets its own.
+    static constexpr const char* admobbanner[2] = {"ca-app-pub-0000000000000000/0000000001", "PLACE_YOUR_ADMOB_ID"};
+    static constexpr const char* admobinter[2] = {"ca-app-pub-0000000000000000/0000000002", "PLACE_YOUR_ADMOB_ID"};
+    static constexpr const char* admobbannerbid = "ca-app-pub-0000000000000000/0000000006";
+    static constexpr const char* admobreward = "ca-app-pub-0000000000000000/0000000004";
+    static constexpr const char* admobnative = "ca-app-pub-0000000000000000/0000000005";
+    static constexpr const char* maxbanner = "0000000000000001";
+    static constexpr const char* maxinter = "0000000000000002";
+    static constexpr const char* maxreward = "0000000000000003";
     // Seconds from a failed load to the library's next try.
     static constexpr double RetryDelay = 10;
 
@@ -39,6 +49,10 @@ public:
     bool IsNativeAdLoaded() override;
     std::shared_ptr<NativeAdObject> GetValidNativeAd() override;
     void ReloadNativeAd(const std::shared_ptr<NativeAdObject>& nativead) override;
+
+    // The mediation configuration handed to the library at start-up: per format, the advert
+    // units in the order they are tried.
+    static std::string MediationConfiguration();
 
     bool IsAdCreatingFinished() const { return adCreatingFinished; }
     bool IsMaxFinished() const { return maxFinished; }

@@ -1,5 +1,4 @@
-#include "app/event/EventController.h"
-#include "engine/Application.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
 #include "services/ads/AdOverlay.h"
 #include "services/ads/LocalAdNetwork.h"
@@ -14,13 +13,11 @@ class LocalRewardedInterstitialAd final : public RewardedInterstitialAd, public 
 public:
     void Show(std::function<void()> onUserEarnedReward) override {
         auto self = shared_from_this();
-        AdOverlay* overlay = AdOverlay::Current();
         const bool showFails = Network::CurrentSettings().Of(Network::Format::RewardInter) == Network::Outcome::ShowFail;
-        const bool opened = !shown && !showFails && overlay &&
-                            overlay->OpenFullScreen(
+        const bool opened = !shown && !showFails &&
+                            AdOverlay::OpenInBackground(
                                 true, [reward = std::move(onUserEarnedReward)] { Network::RunOnNetworkThread(reward); },
                                 [self] {
-                                    Engine::Application::SetPaused(false);
                                     Network::RunOnNetworkThread([self] {
                                         if (self->OnAdDismissed) self->OnAdDismissed();
                                     });
@@ -32,7 +29,6 @@ public:
             return;
         }
         shown = true;
-        EventController::AddAction([] { Engine::Application::SetPaused(true); });
         Network::RunOnNetworkThread([self] {
             if (self->OnAdPresented) self->OnAdPresented();
         });

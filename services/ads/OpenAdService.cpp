@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/event/EventController.h"
-#include "engine/Application.h"
 #include "engine/Log.h"
 #include "services/ads/AdOverlay.h"
 #include "engine/WorkerPool.h"
@@ -25,12 +23,7 @@ public:
             if (onFetched) onFetched(loaded);
         });
     }
-    bool Show() override {
-        AdOverlay* overlay = AdOverlay::Current();
-        if (!overlay || !overlay->OpenFullScreen(false, {}, [] { Engine::Application::SetPaused(false); })) return false;
-        EventController::AddAction([] { Engine::Application::SetPaused(true); });
-        return true;
-    }
+    bool Show() override { return AdOverlay::OpenInBackground(false, {}, {}); }
 };
 
 }  // namespace

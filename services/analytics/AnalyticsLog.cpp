@@ -16,10 +16,10 @@ bool AnalyticsLog::CheckWritable() const {
 }
 
 bool AnalyticsLog::Append(std::string_view service, std::string_view name, const std::map<std::string, std::string>& params) {
-    nlohmann::json line = nlohmann::json::object();
+    nlohmann::ordered_json line = nlohmann::ordered_json::object();
     line["service"] = service;
     line["event"] = name;
-    line["params"] = nlohmann::json::object();
+    line["params"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params) line["params"][key] = value;
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 

@@ -186,6 +186,10 @@ void AnalyticsManager::LogAdjustDecided(const std::string& milestone, bool genui
     }
 }
 
+void AnalyticsManager::LogPushState(const std::string& eventName, const std::string& packageName) {
+    log.Append("promotion", eventName, {{"pkg", packageName}});
+}
+
 std::string AnalyticsManager::GetInterSource(InterRequestSource source) { return Label(interSources, static_cast<int>(source)); }
 
 std::string AnalyticsManager::GetRewardSource(RewardRequestSource source) {

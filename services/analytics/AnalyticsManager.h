@@ -76,6 +76,10 @@ public:
     // "MaybeCheat" with `reason`.
     void LogAdjustDecided(const std::string& milestone, bool genuine, const std::string& reason);
 
+    // A cross-promotion report ("PushShow", "PushClick", "PushInstalled") of one advertised
+    // app. The promotion service is its own: it does not wait for the analytics readiness.
+    void LogPushState(const std::string& eventName, const std::string& packageName);
+
     // Labels of the request sources in events.
     static std::string GetInterSource(Ads::InterRequestSource source);
     static std::string GetRewardSource(Ads::RewardRequestSource source);

@@ -3,7 +3,6 @@
 #include "app/SystemManager.h"
 #include "app/event/EventController.h"
 #include "app/localization/LocalizationSystem.h"
-#include "app/storage/StorageSystem.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -21,12 +20,6 @@ std::function<AdsController::Services(AdsController&)>& Factory() {
 }
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
-
-// "V" and the install version code.
-std::string VersionTag() {
-    auto* storage = SystemManager::Storage();
-    return "V" + std::to_string(storage ? storage->Application().Version().InstallVersionCode() : 0);
-}
 
 }  // namespace
 
@@ -60,11 +53,8 @@ void AdsController::OnDestroy() {
     subscriptions.clear();
     interShowSubscription.Unsubscribe();
     rewardShowSubscription.Unsubscribe();
-    if (rewardedInterstitialAd) {
-        rewardedInterstitialAd->OnAdPresented = nullptr;
-        rewardedInterstitialAd->OnAdDismissed = nullptr;
-        rewardedInterstitialAd->OnAdFailedToPresent = nullptr;
-    }
+    // The rewarded interstitial's callbacks may still run on the network's thread; they hold
+    // only `alive`, which is gone now.
     SingletonBehaviour::OnDestroy();
 }
 
@@ -107,6 +97,11 @@ int AdsController::UnlockLevelIndex() const {
     return player ? player->ViewLevelData(Game::GameMode::Normal).unlockLevel : 0;
 }
 
+int AdsController::CurrentLevelIndex() const {
+    auto* player = SystemManager::Player();
+    return player ? player->ViewLevelData(Game::GameMode::Normal).currentLevel : 0;
+}
+
 bool AdsController::CheckAdsEnableToShow() {
     auto* strategy = SystemManager::Strategy();
     return UnlockLevelIndex() >= 3 && strategy && strategy->Rate().IsRateShown();
@@ -124,9 +119,7 @@ bool AdsController::CheckInterstitialEnableToShow(InterRequestSource source) {
     Engine::Log::Debug("Interstitial ad: intervalValid = '" + Flag(intervalValid) + "'");
     if (!enableToShow || !intervalValid) return false;
     const bool loaded = IsInterstitialLoaded();
-    auto& analytics = SystemManager::Analytics();
-    analytics.Log("FullAdsIsReady", "state", loaded ? "yes" : "no");
-    if (isInterFirstShown) analytics.Log("FullAdsIsReadyAfterFirstShow", "state", loaded ? "yes" : "no");
+    SystemManager::Analytics().LogFullAdsIsReady(loaded, isInterFirstShown);
     Engine::Log::Debug("Interstitial ad: isShowAd = '" + Flag(isShowAd) + "'");
     Engine::Log::Debug("Interstitial ad: isLoaded = '" + Flag(loaded) + "'");
     bool result = false;
@@ -150,19 +143,11 @@ bool AdsController::ShowInterstitial(InterRequestSource source) {
         isNextInterstitialCancel = false;
         return false;
     }
-    auto& analytics = SystemManager::Analytics();
-    const int level = UnlockLevelIndex();
-    const std::string label = Analytics::AnalyticsManager::GetInterSource(source);
-    analytics.Log("FullAdsShow");
-    analytics.Log("FullAdsByLevel", GroupKey(level), Analytics::AnalyticsManager::GetLevel(level));
-    analytics.Log("FullAds", "Type", label);
-    analytics.Log("FullAds", VersionTag(), label);
+    SystemManager::Analytics().LogInterstitialShown(source, CurrentLevelIndex());
     if (auto* strategy = SystemManager::Strategy()) strategy->Contrast().LogFullAds(source);
     CountAdShown();
     return true;
 }
-
-std::string AdsController::GroupKey(int levelIndex) { return "group" + std::to_string(levelIndex / 95 + 1); }
 
 void AdsController::CountAdShown() {
     if (auto* strategy = SystemManager::Strategy()) strategy->Adjust().AddAds(Localization::CurrentLanguage(), UnlockLevelIndex());
@@ -180,22 +165,13 @@ bool AdsController::ShowRewardVideo(RewardRequestSource source) {
     isNextInterstitialCancel = true;
     isRewardPending = true;
     isRewardVideoFinished = false;
-    auto& analytics = SystemManager::Analytics();
-    const int level = UnlockLevelIndex();
-    if (configClient->IsRewardLoaded()) {
-        if (!configClient->ShowRewardAd()) {
-            RewardShowFailed();
-            return true;
-        }
-        analytics.Log("VideoAdsShow");
-        analytics.Log("VideoAdsByLevel", GroupKey(level), Analytics::AnalyticsManager::GetLevel(level));
-    } else {
-        if (!ShowRewardedInterstitial()) return true;
-        analytics.Log("RewardedFullAdsByLevel", GroupKey(level), Analytics::AnalyticsManager::GetLevel(level));
+    const bool rewardedInterstitial = !configClient->IsRewardLoaded();
+    if (!rewardedInterstitial && !configClient->ShowRewardAd()) {
+        RewardShowFailed();
+        return true;
     }
-    const std::string label = Analytics::AnalyticsManager::GetRewardSource(source);
-    analytics.Log("VideoSource", "Type", label);
-    analytics.Log("VideoSource", VersionTag(), label);
+    if (rewardedInterstitial && !ShowRewardedInterstitial()) return true;
+    SystemManager::Analytics().LogRewardedShown(source, CurrentLevelIndex(), rewardedInterstitial);
     if (auto* strategy = SystemManager::Strategy()) strategy->Contrast().LogVideoAds(source);
     CountAdShown();
     return true;
@@ -380,7 +356,7 @@ void AdsController::SetPushAd(bool show) {
 
 std::shared_ptr<NativeAdObject> AdsController::GetValidNativeAd() {
     if (!configClient) return nullptr;
-    SystemManager::Analytics().Log("NativeAds", "Type", nativeSource == NativeRequestSource::Win ? "Chapter" : nativeSource == NativeRequestSource::Failed ? "Failure" : "Resurrect");
+    SystemManager::Analytics().LogNativeShown(nativeSource);
     SetBannerVisibility(false);
     return configClient->GetValidNativeAd();
 }
@@ -426,7 +402,7 @@ void AdsController::OpenAdFetched(bool loaded) {
 void AdsController::ShowOpenAd() {
     if (!isOpenAdLoaded || !googleOpenAds) return;
     isNextInterstitialCancel = true;
-    SystemManager::Analytics().Log("OpenAds");
+    SystemManager::Analytics().LogOpenAdShown();
     isOpenAdLoaded = false;
     if (googleOpenAds->Show()) onOpenAdShow();
     else isNextInterstitialCancel = false;

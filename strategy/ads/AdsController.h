@@ -114,8 +114,8 @@ private:
     bool ShowRewardedInterstitial();
     // Analytics and attribution of a show.
     void CountAdShown();
-    static std::string GroupKey(int levelIndex);
     int UnlockLevelIndex() const;
+    int CurrentLevelIndex() const;
 
     std::unique_ptr<IConfigUtilityClient> configClient;
     std::unique_ptr<RewardedInterstitialLoader> rewardedInterstitialLoader;

@@ -203,6 +203,8 @@ TEST_F(GameTest, AMissingLevelIsLoggedAndKeepsThePreviousPlay) {
 }
 
 TEST_F(GameTest, APlayWithNoQuestionDoesNotStartAndKeepsTheView) {
+    // A player past the guide: no step covers the game screen.
+    for (int type = 0; type <= static_cast<int>(GuideType::BibleTip); ++type) Strategy().Guide().GuideComplete(static_cast<GuideType>(type));
     StartLevel();
     Engine::Application::RunFrames(Engine::Application::FramesFor(1));
     ASSERT_EQ(View().CurrentViewType(), ViewType::Game);

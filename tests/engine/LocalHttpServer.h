@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,9 +16,16 @@
 namespace OrvaneTest {
 
 // A one-thread HTTP server on 127.0.0.1 (a free port) for tests: answers every GET with the
-// status and body it is given, or, when hanging, reads the request and never answers.
+// status and body it is given, or, when hanging, reads the request and never answers. Routes
+// answer their own paths differently.
 class LocalHttpServer {
 public:
+    struct Answer {
+        int status = 200;
+        std::string body;
+        bool hang = false;
+    };
+
     LocalHttpServer(int status, std::string body, bool hang = false) : status(status), body(std::move(body)), hang(hang) {
         listener = ::socket(AF_INET, SOCK_STREAM, 0);
         int yes = 1;
@@ -41,6 +49,11 @@ public:
     }
 
     std::string Address() const { return "http://127.0.0.1:" + std::to_string(port); }
+    // The answer to GET `path` (from "/"), in place of the default one.
+    void Route(const std::string& path, Answer answer) {
+        std::lock_guard lock(mutex);
+        routes[path] = std::move(answer);
+    }
     // Request lines ("GET /path HTTP/1.1") received so far.
     std::vector<std::string> Requests() {
         std::lock_guard lock(mutex);
@@ -61,17 +74,28 @@ private:
                 if (n <= 0) break;
                 request.append(buffer, static_cast<std::size_t>(n));
             }
+            Answer answer{status, body, hang};
             {
                 std::lock_guard lock(mutex);
-                requests.push_back(request.substr(0, request.find("\r\n")));
+                const std::string line = request.substr(0, request.find("\r\n"));
+                requests.push_back(line);
+                const std::size_t start = line.find(' ') + 1;
+                auto route = routes.find(line.substr(start, line.rfind(' ') - start));
+                if (route != routes.end()) answer = route->second;
             }
-            if (hang) {
+            if (answer.hang) {
                 held.push_back(client);
                 continue;
             }
-            const std::string response = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " +
-                                         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-            ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
+            const std::string head = "HTTP/1.1 " + std::to_string(answer.status) + " X\r\nContent-Length: " +
+                                     std::to_string(answer.body.size()) + "\r\nConnection: close\r\n\r\n";
+            const std::string response = head + answer.body;
+            // A client that stops reading (a body too long for it) ends the send.
+            for (std::size_t sent = 0; sent < response.size();) {
+                const ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<std::size_t>(n);
+            }
             ::close(client);
         }
     }
@@ -86,6 +110,7 @@ private:
     std::mutex mutex;
     std::vector<std::string> requests;
     std::vector<int> held;
+    std::map<std::string, Answer> routes;
 };
 
 }  // namespace OrvaneTest

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,16 @@ protected:
         std::ifstream file(dir / name);
         return std::string(std::istreambuf_iterator<char>(file), {});
     }
+    // The analytics events of the run, in order.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> events;
+        std::ifstream file(dir / "data" / "analytics.jsonl");
+        for (std::string line; std::getline(file, line);) {
+            const auto event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.contains("event")) events.push_back(event["event"].get<std::string>());
+        }
+        return events;
+    }
     static bool HasCard(const std::string& tree) { return tree.find("Canvas/AdvertCard/Card/ButtonClose") != std::string::npos; }
 
     static constexpr const char* winLevel =
@@ -63,7 +75,17 @@ TEST_F(AdvertRun, AnInterstitialCoversTheWinOfTheThirdLevelNotTheSecondAndThePla
         script += "key return\nwait 2\nexpect-view Game\nquit\n";
         ASSERT_EQ(Play(script), 0) << output;
         EXPECT_EQ(HasCard(Read("win.txt")), c.advert) << c.levelsBefore << " levels before";
+        const std::vector<std::string> events = Events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "FullAdsShow"), c.advert ? 2 : 0);
         if (!c.advert) continue;
+        // The level's pass comes first, then the request and the show, labelled by its source and level.
+        const auto at = [&](const std::string& name) { return std::find(events.begin(), events.end(), name) - events.begin(); };
+        EXPECT_LT(at("ChapterPassed_EN"), at("FullAdsIsReady"));
+        EXPECT_LT(at("FullAdsIsReady"), at("FullAdsShow"));
+        const std::string log = Read("data/analytics.jsonl");
+        EXPECT_NE(log.find(R"("event":"FullAds","params":{"Type":"Complete"})"), std::string::npos) << log;
+        EXPECT_NE(log.find(R"("event":"FullAds","params":{"Type":"Return"})"), std::string::npos) << "the return from the background";
+        EXPECT_NE(log.find(R"("event":"FullAdsByLevel","params":{"group1":")"), std::string::npos) << log;
         // Closing it brings the game back from the background without a second advert; a later
         // return from the background asks for one as usual.
         EXPECT_FALSE(HasCard(Read("closed.txt")));
@@ -75,20 +97,26 @@ TEST_F(AdvertRun, AWatchedRewardedVideoContinuesTheFailedLevelAndOneClosedEarlyD
     adverts = "inter=nofill,rewardinter=nofill,delay=0.5";
     struct Case {
         const char* wait;
+        const char* close;
         const char* after;
     };
-    for (const Case c : {Case{"wait 5.5\n", "Game"}, Case{"wait 1\n", "Recovery"}}) {
+    // The back key closes the card as its button does, and reaches no view below it.
+    for (const Case c : {Case{"wait 5.5\n", "tap Canvas/AdvertCard/Card/ButtonClose\n", "Game"},
+                         Case{"wait 1\n", "key back\n", "Recovery"}}) {
         fs::remove_all(dir / "data");
         StorePlayer(0);
         ASSERT_EQ(Play(std::string("wait 6\nexpect-view Home\nkey return\nwait 2\n") +
                        "answer right\nwait 2\nanswer wrong\nwait 2\nexpect-view Recovery\n"
                        "tap Canvas/GameLayer/PopupLayer/Recovery/Box/ButtonRecovery\nwait 0.5\n"
                        "screenshot card.png\n" + c.wait +
-                       "screenshot reward.png\n"
-                       "tap Canvas/AdvertCard/Card/ButtonClose\nwait 1.5\n"
+                       "screenshot reward.png\n" + c.close + "wait 1.5\ndump-tree after.txt\n"
                        "expect-view " + c.after + "\nquit\n"),
                   0)
             << c.wait << output;
+        EXPECT_FALSE(HasCard(Read("after.txt"))) << c.close;
+        const std::vector<std::string> events = Events();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "VideoAdsShow"), 1) << c.close;
+        EXPECT_NE(Read("data/analytics.jsonl").find(R"("event":"VideoSource","params":{"Type":"Resurrect"})"), std::string::npos);
     }
 }
 

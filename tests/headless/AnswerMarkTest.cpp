@@ -12,7 +12,7 @@ namespace {
 class AnswerMark : public OrvaneTest::HeadlessGame {};
 
 TEST_F(AnswerMark, ARightAnswerShowsACheckAndAWrongOneACrossWhileOthersShowNone) {
-    WriteScript("wait 6\nexpect-view Game\n"
+    WriteScript(std::string("wait 6\n") + OrvaneTest::CloseGuide + "expect-view Game\n"
                 "dump-tree before.txt\n"
                 "key 1\nframes 5\ndump-tree right.txt\nwait 3\n"
                 "answer wrong\nframes 5\ndump-tree wrong.txt\nquit\n");

@@ -10,6 +10,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+using OrvaneTest::CloseGuide;
 using OrvaneTest::ShownNumber;
 using OrvaneTest::IsRealPicture;
 
@@ -23,7 +24,7 @@ protected:
 };
 
 TEST_F(FirstPlay, AWrongAnswerEndsOnTheFailedScreenAndPauseHoldsTheClock) {
-    ASSERT_EQ(Play("wait 6\n"
+    ASSERT_EQ(Play(std::string("wait 6\n") + CloseGuide +
                   "expect-view Game\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\nwait 1\n"
                   "expect-view Pause\n"
@@ -40,7 +41,7 @@ TEST_F(FirstPlay, AWrongAnswerEndsOnTheFailedScreenAndPauseHoldsTheClock) {
 
 TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButton) {
     // A new player's first question has its answer first: key 1 answers it right.
-    ASSERT_EQ(Play("wait 6\n"
+    ASSERT_EQ(Play(std::string("wait 6\n") + CloseGuide +
                   "expect-view Game\n"
                   "key 1\nwait 2\n"
                   "dump-tree\n"
@@ -58,15 +59,16 @@ TEST_F(FirstPlay, TheKeyboardPlaysTooDigitsPickOptionsAndEnterPressesTheMainButt
 
 TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOption) {
     // A new player holds two of each item and 300 gems; the first tap of each item shows
-    // its guide step and uses nothing.
-    ASSERT_EQ(Play("wait 6\n"
+    // its guide step and uses nothing; the step lifts the item above its dimmer, where the
+    // next tap uses it.
+    ASSERT_EQ(Play(std::string("wait 6\n") + CloseGuide +
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.6\n"
+                  "tap Canvas/GameLayer/GuideLayer/Guide/GuideContent/Hint\nwait 0.6\n"
+                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\nwait 0.6\n"
+                  "tap Canvas/GameLayer/GuideLayer/Guide/GuideContent/AddTime\nwait 0.6\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\nwait 0.3\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/Hint\nwait 0.3\n"
-                  "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/AddTime\nwait 0.3\n"
                   "quit\n"),
               0)
         << output;
@@ -81,7 +83,7 @@ TEST_F(FirstPlay, ItemsHeldGoFirstThenGemsPayAndTheEraserStopsAtTheLastWrongOpti
 
 TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
     WriteScript(
-        "wait 6\n"
+        std::string("wait 6\n") + CloseGuide +
         "expect-view Game\n"
         "screenshot game.png\n"
         "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\n"
@@ -115,7 +117,7 @@ TEST_F(FirstPlay, ANewPlayerLandsInLevelOneAndWinsItWithThreeRightAnswers) {
 
 TEST_F(FirstPlay, PauseHoldsTheCountdownAndClosingItContinuesFromTheSameSecond) {
     WriteScript(
-        "wait 6\n"
+        std::string("wait 6\n") + CloseGuide +
         "expect-view Game\n"
         "dump-tree before.txt\n"
         "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\n"
@@ -139,13 +141,19 @@ TEST_F(FirstPlay, PauseHoldsTheCountdownAndClosingItContinuesFromTheSameSecond) 
 }
 
 TEST_F(FirstPlay, AnItemTappedBeforeItsGuideShowsTheGuideAndTheNextTapUsesIt) {
+    // The second tap lands on the item the guide lifted above its dimmer, and ends the step.
     WriteScript(
-        "wait 6\n"
+        std::string("wait 6\n") + CloseGuide +
         "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
         "wait 0.5\n"
+        "expect-view Guide\n"
+        "tap Canvas/GameLayer/GuideLayer/Guide/GuideContent/HintAnswer\n"
+        "wait 1\n"
+        "expect-views Game 1\n"
+        // The revealed answer moves on to the second question and its own step.
+        "wait 2\n"
+        "close-guide\n"
         "expect-view Game\n"
-        "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
-        "wait 3\n"
         "quit\n");
     ASSERT_EQ(Run("--script script.txt"), 0) << output;
     const nlohmann::json player = Stored("Orvane_User_Player");
@@ -161,10 +169,12 @@ TEST_F(FirstPlay, ATimeoutOnALaterQuestionOpensTheRecoveryScreenAfterASecondAndI
         "wait 6\n"
         "answer right\n"
         "wait 2\n"
-        "wait 25.5\n"
+        // The second question opens with the countdown's guide step; its countdown starts
+        // once the step is closed.
+        "close-guide\n"
+        "wait 20\n"
         "expect-view Game\n"
-        "wait 1.5\n"
-        "expect-view Recovery\n"
+        "await-view Recovery 10\n"
         "wait 8.5\n"
         "expect-view Failed\n"
         "key return\n"
@@ -188,7 +198,8 @@ TEST_F(FirstPlay, WithNoItemsAndOneHundredTenGemsAddTimeTakesOneHundredAndReveal
         "wait 6\n"
         "expect-view Home\n"
         "key return\n"
-        "wait 2\n"
+        "wait 2\n" +
+        std::string(CloseGuide) +
         "expect-view Game\n"
         "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/HintAnswer\n"
         "wait 0.5\n"

@@ -86,7 +86,7 @@ TEST_F(HomeScreens, EveryPopupOfHomeOpensOnTopAndClosesBackToHome) {
         StoreChoices(c.theme, c.language);
         std::string script;
         if (c.theme == 0)
-            script += "await-view Game 20\nwait 1\nkey back\nwait 1\nexpect-view Pause\nscreenshot pause.png\n"
+            script += "await-view Game 20\nwait 1\nclose-guide\nkey back\nwait 1\nexpect-view Pause\nscreenshot pause.png\n"
                       "tap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonHome\n"
                       // Home after the first play offers the day's reward first.
                       "await-view DailyReward 5\nwait 1\nkey back\nwait 1\n";
@@ -181,19 +181,65 @@ TEST_F(HomeScreens, AForcedUpdateFromTheServerShowsTheNoticeWithoutLaterAndOpens
         environment = "ORVANE_GAME_SERVER=" + server.Address() + " ORVANE_STORE_URL='https://store.example/app?id={0}'";
         UseOpener();
         ASSERT_EQ(Play(std::string("await-view AppUpdate 20\nwait 1\nscreenshot update.png\ndump-tree tree.txt\n") +
-                       "key back\nwait 1\nexpect-view AppUpdate\n" + "tap " + PopupPath + "AppUpdate/Box/ButtonUpdate\nwait 1\nquit\n"),
+                       "key back\nwait 1\nexpect-view AppUpdate\n" + "tap " + PopupPath + "AppUpdate/Box/Buttons/ButtonUpdate\nwait 1\nquit\n"),
                   0)
             << output;
         EXPECT_TRUE(IsRealPicture(dir / "update.png"));
         const std::string tree = Read("tree.txt");
-        EXPECT_NE(tree.find("AppUpdate/Box/ButtonUpdate"), std::string::npos);
-        const std::size_t later = tree.find("AppUpdate/Box/ButtonLater ");
+        EXPECT_NE(tree.find("AppUpdate/Box/Buttons/ButtonUpdate"), std::string::npos);
+        const std::size_t later = tree.find("AppUpdate/Box/Buttons/ButtonLater ");
         ASSERT_NE(later, std::string::npos);
         EXPECT_LT(tree.find("inactive", later), tree.find('\n', later)) << "no later on a forced update";
         EXPECT_EQ(Opened(1), "https://store.example/app?id=org.example.quiz%20two\n");
         const nlohmann::json other = Stored("Orvane_User_Other");
         EXPECT_TRUE(other.is_null() || other.value("app update remind Count", 0) == 0) << "a forced update counts nothing: " << other;
     }
+}
+
+// The level buttons of settings and pause open the level list; leaving a daily challenge from
+// the pause popup has home open the calendar after the day's reward.
+TEST_F(HomeScreens, SettingsAndPauseOpenTheLevelListAndQuittingADailyChallengeAsksForTheCalendar) {
+    StoreChoices(0, 0);
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
+        store->Save();
+    }
+    ASSERT_EQ(Play(std::string("await-view Home 20\nwait 1\n") + "tap " + HomePath + "ButtonSettings\nwait 1\n" +
+                   "tap " + PopupPath + "Settings/Box/ButtonLevel\nwait 1\nexpect-view Level\nexpect-views Settings 0\n" +
+                   "key back\nwait 1\nexpect-view Home\n" +
+                   "key return\nwait 2\nexpect-view Game\nkey back\nwait 1\nexpect-view Pause\n" +
+                   "tap " + PopupPath + "Pause/Box/ButtonLevel\nwait 1\nexpect-view Level\nexpect-views Pause 0\n" +
+                   "play daily\nwait 2\nexpect-view Game\nkey back\nwait 1\nexpect-view Pause\n" +
+                   "tap " + PopupPath + "Pause/Box/ButtonHome\nwait 2\nexpect-views Game 0\n" +
+                   // The day's first reward comes before the calendar, which follows once it closes.
+                   "await-view DailyReward 5\nwait 1\nkey back\nawait-view Calendar 5\nwait 1\nscreenshot calendar.png\n" +
+                   "dump-tree tree.txt\nquit\n"),
+              0)
+        << output;
+    EXPECT_FALSE(Read("tree.txt").empty());
+    EXPECT_TRUE(IsRealPicture(dir / "calendar.png"));
+}
+
+// The feature buttons of home enter their screens on top of home; the new theme's level button
+// opens the book onto the game; pause's Bible button opens the Bible over the game.
+TEST_F(HomeScreens, TheFeatureButtonsOfHomeEnterTheirScreens) {
+    StoreChoices(1, 11);
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
+        store->Save();
+    }
+    std::string script = "await-view Home 20\nwait 1\n";
+    for (const auto& [button, view] : {std::pair{"ButtonLeaderboard", "Leaderboard"}, std::pair{"ButtonFavorite", "Favorite"},
+                                      std::pair{"ButtonBible", "BibleList"}, std::pair{"ButtonDailyTask", "DailyTask"}})
+        script += "tap " + std::string(HomePath) + button + "\nwait 1.5\nexpect-view " + view + "\nscreenshot " + view + ".png\n" +
+                  "key back\nwait 1.5\nexpect-view Home\n";
+    script += "tap " + std::string(HomePath) + "ButtonLevel\nwait 0.5\nexpect-view BookAnimation\nawait-view Game 10\nwait 1\n"
+              "key back\nwait 1\nexpect-view Pause\ntap " + std::string(PopupPath) + "Pause/Box/ButtonBible\nwait 1.5\n"
+              "expect-view BibleList\nexpect-views Game 1\nexpect-views Pause 0\nquit\n";
+    ASSERT_EQ(Play(script), 0) << output;
+    for (const char* shot : {"Leaderboard.png", "Favorite.png", "BibleList.png", "DailyTask.png"}) EXPECT_TRUE(IsRealPicture(dir / shot)) << shot;
 }
 
 // Support and privacy from the settings popup: the mail link (address from its setting, the

@@ -50,7 +50,7 @@ TEST_F(MissingTemplate, WithoutItsLoadingOrHomeScreenTheGameStopsWithAReasonNami
 }
 
 TEST_F(MissingTemplate, AViewWithoutATemplateIsNotEnteredAndSaysSoOnce) {
-    WriteScript("wait 6\n"
+    WriteScript(std::string("wait 6\n") + OrvaneTest::CloseGuide +
                 "expect-view Game\n"
                 "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/ButtonPause\nwait 1\n"
                 "expect-view Game\n"

@@ -25,8 +25,6 @@ protected:
         for (const auto& [key, value] : records) store->SetString(key, value);
         store->Save();
     }
-    // A player past every guide step, who lands on the home screen.
-    void StoreGuidesDone() { Store({{"Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})"}}); }
     int Play(const std::string& script, const std::string& clock = "") {
         WriteScript(script);
         return Run("--seed 3 --script script.txt" + (clock.empty() ? "" : " --clock " + clock));
@@ -51,7 +49,7 @@ protected:
 
 TEST_F(PlayFlow, BackRightAfterTheLastAnswerOpensNothingAndTheNextWinCountsOnce) {
     ASSERT_EQ(Play("wait 6\n"
-                   "expect-view Game\n"
+                   "expect-view Guide\n"
                    "answer right\nwait 3\n"
                    "answer right\nwait 3\n"
                    "answer right\n"
@@ -65,7 +63,9 @@ TEST_F(PlayFlow, BackRightAfterTheLastAnswerOpensNothingAndTheNextWinCountsOnce)
                    "expect-view DailyReward\nkey back\nwait 1\n"
                    "expect-view Home\n"
                    "expect-views Game 0\n"
-                   "key return\nwait 2\n"
+                   "key return\nwait 2\n" +
+                   // The second level opens with the reveal-answer step.
+                   std::string(OrvaneTest::CloseGuide) +
                    "expect-view Game\n"
                    "expect-views Game 1\n"
                    "answer right\nwait 3\n"
@@ -98,7 +98,7 @@ TEST_F(PlayFlow, PauseThenHomeLeavesNoGameScreenBehind) {
 }
 
 TEST_F(PlayFlow, ThirtySecondsInTheBackgroundKeepTheQuestionTimerWhereItWas) {
-    ASSERT_EQ(Play("wait 6\n"
+    ASSERT_EQ(Play(std::string("wait 6\n") + OrvaneTest::CloseGuide +
                    "expect-view Game\n"
                    "dump-tree before.txt\n"
                    "background\nwait 30\nforeground\n"

@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "../engine/EngineFixture.h"
+#include "app/GameFixture.h"
+#include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
 #include "core/PlayFixture.h"
 #include "engine/MainThread.h"
 #include "engine/WorkerPool.h"
@@ -243,6 +246,29 @@ TEST_F(AnalyticsPlayTest, AMilestoneIsDecidedOnceOnTheCountsAndOnlyForNewerInsta
             << "install " << c.installVersion << ", ads " << c.ads;
         if (!c.decided.empty()) EXPECT_EQ(adjust.Data().LevelPassProgress(), 14);
     }
+}
+
+// Progress events are named with the interface language's code.
+class AnalyticsLanguageTest : public OrvaneTest::GameFixture {};
+
+TEST_F(AnalyticsLanguageTest, ProgressEventsCarryTheInterfaceLanguagesCode) {
+    Launch();
+    auto& analytics = Orvane::SystemManager::Analytics();
+    struct Case {
+        Language language;
+        const char* event;
+    } cases[] = {{Language::English, "LevelPass_EN"}, {Language::French, "LevelPass_FR"}, {Language::Korean, "LevelPass_KO"}};
+    for (const Case& c : cases) {
+        Orvane::SystemManager::Localization()->SetCurrentLanguage(c.language);
+        EXPECT_EQ(AnalyticsManager::LanguageCode() == "EN", c.language == Language::English);
+        analytics.LogLevelPass(0, 0);
+    }
+    LetServicesAnswer();
+    std::vector<std::string> names;
+    for (const auto& event : ReadEvents(analytics.LogPath()))
+        if (event.find("LevelPass_") != std::string::npos) names.push_back(event);
+    EXPECT_EQ(names, (std::vector<std::string>{R"(analytics LevelPass_EN {"group1":"1-1"})", R"(analytics LevelPass_FR {"group1":"1-1"})",
+                                               R"(analytics LevelPass_KO {"group1":"1-1"})"}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "../engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/WorkerPool.h"
@@ -34,6 +36,24 @@ TEST(LocalAdNetworkSettings, ReadsEachFormatsOutcomeAndTheDelayAndIgnoresTheRest
     }
 }
 
+TEST(LocalMediationConfiguration, NamesEachFormatsUnitsInTheOrderTheyAreTried) {
+    const auto config = nlohmann::json::parse(LocalConfigUtilityClient::MediationConfiguration());
+    const auto& ad = config.at("ad");
+    ASSERT_EQ(ad.size(), 4u);
+    auto types = [&](const char* format) {
+        std::string out;
+        EXPECT_EQ(ad.at(format).at("type"), "priority") << format;
+        for (const auto& entry : ad.at(format).at("ad")) out += entry.at("type").get<std::string>() + " ";
+        return out;
+    };
+    EXPECT_EQ(types("banner"), "maxwrap google google ");
+    EXPECT_EQ(types("inter"), "max ");
+    EXPECT_EQ(types("_rewarded"), "max google ");
+    EXPECT_EQ(types("native"), "google ");
+    EXPECT_EQ(ad["banner"]["ad"][1]["bid"], 1.2);
+    EXPECT_EQ(ad["banner"]["ad"][2]["id"], LocalConfigUtilityClient::admobbanner[0]);
+}
+
 // Opens every full-screen advert and lets the test close it.
 class FakeOverlay final : public AdOverlay {
 public:
@@ -46,6 +66,7 @@ public:
         onClosed = std::move(closed);
         return true;
     }
+    bool Back() override { return false; }
     void SetBannerShown(bool shown) override { bannerShown = shown; }
     int opened = 0;
     bool rewarded = false, bannerShown = false;
@@ -122,6 +143,19 @@ TEST_F(LocalClientTest, LoadsAnswerAfterTheDelayAndAShownAdvertPausesTheGameUnti
     EXPECT_EQ(dismissals, 1);
     Run(0.6);
     EXPECT_TRUE(client.IsRewardLoaded()) << "the next one loads by itself";
+}
+
+TEST_F(LocalClientTest, AnAdvertClosedInTheFrameItOpenedLeavesTheGameInFront) {
+    Start("delay=0.2");
+    client.LoadInterstitial();
+    Run(0.3);
+    ASSERT_TRUE(client.ShowInterstitial(0));
+    overlay.onClosed();
+    Run(0.2);
+    EXPECT_FALSE(Engine::Application::IsPaused());
+    EXPECT_FALSE(client.IsInterstitialLoaded(0)) << "the next one is still loading";
+    Run(0.3);
+    EXPECT_TRUE(client.IsInterstitialLoaded(0));
 }
 
 TEST_F(LocalClientTest, ForcedOutcomesFailLoadsOrShowsOfTheirFormatOnly) {

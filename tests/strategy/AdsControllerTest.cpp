@@ -12,6 +12,12 @@
 #include "engine/Time.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/ads/AdsController.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/ads/NativeAdArea.h"
+#include "ui/ads/RewardVideoButton.h"
+#include "ui/layer/GameLayerController.h"
 
 namespace {
 using Orvane::SystemManager;
@@ -297,6 +303,88 @@ TEST_F(AdsControllerTest, TheBannerShowsFromTheFirstHomeScreenOnAndNativeAndPush
     // A strip that cannot show leaves the banner where it is.
     ads->SetPushAd(true);
     EXPECT_TRUE(client->bannerShown);
+}
+
+
+TEST_F(AdsControllerTest, ARewardVideoButtonHearsOnlyItsOwnSourceAndOneFrameLater) {
+    using Orvane::UI::Advert::RewardVideoButton;
+    Engine::GameObject* node = Engine::GameObject::Create("VideoButton");
+    auto* engineButton = node->AddComponent<Engine::UI::Button>();
+    auto* button = node->AddComponent<RewardVideoButton>();
+    button->SetRequestSource(RewardRequestSource::SkipLevel);
+    int loaded = 0, notLoaded = 0, clickLoaded = 0, clickNotLoaded = 0, closed = 0, finished = 0;
+    auto s1 = button->OnRewardVideoLoaded().Subscribe([&] { ++loaded; });
+    auto s2 = button->OnRewardVideoNotLoaded().Subscribe([&] { ++notLoaded; });
+    auto s3 = button->OnClickVideoLoaded().Subscribe([&] { ++clickLoaded; });
+    auto s4 = button->OnClickVideoNotLoaded().Subscribe([&] { ++clickNotLoaded; });
+    auto s5 = button->OnRewardVideoClose().Subscribe([&] { ++closed; });
+    auto s6 = button->OnRewardVideoCloseAndFinish().Subscribe([&] { ++finished; });
+    button->Initialize();
+    EXPECT_EQ(notLoaded, 1);
+    engineButton->Press();
+    EXPECT_EQ(clickNotLoaded, 1);
+    EXPECT_EQ(client->rewardShows, 0);
+    client->rewardLoaded = true;
+    FromLibraryThread([this] { client->rewardListener->onSuccess(); });
+    Engine::Application::RunFrame();
+    EXPECT_EQ(loaded, 1);
+    engineButton->Press();
+    EXPECT_EQ(clickLoaded, 1);
+    EXPECT_EQ(client->rewardShows, 1);
+    std::thread([this] {
+        client->rewardListener->onShow("_rewarded", "0");
+        client->rewardListener->onFinishWithReward();
+        client->rewardListener->onDismiss();
+    }).join();
+    Engine::Application::RunFrame();
+    EXPECT_EQ(notLoaded, 2) << "an advert on screen makes the button unavailable";
+    EXPECT_EQ(finished, 0) << "one frame after the close";
+    Engine::Application::RunFrame();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(closed, 0);
+    // Another source's close is not this button's.
+    client->rewardLoaded = true;
+    ads->ShowRewardVideo(RewardRequestSource::LevelComplete);
+    FromLibraryThread([this] { client->rewardListener->onDismiss(); });
+    RunSeconds(AdsController::LateRewardSeconds + 0.1);
+    EXPECT_EQ(closed + finished, 1);
+}
+
+TEST_F(AdsControllerTest, TheNativePanelShowsTheAdvertsTextsAndHandsItBackOnce) {
+    using Orvane::UI::Advert::NativeAdArea;
+    auto advert = std::make_shared<NativeAdObject>();
+    advert->data.advertiserName = "An advertiser with a long name";
+    advert->data.headline = "Headline";
+    advert->data.callToAction = "Open";
+    client->native = advert;
+    NativeAdArea* area = NativeAdArea::Create(Orvane::UI::GameLayerController::PopupLayer());
+    ASSERT_TRUE(area);
+    ASSERT_TRUE(area->HasAdvert());
+    EXPECT_EQ(area->textAdName->GetText(), "An advertiser with a...");
+    EXPECT_EQ(area->textSponsored->GetText(), "Ad") << "an empty sponsored label";
+    EXPECT_EQ(area->textHeadline->GetText(), "Headline");
+    EXPECT_EQ(area->textButton->GetText(), "Open");
+    EXPECT_FALSE(area->textBody->Owner()->ActiveSelf()) << "an empty body is hidden";
+    EXPECT_FALSE(area->icon->Owner()->ActiveSelf()) << "no icon address";
+    // Without an icon the details rise and grow by the template's shift.
+    auto withIcon = std::make_shared<NativeAdObject>(*advert);
+    withIcon->data.iconUrl = "local://icon";
+    client->native = withIcon;
+    NativeAdArea* other = NativeAdArea::Create(Orvane::UI::GameLayerController::PopupLayer());
+    ASSERT_TRUE(other && other->HasAdvert());
+    EXPECT_TRUE(other->icon->Owner()->ActiveSelf());
+    EXPECT_FLOAT_EQ(area->details->AnchoredPosition().y - other->details->AnchoredPosition().y, area->noIconShift);
+    EXPECT_FLOAT_EQ(area->details->SizeDelta().y - other->details->SizeDelta().y, area->noIconShift);
+    Engine::DestroyImmediate(other->Owner());
+    ASSERT_EQ(client->nativeReloads, 1) << "a panel destroyed hands its advert back";
+    EXPECT_EQ(area->canvasGroup->Alpha(), 0);
+    area->Show();
+    RunSeconds(0.3);
+    EXPECT_EQ(area->canvasGroup->Alpha(), 1);
+    area->ResetNativeAd();
+    area->ResetNativeAd();
+    Engine::DestroyImmediate(area->Owner());
+    EXPECT_EQ(client->nativeReloads, 2);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <map>
 #include <fstream>
 #include <set>
+#include <unordered_set>
+#include <algorithm>
 #include <sstream>
 
 #include "tools/common/WordForms.h"
@@ -75,6 +77,22 @@ TEST_F(LevelBuilderTest, VerseQuestionsReadAsTheVerseAndTheirWrongOptionsDoNot) 
     ASSERT_EQ(questions.size(), 450u);
     for (std::size_t i = 0; i < handWritten->size(); ++i) EXPECT_EQ(questions[i].text, (*handWritten)[i].text);
 
+    // Every word with each later word it hangs on (the next, or the first past up to two
+    // function words), as the builder reads the Bible.
+    auto function = [&](const std::string& w) { return wordLists->stopwords.count(w) || Text::Length(w) < 4; };
+    std::unordered_set<std::string> hangs;
+    for (const auto& book : bible->books)
+        for (const auto& chapter : book.chapters)
+            for (const auto& text : chapter) {
+                const auto tokens = Text::Tokenize(text);
+                for (std::size_t i = 0; i < tokens.size(); ++i)
+                    for (std::size_t j = i + 1; j < tokens.size() && j <= i + 3; ++j) {
+                        hangs.insert(tokens[i].lower + " " + tokens[j].lower);
+                        if (!function(tokens[j].lower)) break;
+                    }
+            }
+    const auto& mountains = wordLists->namesByKind.at("mountains");
+
     std::size_t verseQuestions = 0;
     for (const auto& q : questions) {
         EXPECT_TRUE(LevelBuilder::Check(q, *bible).empty()) << q.reference;
@@ -101,6 +119,32 @@ TEST_F(LevelBuilderTest, VerseQuestionsReadAsTheVerseAndTheirWrongOptionsDoNot) 
             // Written like the answer: capitalised where the verse's word is.
             for (std::size_t n = 0; n < q.options[k].size(); ++n)
                 EXPECT_EQ(Text::CaseOf(q.options[k][n]), Text::CaseOf(q.options[0][n])) << q.reference;
+        }
+        if (blanks != 1) continue;
+        // The wrong options never stand in the Bible with the word the blank hangs on, keep the
+        // article's sound ("an evil", "a word"), compare before "than" and are mountains after
+        // "mount".
+        const auto tokens = Text::Tokenize(*verse);
+        const std::size_t at = Text::Tokenize(q.text.substr(0, q.text.find("{0}"))).size();
+        ASSERT_LT(at, tokens.size()) << q.reference;
+        std::string before, after;
+        for (std::size_t k = at; k > 0 && at - k < 3 && before.empty(); --k)
+            if (!function(tokens[k - 1].lower)) before = tokens[k - 1].lower;
+        for (std::size_t k = at + 1; k < tokens.size() && k - at <= 3 && after.empty(); ++k)
+            if (!function(tokens[k].lower)) after = tokens[k].lower;
+        auto sound = [](char c) { return c == 'h' ? 'h' : std::string_view("aeiou").find(c) != std::string_view::npos ? 'v' : 'c'; };
+        for (std::size_t k = 1; k < q.options.size(); ++k) {
+            const std::string option = Lower(q.options[k][0]);
+            if (!wordLists->nameKinds.count(q.options[k][0])) {
+                EXPECT_FALSE(!before.empty() && hangs.count(before + " " + option)) << q.reference << ": " << before << " " << option;
+                EXPECT_FALSE(!after.empty() && hangs.count(option + " " + after)) << q.reference << ": " << option << " " << after;
+            }
+            if (at > 0 && (tokens[at - 1].lower == "a" || tokens[at - 1].lower == "an"))
+                EXPECT_EQ(sound(option[0]), sound(Lower(q.options[0][0])[0])) << q.reference << ": " << option;
+            if (at + 1 < tokens.size() && tokens[at + 1].lower == "than")
+                EXPECT_TRUE(hangs.count(option + " than")) << q.reference << ": the Bible never compares with " << option;
+            if (at > 0 && tokens[at - 1].lower == "mount")
+                EXPECT_NE(std::find(mountains.begin(), mountains.end(), q.options[k][0]), mountains.end()) << q.reference;
         }
     }
     EXPECT_GT(verseQuestions, 350u);
@@ -241,8 +285,28 @@ TEST(WordForms, AWrongOptionKeepsTheAnswersForm) {
         {"Spanish", "cuarenta", "sesenta", true}, {"Spanish", "cuarenta", "ceniza", false},
         {"Spanish", "hablaron", "dijeron", true}, {"Spanish", "corazón", "hablan", false},
         {"Spanish", "dijese", "huye", false},    {"Spanish", "hablase", "comiese", true},
+        {"English", "sworn", "bought", false},   {"English", "sworn", "taken", true},
+        {"Spanish", "viniere", "viene", false},  {"Spanish", "viniere", "quedare", true},
     };
     for (const auto& c : cases) EXPECT_EQ(WordForms::SameForm(c.language, c.a, c.b), c.same) << c.a << " / " << c.b;
+
+    // A verb form that the ending shows, and a verb with a joined pronoun (the verb without it).
+    struct Verb {
+        const char* language;
+        const char* word;
+        bool verb;
+        std::vector<std::string> withoutPronoun;
+    } verbs[] = {
+        {"English", "walketh", true, {}},          {"English", "sworn", true, {}},
+        {"English", "house", false, {}},           {"Spanish", "edificar", true, {}},
+        {"Spanish", "hablaron", true, {}},         {"Spanish", "ciudad", false, {}},
+        {"Spanish", "gózate", false, {"góza", "goza"}}, {"Spanish", "secóse", true, {"secó", "seco"}},
+        {"Spanish", "huye", false, {}},            {"Spanish", "cántaros", false, {}},  // "cántar" is no verb form
+    };
+    for (const auto& v : verbs) {
+        EXPECT_EQ(WordForms::LooksLikeVerb(v.language, v.word), v.verb) << v.word;
+        EXPECT_EQ(WordForms::WithoutJoinedPronoun(v.language, v.word), v.withoutPronoun) << v.word;
+    }
 }
 
 TEST(WordLists, VersesThatStartMidStoryAreKnownByTheirOpening) {
@@ -336,7 +400,8 @@ TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
     WordLists lists;
     std::string error;
     ASSERT_TRUE(WordLists::ParseUsage("[adjective-before]\nvery\nis\n[noun-before]\nhis\n[verb-before]\nshall\nbegan to\n[place-before]\ncity of\nin\n"
-                                      "[person-before]\nson of\n[person-after]\nbegat\n",
+                                      "[person-before]\nson of\n[person-after]\nbegat\n[mountain-before]\nmount\n[verb-after]\nthem\n"
+                                      "[determiners]\nthe\n",
                                       lists, error))
         << error;
     WordUse use(lists.usage);
@@ -364,6 +429,26 @@ TEST(WordUse, TheBiblesPhrasingSetsNounsFromAdjectivesAndPersonsFromPlaces) {
     EXPECT_TRUE(use.AfterVerbMarker(tokens, 2));
     EXPECT_FALSE(use.AfterVerbMarker(tokens, 1));
     EXPECT_TRUE(use.AfterVerbMarker(Text::Tokenize("They began to desire him."), 3));
+    // The class the verse gives a word here, and whether it may be blanked there: never where
+    // its uses are split ("feast": twice a noun, once a verb), nor in a class other than its usual.
+    struct Here {
+        const char* verse;
+        std::size_t at;
+        char wordClass;
+        bool blankable;
+    } here[] = {
+        {"They shall watch.", 2, 'v', false},          {"They feast them.", 1, 'v', false},
+        {"And his strong was long.", 2, 'n', false},   {"His servants rest.", 1, 'n', true},
+        {"The servants were very strong.", 4, 'a', true}, {"They rest in the feast.", 4, 0, false},
+        {"Go on mount Sinai.", 3, 0, true},
+    };
+    for (const auto& h : here) {
+        const auto tokens = Text::Tokenize(h.verse);
+        EXPECT_EQ(use.ClassAt(tokens, h.at), h.wordClass) << h.verse;
+        EXPECT_EQ(use.BlankableHere(tokens, h.at), h.blankable) << h.verse;
+    }
+    EXPECT_TRUE(use.AfterMountainMarker(Text::Tokenize("Go on mount Sinai."), 3));
+    EXPECT_TRUE(use.AfterDeterminer(Text::Tokenize("They rest in the feast."), 4));
     EXPECT_TRUE(use.PersonAndPlace("Abel"));    // begat, son of / in, city of
     EXPECT_FALSE(use.PersonAndPlace("Haran"));  // once each: too little to tell
     EXPECT_FALSE(use.PersonAndPlace("Egypt"));  // a place spoken of once as a father

@@ -138,8 +138,12 @@ TEST_F(LoadingViewTest, ADownloadedConfigurationIsCachedAndGivenToTheUpdateManag
     Launch();
     WaitForRequests();
     ASSERT_GT(RunUntilHome(), 0);
-    ASSERT_EQ(server.Requests().size(), 1u);
-    EXPECT_EQ(server.Requests()[0], "GET /WordServer/vantrel.json HTTP/1.1");
+    // The cross-promotion strip asks the same server for its own files.
+    std::vector<std::string> requests;
+    for (const auto& line : server.Requests())
+        if (line.find("/CrossPromote") == std::string::npos) requests.push_back(line);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], "GET /WordServer/vantrel.json HTTP/1.1");
     EXPECT_EQ(Version().UpdateConfigCache(), goodConfig);
     ASSERT_TRUE(UpdateConfig().has_value());
     ASSERT_EQ(UpdateConfig()->Update.Type.size(), 1u);

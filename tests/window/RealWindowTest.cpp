@@ -207,9 +207,16 @@ TEST_F(RealWindow, APointerClickAndAKeyAnswerInTheWindowAndTheProgressIsSavedOnC
     ASSERT_TRUE(OptionsShown(shot.get())) << "the game screen never showed its options; last screenshot " << lastShot;
     std::this_thread::sleep_for(2s);  // the screen takes touches once its opening has played
 
-    // The first question of a new player has its answer first: the pointer picks it.
+    // The first question of a new player has its answer first, lifted above its guide step's
+    // dimmer: the pointer picks it.
     ASSERT_EQ(Xdotool("mousemove --window " + window + " 270 " + std::to_string(OptionY[0]) + " click 1"), 0);
-    std::this_thread::sleep_for(3s);  // the next question slides in
+    // The next question slides in with two guide steps (the countdown, the three questions):
+    // Enter presses their OK.
+    std::this_thread::sleep_for(4s);
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_EQ(Xdotool("key Return"), 0);
+        std::this_thread::sleep_for(2500ms);
+    }
     // A key answers the second question (right or wrong, it is counted).
     ASSERT_EQ(Xdotool("key b"), 0);
     std::this_thread::sleep_for(1500ms);

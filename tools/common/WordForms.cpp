@@ -188,8 +188,12 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
     if (language != "Spanish") return false;
     if (kind == "gerund" || kind == "future" || kind == "past" || kind == "subj-se" || kind == "subj-re") return true;
     if (!kind.empty()) return false;
+    // "secóse": the verb before a joined pronoun.
+    for (const auto& base : WithoutJoinedPronoun(language, lower)) {
+        if (LooksLikeVerb(language, base)) return true;
+    }
     const std::u32string w = Text::Decode(lower);
-    if (w.size() < 5) return false;
+    if (w.size() < 4) return false;
     for (std::u32string_view end : {U"ar", U"er", U"ir", U"ado", U"ido", U"ada", U"ida", U"ados", U"idos", U"adas",
                                     U"idas", U"ó", U"aba", U"aban", U"ieron"}) {
         if (EndsWith(w, end)) return true;

@@ -50,35 +50,43 @@ std::uint64_t Hash(const std::string& a, const std::string& b) {
 // are too alike to stand for one another.
 bool IsVowel(char32_t c) { return std::u32string_view(U"aeiouyáéíóú").find(c) != std::u32string_view::npos; }
 
-std::u32string Plain(std::u32string word);
+// A letter with its accent dropped ("í" -> "i"), so that "príncipes" and "principales" share
+// a stem.
+char32_t Fold(char32_t c) {
+    switch (c) {
+        case U'á': return U'a';
+        case U'é': return U'e';
+        case U'í': return U'i';
+        case U'ó': return U'o';
+        case U'ú':
+        case U'ü': return U'u';
+        default: return c;
+    }
+}
 
-bool SameStem(const std::u32string& accented, const std::u32string& otherAccented) {
-    // "príncipes" and "principales" share a stem whatever the accents.
-    const std::u32string a = Plain(accented), b = Plain(otherAccented);
+// True when a[from..] and b[from..] hold the same `count` letters, accents aside.
+bool SameLetters(const std::u32string& a, std::size_t aFrom, const std::u32string& b, std::size_t bFrom, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (Fold(a[aFrom + i]) != Fold(b[bFrom + i])) return false;
+    return true;
+}
+
+bool SameStem(const std::u32string& a, const std::u32string& b) {
     std::size_t n = std::min({kStemLength, a.size(), b.size()});
-    if (a.compare(0, n, b, 0, n) == 0) return true;
+    if (SameLetters(a, 0, b, 0, n)) return true;
     // Forms that differ in one vowel ("fall", "fell"; "know", "knew"; "sing", "sang").
     if (a.size() == b.size()) {
         std::size_t differ = 0, at = 0;
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i]) ++differ, at = i;
+            if (Fold(a[i]) != Fold(b[i])) ++differ, at = i;
         if (differ == 1 && IsVowel(a[at]) && IsVowel(b[at])) return true;
     }
     const std::u32string& shorter = a.size() < b.size() ? a : b;
     const std::u32string& longer = a.size() < b.size() ? b : a;
-    return shorter.size() >= 3 && longer.compare(longer.size() - shorter.size(), shorter.size(), shorter) == 0;
+    return shorter.size() >= 3 && SameLetters(longer, longer.size() - shorter.size(), shorter, 0, shorter.size());
 }
 
 bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
-
-// The letters with their accents dropped ("príncipes" -> "principes").
-std::u32string Plain(std::u32string word) {
-    static constexpr std::u32string_view kAccented = U"áéíóúü", kPlain = U"aeiouu";
-    for (auto& c : word) {
-        if (auto at = kAccented.find(c); at != std::u32string_view::npos) c = kPlain[at];
-    }
-    return word;
-}
 
 // True when the token starts a sentence (first of the verse or after . ? !).
 bool StartsSentence(const std::string& verse, const Text::Token& token) {
@@ -233,12 +241,9 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     // (positive pointwise mutual information, with the neighbours' counts smoothed), so that
     // telling neighbours ("shalt", "heart") count and ever-present ones ("the", "and") do not.
     std::unordered_map<int, double> featureTotal;
-    double smoothedTotal = 0, total = 0;
+    double smoothedTotal = 0;
     for (const auto& [word, features] : raw) {
-        for (const auto& [f, n] : features) {
-            featureTotal[f] += n;
-            total += n;
-        }
+        for (const auto& [f, n] : features) featureTotal[f] += n;
     }
     for (auto& [f, n] : featureTotal) {
         n = std::pow(n, 0.75);
@@ -248,8 +253,6 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
         if (!IsOrdinaryWord(word) || count < 2) continue;
         maxCount = std::max(maxCount, count);
         const auto& features = raw[word];
-        double wordTotal = 0;
-        for (const auto& [f, n] : features) wordTotal += n;
         Profile profile;
         for (const auto& [f, n] : features) {
             double weight = std::sqrt(n) * std::log(1.0 + smoothedTotal / featureTotal[f]);
@@ -353,11 +356,25 @@ char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_
     // Words one space apart have no pause between them.
     const bool pause = index + 1 == tokens.size() || tokens[index + 1].begin != tokens[index].end + 1;
     if (use.AfterDeterminer(tokens, index) && (pause || IsFunctionWord(tokens[index + 1].lower))) return 'n';
+    auto usual = [&](std::size_t at) {
+        return tokens[at].word == tokens[at].lower ? WordUse::Usual(use.UseOf(tokens[at].lower)) : '\0';
+    };
+    auto noun = [&](std::size_t at) { return usual(at) == 'n'; };
+    // Joined by "and" to a word of known class ("injusticia y robo"): that class.
+    auto joinedClass = [&](std::size_t joiner, std::size_t other) {
+        const char c = kJoiningWords.count(tokens[joiner].lower) ? usual(other) : '\0';
+        return c == 'n' || c == 'a' || c == 'v' ? c : '\0';
+    };
+    if (index >= 2) {
+        if (const char c = joinedClass(index - 1, index - 2)) return c;
+    }
+    if (index + 2 < tokens.size()) {
+        if (const char c = joinedClass(index + 1, index + 2)) return c;
+    }
+    // "estos postreros días", "the holy place": between a determiner and a noun.
+    if (use.AfterDeterminer(tokens, index) && !pause && noun(index + 1)) return 'a';
     // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
     // "a sure word"), with no pause between: an adjective.
-    auto noun = [&](std::size_t at) {
-        return tokens[at].word == tokens[at].lower && WordUse::Usual(use.UseOf(tokens[at].lower)) == 'n';
-    };
     if (lists.language == "Spanish" && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
         return 'a';
     if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
@@ -372,23 +389,17 @@ bool QuestionMaker::IsFunctionWord(const std::string& lower) const {
     return lists.stopwords.count(lower) || Text::Length(lower) < 4;
 }
 
-bool QuestionMaker::HangsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index,
-                                   const std::string& lower) const {
-    for (std::size_t k = index; k > 0 && index - k < 3; --k) {
-        const std::string& word = tokens[k - 1].lower;
-        if (!IsFunctionWord(word)) {
-            if (hangs.count(Hash(word, lower))) return true;
-            break;
-        }
-    }
-    for (std::size_t k = index + 1; k < tokens.size() && k - index <= 3; ++k) {
-        const std::string& word = tokens[k].lower;
-        if (!IsFunctionWord(word)) {
-            if (hangs.count(Hash(lower, word))) return true;
-            break;
-        }
-    }
-    return false;
+QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& tokens, std::size_t index) const {
+    Heads heads;
+    for (std::size_t k = index; k > 0 && index - k < 3 && !heads.before; --k)
+        if (!IsFunctionWord(tokens[k - 1].lower)) heads.before = &tokens[k - 1].lower;
+    for (std::size_t k = index + 1; k < tokens.size() && k - index <= 3 && !heads.after; ++k)
+        if (!IsFunctionWord(tokens[k].lower)) heads.after = &tokens[k].lower;
+    return heads;
+}
+
+bool QuestionMaker::HangsElsewhere(const Heads& heads, const std::string& lower) const {
+    return (heads.before && hangs.count(Hash(*heads.before, lower))) || (heads.after && hangs.count(Hash(lower, *heads.after)));
 }
 
 // A name belongs to the testament that holds at least half of its occurrences; the New
@@ -446,11 +457,15 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
 bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t index, bool chosen,
                             Slot& slot) const {
     const auto& token = tokens[index];
-    // A word written twice in the verse (or a word of the same stem) would give the blank away.
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (i != index && (tokens[i].lower == token.lower || SameStem(tokens[i].lower, token.lower))) return false;
-    }
     if (!Offerable(token.lower)) return false;
+    // A word written twice in the verse (or a word of the same stem) would give the blank away.
+    auto repeated = [&] {
+        const std::u32string letters = Text::Decode(token.lower);
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            if (i != index && (tokens[i].lower == token.lower || SameStem(Text::Decode(tokens[i].lower), letters))) return true;
+        }
+        return false;
+    };
     slot.token = index;
     slot.kind.clear();
     // A listed name that the Bible mostly writes in lower case is an ordinary word here
@@ -466,7 +481,7 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
             if (!lists.namesByKind.count(kMountains)) return false;
             slot.kind = kMountains;
         }
-        return true;
+        return !repeated();
     }
     // Capitalised ordinary words open a sentence, mostly as commands ("Arise", "Mira"), which
     // the wrong options could not match.
@@ -476,9 +491,10 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         const char usual = WordUse::Usual(use.UseOf(token.lower));
         if (usual != 0 && usual != here) return false;
     }
-    if (chosen) return IsOrdinaryWord(token.lower);
+    if (!IsOrdinaryWord(token.lower)) return false;
     // A word read too seldom has no reliable use to match wrong options to.
-    return IsOrdinaryWord(token.lower) && Count(token.lower) >= kMinAnswerCount;
+    if (!chosen && Count(token.lower) < kMinAnswerCount) return false;
+    return !repeated();
 }
 
 bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index,
@@ -529,10 +545,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     };
 
     if (!slot.kind.empty()) {
-        auto frequency = [&](const std::string& name) {
-            return std::fabs(std::log(1.0 + Count(Text::Lower(name))) - std::log(1.0 + Count(answer.lower)));
-        };
-        std::vector<std::string> pool;
+        const double answerLog = std::log(1.0 + Count(answer.lower));
+        std::vector<std::pair<double, std::string>> byFrequency;
         for (const auto& name : lists.namesByKind.at(slot.kind)) {
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
@@ -540,10 +554,12 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
                 continue;
             }
-            pool.push_back(name);
+            byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);
         }
-        std::stable_sort(pool.begin(), pool.end(),
-                         [&](const std::string& a, const std::string& b) { return frequency(a) < frequency(b); });
+        std::stable_sort(byFrequency.begin(), byFrequency.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> pool;
+        for (auto& entry : byFrequency) pool.push_back(std::move(entry.second));
         if (pool.size() > 12) pool.resize(12);
         rng.Shuffle(pool);
         auto chosen = distinct(pool);
@@ -577,6 +593,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return c == 'h' ? 'h' : std::string_view("aeiou").find(c) != std::string_view::npos ? 'v' : 'c';
     };
     const bool article = before && (*before == "a" || *before == "an") && lists.language == "English";
+    const Heads heads = HeadsOf(tokens, slot.token);
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
         if (!Offerable(word)) continue;
@@ -588,13 +605,15 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         // Used at least half the time in the answer's class here, where the class is known.
         if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.5) continue;
         if (article && initial(word) != initial(answer.lower)) continue;
-        // Read elsewhere with the word the blank hangs on ("despise ... thee", "kindle strife").
-        if (HangsElsewhere(tokens, slot.token, word)) continue;
+        // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
+        if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
         // would fit.
         if ((contentBefore && twoWords.count(Hash(*before, word))) || (contentAfter && twoWords.count(Hash(word, *after))))
             continue;
         if (answerProfile && Similarity(ordinary[position].profile, *answerProfile) < kMinSimilarity) continue;
+        // Read elsewhere with the word the blank hangs on ("despise ... thee", "kindle strife").
+        if (HangsElsewhere(heads, word)) continue;
         // Read after the word before the blank or before the word after it: the same part of
         // speech. Read on both sides it would mostly fit, so that counts no more.
         double score = base;

@@ -103,9 +103,15 @@ private:
     std::string FormOf(const std::string& lower) const;
     double Rarity(const Text::Token& token, const Slot& slot) const;
     bool FitsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index, const std::string& lower) const;
-    // True when the word stands somewhere in the Bible with the content word the blank hangs
-    // on: the nearest one before or after it, past up to two function words.
-    bool HangsElsewhere(const std::vector<Text::Token>& tokens, std::size_t index, const std::string& lower) const;
+    // The content words a blank hangs on: the nearest one before and after it, past up to two
+    // function words (null where there is none).
+    struct Heads {
+        const std::string* before = nullptr;
+        const std::string* after = nullptr;
+    };
+    Heads HeadsOf(const std::vector<Text::Token>& tokens, std::size_t index) const;
+    // True when the word stands somewhere in the Bible with a content word the blank hangs on.
+    bool HangsElsewhere(const Heads& heads, const std::string& lower) const;
     bool IsFunctionWord(const std::string& lower) const;
     static double Share(const WordUse::Use& use, char wordClass);  // of the class 'n', 'a' or 'v'
     // The class of the verse's word here: as WordUse::ClassAt, a noun after a determiner that

@@ -5,9 +5,9 @@ from game_screens import PALETTES, node, text, loc, image, sliced, button, sp, i
 
 # Reader colours: verse labels, plain and marked verse text, the mark behind a marked verse.
 READER = {
-    "Normal": dict(label="#B07A2A", verse="#3A2A14", marked="#7A2E0E", mark="#FFE3A6", tab="#8B5A1E", tabOn="#FFFFFF",
+    "Normal": dict(label="#B07A2A", verse="#3A2A14", marked="#7A2E0E", mark="#FFE3A6", tab="#FFFFFFC0", tabOn="#FFFFFF",
                    bar="#FFF6E2", chapter="#3A2A14", current="#FFD98A", line="#E2C89A", glow="#FFE08A"),
-    "New": dict(label="#6A4FD0", verse="#2A2350", marked="#3B1FA8", mark="#E4DCFF", tab="#DCD3FF", tabOn="#FFFFFF",
+    "New": dict(label="#6A4FD0", verse="#2A2350", marked="#3B1FA8", mark="#E4DCFF", tab="#FFFFFFC0", tabOn="#FFFFFF",
                 bar="#F4F1FF", chapter="#2A2350", current="#CFC2FF", line="#D6CEF5", glow="#FFFFFF"),
 }
 
@@ -58,7 +58,7 @@ def title(c, label, key=None):
 def bible_list(theme):
     c, r = PALETTES[theme], READER[theme]
     def area(name):
-        return scroll(name, fill(50, 400, 50, 60), [{"type": "verticalLayout", "spacing": 16, "childControlWidth": True},
+        return scroll(name, fill(50, 400, 50, 150), [{"type": "verticalLayout", "spacing": 16, "childControlWidth": True},
                                                     {"type": "contentSizeFitter", "verticalFit": "PreferredSize"}],
                       board=sliced(sp(theme, "Panel"), [64, 64, 64, 64]), padding=30)
     areas = []
@@ -83,7 +83,7 @@ def verse_item(theme, r, width):
     """One verse: its reference and its text, which wraps; the controller sizes the row."""
     return node("VerseItem", {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [width, 120]},
         [{"type": "canvasGroup"}, {"type": "verseItem", "verseColor": r["label"], "contentColors": [r["verse"], r["marked"]]}],
-        [node("Mark", {"stretch": True, "sizeDelta": [-24, 8]}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64], color=r["mark"], raycastTarget=False)]),
+        [node("Mark", {"stretch": True, "sizeDelta": [-16, 12], "anchoredPosition": [0, -2]}, [{"type": "image", "color": r["mark"], "raycastTarget": False}]),
          node("TextVerse", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -6], "sizeDelta": [-72, 44]},
               [text("", 32, r["label"], h="Left")]),
          node("TextContent", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -52], "sizeDelta": [-72, 60]},
@@ -128,17 +128,17 @@ def bible_content(theme):
               [text("Answer", 40, c["ref"], h="Right", bestFit=True, bestFitMinSize=24, bestFitMaxSize=40), loc("Answer")]),
          node("TextAnswer", {"anchor": [0.5, 0], "anchoredPosition": [160, 75], "sizeDelta": [520, 70]},
               [text("", 44, c["ref"], h="Left", bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)])], active=False)
-    content = node("ContentArea", fill(40, 280, 40, 200),
+    content = node("ContentArea", fill(40, 280, 40, 300),
         [{"type": "contentArea", "maskOffset": 440}],
         [node("Mask", {"stretch": True}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "rectMask"}],
               [node("Pager", {"stretch": True}, None,
                     [page(theme, r, f"Page{k}", (k - 1) * width, width) for k in range(3)])]),
          question])
     arrows = [
-        node("ButtonPrevious", {"anchor": [0, 0], "anchoredPosition": [130, 100], "sizeDelta": [130, 130]},
+        node("ButtonPrevious", {"anchor": [0, 0], "anchoredPosition": [130, 210], "sizeDelta": [130, 130]},
              [image(sp(theme, "ButtonRound"), color="#FFFFFFDD")] + button("OnClickPrevious"),
              [node("Icon", {"stretch": True, "sizeDelta": [-40, -40]}, [image(sp(theme, "IconPrevious"), raycastTarget=False)])]),
-        node("ButtonNext", {"anchor": [1, 0], "anchoredPosition": [-130, 100], "sizeDelta": [130, 130]},
+        node("ButtonNext", {"anchor": [1, 0], "anchoredPosition": [-130, 210], "sizeDelta": [130, 130]},
              [image(sp(theme, "ButtonRound"), color="#FFFFFFDD")] + button("OnClickNext"),
              [node("ImageRightLight", {"stretch": True, "sizeDelta": [60, 60]}, [{"type": "canvasGroup", "alpha": 0, "blocksRaycasts": False},
                                                                                 image(sp(theme, "Glow"), raycastTarget=False, color=r["glow"])]),

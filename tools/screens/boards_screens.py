@@ -140,7 +140,8 @@ def leaderboard(theme):
         node("Tabs", box(0, -400, 960, 130, anchor=(0.5, 1)), None, [tab(theme, 0, "Weekly", "Weekly", -235), tab(theme, 1, "All Time", "All Time", 235)]),
         node("Area0", panel_rect, [fader()], [leaderboard_panel(theme, "WeeklyPanel", {"stretch": True})]),
         node("Area1", panel_rect, [fader()], [login, node("Online", {"stretch": True}, [fader(alpha=0, blocksRaycasts=False)], [online])]),
-        node("Loading", box(0, 0, 160, 160), [fader(alpha=0, blocksRaycasts=False), image(sp(theme, "IconRetry"), raycastTarget=False)])])
+        # The loading mark sits between the tabs and the board, clear of the sign-in card.
+        node("Loading", box(0, -560, 110, 110, anchor=(0.5, 1)), [fader(alpha=0, blocksRaycasts=False), image(sp(theme, "IconRetry"), raycastTarget=False)])])
     return {"controller": "LeaderboardViewController",
             "view": {"viewElementType": "Cover", "viewType": "Leaderboard", "viewLayer": "GameViewLayer", "enableEscapeKeyDown": True,
                      "changeBackground": True, "backgroundType": "Game", "changeFloatButton": True, "showShopButton": True,
@@ -162,9 +163,12 @@ def leaderboard_reward(theme):
     get["components"] = later() + get["components"]
     out = popup(theme, "LeaderboardReward", "LeaderboardRewardViewController", "Weekly", "Weekly", 1100, [
         node("Cup", box(0, 250, 300, 300), later("alphaScaleVisible", isOutBack=True), [
-            node("Glow", box(0, 0, 520, 520), [image(sp(theme, "Glow"), raycastTarget=False)]),
             # One cup per prize place; the view shows the one of the place won.
-            *[node(f"Cup{r + 1}", {"stretch": True}, [image(sp(theme, "IconTrophy"), raycastTarget=False, color=MEDAL[r])], active=False) for r in range(3)]]),
+            *[node(f"Cup{r + 1}", {"stretch": True}, None, [
+                node("Glow", box(0, 0, 560, 560), [image(sp(theme, "Glow"), raycastTarget=False, color=MEDAL[r])]),
+                node("Trophy", {"stretch": True}, [image(sp(theme, "IconTrophy"), raycastTarget=False)]),
+                node("Medal", box(0, -10, 96, 96), [image(sp(theme, "Badge"), raycastTarget=False, color=MEDAL[r])],
+                     [node("Place", {"stretch": True}, [text(str(r + 1), 52, "#FFFFFF", outlineWidth=4, outlineColor="#00000066")])])], active=False) for r in range(3)]]),
         node("TextBanner", box(0, 20, 780, 150), [text("You ranked {rank} in last week's leaderboard!", 46, c["body"], wrap=True, bestFit=True, bestFitMinSize=26, bestFitMaxSize=46),
                                                   {"type": "localizationText", "key": "You ranked {rank} in last week's leaderboard!", "insertValues": ["1st"]}]),
         prize_counts(theme, c, -130), get])

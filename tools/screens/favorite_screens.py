@@ -35,7 +35,7 @@ def item(theme):
          node("TextDate", {"anchor": [1, 1], "pivot": [1, 1], "anchoredPosition": [-150, -30], "sizeDelta": [300, 60]},
               [text("", 36, c["ref"], h="Right")]),
          node("ButtonDelete", {"anchor": [1, 1], "anchoredPosition": [-80, -60], "sizeDelta": [90, 90]},
-              [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
+              [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
               [node("Icon", {"stretch": True, "sizeDelta": [-34, -34]}, [image(sp(theme, "IconClose"), raycastTarget=False)])]),
          node("TextQuestion", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "anchoredPosition": [0, -100], "sizeDelta": [-90, 150]},
               [text("", 42, c["text"], h="Left", v="Top", wrap=True, bestFit=True, bestFitMinSize=26, bestFitMaxSize=42)])] + options + [
@@ -51,12 +51,12 @@ def item(theme):
 
 def area(theme, name, active):
     c = PALETTES[theme]
-    return node(name, fill(50, 400, 50, 60), [{"type": "canvasGroup", "alpha": 1 if active else 0}],
+    return node(name, fill(50, 400, 50, 150), [{"type": "canvasGroup", "alpha": 1 if active else 0}],
         [node("Board", {"stretch": True}, [sliced(sp(theme, "Panel"), [64, 64, 64, 64])]),
-         node("TextCapacity", {"anchor": [0, 0], "pivot": [0, 0.5], "anchoredPosition": [50, 100], "sizeDelta": [420, 80]},
+         node("TextCapacity", {"anchor": [0, 0], "pivot": [0, 0.5], "anchoredPosition": [44, 100], "sizeDelta": [390, 80]},
               [text("", 44, c["text"], h="Left", bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)]),
-         node("ButtonAdd", {"anchor": [0, 0], "anchoredPosition": [510, 100], "sizeDelta": [100, 100]},
-              [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
+         node("ButtonAdd", {"anchor": [0, 0], "anchoredPosition": [500, 100], "sizeDelta": [100, 100]},
+              [image(sp(theme, "ButtonRound")), {"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}],
               [node("Icon", {"stretch": True, "sizeDelta": [-36, -36]}, [image(sp(theme, "IconPlus"), raycastTarget=False)])]),
          plain_button(theme, "ButtonRandom", "ButtonPrimary", {"anchor": [1, 0], "pivot": [1, 0.5], "anchoredPosition": [-40, 100], "sizeDelta": [380, 120]},
                       "Random Challenge", "Random Challenge", 40),
@@ -73,7 +73,7 @@ def favorite(theme):
     c, r = PALETTES[theme], READER[theme]
     root = node("Favorite", {"stretch": True}, fading(), [
         node("InteractableArea", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}],
-             [title(c, "Collect", "Collect")] + tabs(theme, c, r, [("Favorites", "Favorites"), ("Mistakes", "Mistakes")]) +
+             [title(c, "Saved Questions", "Saved Questions")] + tabs(theme, c, r, [("Favorites", "Favorites"), ("Mistakes", "Mistakes")]) +
              [area(theme, "FavoriteArea", True), area(theme, "WrongArea", False)]),
         item(theme)])
     return {"controller": "FavoriteViewContoller", "view": cover("Favorite", True), "root": root}
@@ -83,31 +83,33 @@ def preview(theme):
     right, wrong = ANSWER_COLORS[theme]
     options = []
     for i in range(4):
-        options.append(node(f"Option{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -160 * i], "sizeDelta": [940, 140]},
+        options.append(node(f"Option{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 30 - 160 * i], "sizeDelta": [940, 140]},
             [sliced(sp(theme, "OptionNormal"), [64, 60, 64, 64], raycastTarget=False)],
             [node("Letter", {"anchor": [0, 0.5], "anchoredPosition": [90, 4], "sizeDelta": [110, 110]}, [text("ABCD"[i] + ":", 52, c["letter"])]),
              node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 4], "sizeDelta": [700, 110]},
                   [text("", 50, c["text"], wrap=True, bestFit=True, bestFitMinSize=30, bestFitMaxSize=50)])]))
-    card = node("QuestionArea", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 470], "sizeDelta": [980, 520]},
+    card = node("QuestionArea", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 500], "sizeDelta": [980, 520]},
         [sliced(sp(theme, "PanelQuestion"), [80, 80, 80, 80], raycastTarget=False)],
         [node("TextLevel", {"anchor": [0.5, 1], "anchoredPosition": [0, -70], "sizeDelta": [600, 70]},
               [text("Level 1-1", 44, c["index"], bestFit=True, bestFitMinSize=24, bestFitMaxSize=44),
                {"type": "localizationText", "key": "Level {index}", "insertValues": ["1-1"]}]),
          node("TextQuestion", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -30], "sizeDelta": [860, 330]},
               [text("", 52, c["text"], wrap=True, bestFit=True, bestFitMinSize=30, bestFitMaxSize=52)])])
-    view_source = plain_button(theme, "ButtonViewSource", "ButtonPrimary", {"anchor": [0.5, 0], "anchoredPosition": [0, 130], "sizeDelta": [560, 140]},
+    # The answer lines lie on the background itself.
+    label = "#FFFFFF" if theme == "New" else c["text"]
+    view_source = plain_button(theme, "ButtonViewSource", "ButtonPrimary", {"anchor": [0.5, 0], "anchoredPosition": [0, 200], "sizeDelta": [560, 130]},
                                "View Scriptures", "View Scriptures", 48, icon="IconBook", handler="OnClickViewSource")
     view_source["components"].insert(0, {"type": "canvasGroup"})
     root = node("FavoritePreview", {"stretch": True}, fading(), [
         node("InteractableArea", {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"},
                                                      {"type": "favoritePreview", "correctAnswerColor": right, "wrongAnswerColor": wrong, "optionTextSize": 44}],
              [card] + options + [
-              node("TextCorrect", {"anchor": [0.5, 0], "anchoredPosition": [0, 340], "sizeDelta": [640, 70]},
-                   [text("", 44, c["text"], richText=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)]),
-              node("TextWrong", {"anchor": [0.5, 0], "anchoredPosition": [0, 270], "sizeDelta": [640, 70]},
-                   [text("", 44, c["text"], richText=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)]),
-              icon_button(theme, "ButtonPrevious", "IconPrevious", "OnClickPrevious", {"anchor": [0, 0], "anchoredPosition": [130, 200], "sizeDelta": [140, 140]}, 140),
-              icon_button(theme, "ButtonNext", "IconNext", "OnClickNext", {"anchor": [1, 0], "anchoredPosition": [-130, 200], "sizeDelta": [140, 140]}, 140),
+              node("TextCorrect", {"anchor": [0.5, 0], "anchoredPosition": [0, 370], "sizeDelta": [640, 64]},
+                   [text("", 44, label, richText=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)]),
+              node("TextWrong", {"anchor": [0.5, 0], "anchoredPosition": [0, 300], "sizeDelta": [640, 64]},
+                   [text("", 44, label, richText=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=44)]),
+              icon_button(theme, "ButtonPrevious", "IconPrevious", "OnClickPrevious", {"anchor": [0, 0], "anchoredPosition": [120, 200], "sizeDelta": [140, 140]}, 140),
+              icon_button(theme, "ButtonNext", "IconNext", "OnClickNext", {"anchor": [1, 0], "anchoredPosition": [-120, 200], "sizeDelta": [140, 140]}, 140),
               view_source])])
     return {"controller": "FavoritePreviewViewController", "view": cover("FavoritePreview", True), "root": root}
 

@@ -175,15 +175,16 @@ def result(theme, win, leaderboard):
     kind = "Win" if win else "Failed"
     L = RESULT_LAYOUT["leaderboard" if leaderboard else "classic"]
     panel_y = L["panel"]
+    P = RESULT_PANEL["leaderboard" if leaderboard else "classic"]
     stars = []
-    for i, (x, y, s) in enumerate([(-250, 130, 170), (0, 165, 210), (250, 130, 170)]):
+    for i, (x, y, s) in enumerate(P["stars"]):
         stars.append(node(f"Star{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [s, s]}, [image(sp(theme, "StarFull"), raycastTarget=False)]))
-    panel = node("Panel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y], "sizeDelta": [900, RESULT_PANEL_HEIGHT]},
+    panel = node("Panel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y], "sizeDelta": [900, L["panelHeight"]]},
         [sliced(sp(theme, "Panel"), [64, 64, 64, 64], raycastTarget=False)],
-        [node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 140], "sizeDelta": [780, 280]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")])] + stars + [
-         node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -50], "sizeDelta": [800, 100]}, [text("Level 1", 72, c["text"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=72)]),
-         node("TextResult", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -140], "sizeDelta": [600, 80]}, [text("3/3", 60, c["sub"], outlineWidth=0)]),
-         node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -205], "sizeDelta": [700, 56]}, [text("Correct answer", 40, c["sub"]), loc("Correct answer")])] +
+        [node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["stars"][1][1] - 25], "sizeDelta": [780, 280]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")])] + stars + [
+         node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["level"]], "sizeDelta": [800, 90]}, [text("Level 1", 68, c["text"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=68)]),
+         node("TextResult", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["result"]], "sizeDelta": [600, 76]}, [text("3/3", 58, c["sub"], outlineWidth=0)]),
+         node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["label"]], "sizeDelta": [700, 52]}, [text("Correct answer", 38, c["sub"]), loc("Correct answer")])] +
         ([daily_area(theme, c)] if win and not leaderboard else []))
     children = []
     if win:
@@ -196,11 +197,12 @@ def result(theme, win, leaderboard):
     children.append(panel)
     children.append(result_screens.rating_row(theme, L["rating"]))
     if leaderboard:
-        children.append(node("LeaderboardPanel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, L["board"]], "sizeDelta": [900, 170]},
-            [sliced(sp(theme, "Panel"), [64, 64, 64, 64]), {"type": "button", "onClick": "OnClickLeaderboardButton"} if win else {"type": "canvasGroup"}],
-            [node("Trophy", {"anchor": [0, 0.5], "anchoredPosition": [120, 0], "sizeDelta": [120, 120]}, [image(sp(theme, "IconTrophy"), raycastTarget=False)]),
-             node("TextWeekly", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 30], "sizeDelta": [560, 56]}, [text("Weekly", 38, c["sub"]), loc("Weekly")]),
-             node("TextLeaderboard", {"anchor": [0.5, 0.5], "anchoredPosition": [60, -28], "sizeDelta": [560, 66]}, [text("Leaderboard", 52, c["text"]), loc("Leaderboard")])]))
+        import boards_screens
+        # The weekly board, the player's row among the competitors; it moves up after a new level.
+        board = boards_screens.leaderboard_panel(theme, "LeaderboardPanel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, L["board"]],
+                                                 "sizeDelta": [900, RESULT_BOARD_HEIGHT]}, podium=False, header=False, width=900)
+        board["components"].insert(0, sliced(sp(theme, "Panel"), [64, 64, 64, 64], raycastTarget=False))
+        children.append(board)
     elif win:
         children.append(result_screens.chapter_progress(theme, L["chapter"]))
     children.append(result_screens.streak_row(theme, L["streak"]))
@@ -209,17 +211,17 @@ def result(theme, win, leaderboard):
     if win:
         lb = label(None, "Level 2"); lb["name"] = "TextLevelButton"
         children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonLevelLight"))
-        children.append(big_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", lb, "OnClickLevel", 330, 700, 180))
-        children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickHome", 140, 600, 150))
-        children += result_screens.win_video_buttons(theme, c)
+        children.append(big_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", lb, "OnClickLevel", RESULT_BUTTONS[0], 700, 180))
+        children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickHome", RESULT_BUTTONS[1], 600, 150))
     else:
         children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonTryAgainLight"))
-        children.append(big_button(theme, c, "ButtonTryAgain", "ButtonPrimary", "IconRetry", label("Try again", "Try again"), "OnClickTryAgain", 330, 700, 180))
-        children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickNo", 140, 600, 150))
-        children += result_screens.failed_video_buttons(theme, c)
+        children.append(big_button(theme, c, "ButtonTryAgain", "ButtonPrimary", "IconRetry", label("Try again", "Try again"), "OnClickTryAgain", RESULT_BUTTONS[0], 700, 180))
+        children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickNo", RESULT_BUTTONS[1], 600, 150))
     children.append(node("AnimationArea", {"stretch": True}, [{"type": "canvasGroup", "alpha": 1, "blocksRaycasts": False}],
         [node("AnimationAreaBackground", {"stretch": True}, [{"type": "image", "color": "#000000A0", "raycastTarget": False}], active=False)] +
         ([result_screens.gift(theme, "GiftBox", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 160], "sizeDelta": [300, 300]}, active=False)] if win else [])))
+    # The video buttons sit above the animations' dimmer: the chapter gift's come with it.
+    children += result_screens.win_video_buttons(theme, c) if win else result_screens.failed_video_buttons(theme, c)
     children.append(node("RatingPopup", {"stretch": True}))
     root = node(kind, {"stretch": True}, [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}], children)
     return {"controller": f"{kind}ViewController",
@@ -228,11 +230,18 @@ def result(theme, win, leaderboard):
                      "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
             "root": root}
 
+# The bottoms of the main button and of home (the rewarded videos take home's place).
+RESULT_BUTTONS = (300, 115)
 # Where the parts of the win and failed screens sit (centre y) in each layout.
-RESULT_PANEL_HEIGHT = 560
+RESULT_BOARD_HEIGHT = 400
 RESULT_LAYOUT = {
-    "leaderboard": dict(panel=225, rating=-135, board=-290, streak=-455),
-    "classic": dict(panel=240, rating=-125, chapter=-275, streak=-455),
+    "leaderboard": dict(panel=320, panelHeight=400, rating=45, board=-215, streak=-490),
+    "classic": dict(panel=240, panelHeight=560, rating=-125, chapter=-275, streak=-455),
+}
+# Inside the result panel: the stars (x, y, size), the level, the result and its label (y).
+RESULT_PANEL = {
+    "leaderboard": dict(stars=[(-230, 95, 150), (0, 120, 185), (230, 95, 150)], level=-35, result=-105, label=-158),
+    "classic": dict(stars=[(-250, 130, 170), (0, 165, 210), (250, 130, 170)], level=-50, result=-140, label=-205),
 }
 
 def daily_area(theme, c):

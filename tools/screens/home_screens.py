@@ -1,12 +1,13 @@
 # The home screen and the popups reached from it or from play (settings, language, theme, app
 # update, quit, pause) of one theme, as template dictionaries; make_templates.py writes them.
 from game_screens import PALETTES, sp, node, text, loc, image, sliced, button, icon_button, wide_button, popup
+import decor
 
 # Colours of the home family that the palettes of the game screens do not hold.
 HOME = {
     "Normal": dict(quote="#5A3714", quoteShine="#FFF6DD", label="#FFFFFF", labelOutline="#7A4A12", iconDisc="ButtonSecondary",
                    # Normal theme: white text, fainter while locked.
-                   dailyText="#FFFFFF", dailyLockedText="#FFFFFF99", dailyShadow="#00000055", dailyLockedShadow="#00000055",
+                   dailyText="#FFFFFF", dailyLockedText="#FFFFFF99", dailyShadow="#00000055", dailyLockedShadow="#000000AA",
                    selected="#FFE08A", rowIcon=None),
     # The new theme's popups are white: their white icons sit on a coloured disc.
     "New": dict(quote="#FFFFFF", quoteShine="#FFE9A8", label="#FFFFFF", labelOutline="#2A2350", iconDisc="ButtonRound",
@@ -21,15 +22,19 @@ VIEW_COVER = {"viewElementType": "Cover", "viewLayer": "GameViewLayer", "enableE
 PLAIN_BUTTON = [{"type": "button"}, {"type": "buttonController"}, {"type": "buttonAnimation"}, {"type": "buttonSound"}]
 FADING = [{"type": "canvasGroup"}, {"type": "canvasGroupController"}, {"type": "alphaVisible"}]
 # Where the loading screen's logo ends its move: the home logo starts there.
-TARGET_LOGO = {"anchor": [0.5, 0.5], "anchoredPosition": [0, 520], "sizeDelta": [440, 440]}
+TARGET_LOGO = {"anchor": [0.5, 0.5], "anchoredPosition": [0, 520], "sizeDelta": [500, 500]}
 
 
 def rect(x, y, w, h, anchor=(0.5, 0.5)):
     return {"anchor": list(anchor), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
 
+# The two big buttons of home; each has a light behind it.
+LEVEL_RECT = rect(0, -255, 760, 210)
+DAILY_RECT = rect(0, -470, 680, 160)
+
 def feature_button(theme, h, name, icon, key, handler, x):
-    """A round button of the bottom row with its label under it."""
-    return node(name, rect(x, 250, 170, 170, (0.5, 0)), [image(sp(theme, "ButtonRound"))] + button(handler), [
+    """A round button of the bottom row with its label under it, clear of a bottom banner."""
+    return node(name, rect(x, 300, 170, 170, (0.5, 0)), [image(sp(theme, "ButtonRound"))] + button(handler), [
         node("Icon", rect(0, 4, 100, 100), [image(sp(theme, icon), raycastTarget=False)]),
         # Long names take a second line rather than shrinking alone.
         node("Label", rect(0, -135, 256, 96), [text(key, 36, h["label"], outlineWidth=3, outlineColor=h["labelOutline"], wrap=True,
@@ -39,7 +44,7 @@ def daily_challenge(theme, c, h):
     label = node("Text", rect(50, 8, 440, 110), [text("Daily Challenge", 54, h["dailyText"], shadow=True, shadowOffset=[0, -4],
                                                        shadowColor=h["dailyShadow"], bestFit=True, bestFitMinSize=28, bestFitMaxSize=54),
                                                   loc("Daily Challenge")])
-    return node("DailyChallengeButton", rect(0, -480, 680, 160), [
+    return node("DailyChallengeButton", DAILY_RECT, [
         sliced(sp(theme, "ButtonSecondary"), [64, 56, 64, 64]),
         {"type": "dailyChallengeButton", "image": ".", "text": "Text", "lock": "Lock", "light": "../DailyChallengeLight",
          "sprites": [sp(theme, "ButtonSecondary"), sp(theme, "ButtonDisabled")],
@@ -59,19 +64,21 @@ def quotes(theme, h):
 
 def home(theme):
     c, h = PALETTES[theme], HOME[theme]
-    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevelButton", -260, 760, 210, label_name="TextLevel")
+    level = wide_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", None, "Level 1", "OnClickLevelButton",
+                        LEVEL_RECT["anchoredPosition"][1], *LEVEL_RECT["sizeDelta"], label_name="TextLevel")
     level["children"][1]["components"][0]["fontSize"] = 80
     level["children"][1]["components"][0]["bestFitMaxSize"] = 80
     content = [
         icon_button(theme, "ButtonSettings", "IconSettings", "OnClickSettingsButton", rect(110, -110, 144, 144, (0, 1))),
         icon_button(theme, "ButtonTheme", "IconPalette", "OnClickThemeButton", rect(110, -280, 144, 144, (0, 1))),
-        node("Title", rect(0, 230, 960, 150), [text("Bible Quiz", 120, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"],
-                                                    bestFit=True, bestFitMinSize=60, bestFitMaxSize=120)]),
-        node("Subtitle", rect(0, 120, 940, 80), [text("Test your knowledge of the Scriptures", 44, c["homeSub"],
+        node("Title", rect(0, 215, 960, 140), [text("Bible Quiz", 110, c["homeTitle"], outlineWidth=6, outlineColor=c["ribbonOutline"],
+                                                    bestFit=True, bestFitMinSize=60, bestFitMaxSize=110)]),
+        node("Subtitle", rect(0, 112, 940, 76), [text("Test your knowledge of the Scriptures", 44, c["homeSub"],
                                                       bestFit=True, bestFitMinSize=26, bestFitMaxSize=44)]),
         quotes(theme, h),
+        decor.button_light(theme, LEVEL_RECT, "ButtonLevelLight"),
         level,
-        node("DailyChallengeLight", rect(0, -480, 880, 300), [image(sp(theme, "Glow"), raycastTarget=False, color="#FFF3B0CC")], active=False),
+        decor.button_light(theme, DAILY_RECT, "DailyChallengeLight"),
         daily_challenge(theme, c, h),
         feature_button(theme, h, "ButtonDailyTask", "IconTasks", "Daily Tasks", "OnClickDailyTaskButton", -390),
         feature_button(theme, h, "ButtonLeaderboard", "IconLeaderboard", "Leaderboard", "OnClickLeaderboardButton", -130),
@@ -83,9 +90,8 @@ def home(theme):
                                                                                     image(sp(theme, "IconBook"), raycastTarget=False)])
     root = node("Home", {"stretch": True}, FADING, [
         node("Background", {"stretch": True}, [image(sp(theme, "BackgroundHome"), raycastTarget=False)]),
-        node("Glow", rect(0, 520, 700, 700), [image(sp(theme, "Glow"), raycastTarget=False)]),
         node("TargetLogo", TARGET_LOGO),
-        node("Logo", rect(0, 520, 500, 500), [image(sp(theme, "LoadingEmblem"), raycastTarget=False)]),
+        decor.logo(theme, rect(0, 520, 500, 500)),
         node("Content", {"stretch": True}, [{"type": "canvasGroup"}], content)])
     return {"controller": "HomeViewController", "view": dict(VIEW_COVER, viewType="Home"), "root": root}
 
@@ -124,7 +130,8 @@ def language(theme):
     c, h = PALETTES[theme], HOME[theme]
     prefab = node("LanguageButton", rect(0, 0, 400, 120), [
         sliced(sp(theme, "Panel"), [64, 64, 64, 64]),
-        {"type": "languageButton", "text": "Text", "code": "Flag/Code", "current": "Current"}] + PLAIN_BUTTON, [
+        {"type": "languageButton", "text": "Text", "code": "Flag/Code", "current": "Current",
+         "textColor": c["body"], "currentTextColor": "#FFFFFF"}] + PLAIN_BUTTON, [
         # The highlight of the current language; it fills from the left as its scale grows.
         node("Current", {"stretch": True, "pivot": [0, 0.5]}, [{"type": "canvasGroup", "alpha": 0},
              sliced(sp(theme, "ButtonSecondary"), [64, 56, 64, 64], raycastTarget=False)]),
@@ -166,8 +173,10 @@ def app_update(theme):
         node("Body", rect(0, 140, 760, 260), [text("A new version is available. Update now to enjoy the latest features!", 50, c["body"],
                                                    wrap=True, bestFit=True, bestFitMinSize=28, bestFitMaxSize=50),
                                               loc("A new version is available. Update now to enjoy the latest features!")]),
-        wide_button(theme, c, "ButtonUpdate", "ButtonPrimary", "IconNext", "Update", "Update", "OnClickUpdate", -100, 600, 160),
-        wide_button(theme, c, "ButtonLater", "ButtonSecondary", None, "Later", "Later", "OnClickClose", -290, 520, 140)])
+        # A forced update hides "later": the update button then stands alone in the middle.
+        node("Buttons", rect(0, -195, 640, 360), [{"type": "verticalLayout", "spacing": 30, "childAlignment": "MiddleCenter"}], [
+            wide_button(theme, c, "ButtonUpdate", "ButtonPrimary", "IconNext", "Update", "Update", "OnClickUpdate", 0, 600, 160),
+            wide_button(theme, c, "ButtonLater", "ButtonSecondary", None, "Later", "Later", "OnClickClose", 0, 520, 140)])])
 
 def quit_popup(theme):
     c = PALETTES[theme]

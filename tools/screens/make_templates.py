@@ -12,7 +12,9 @@ import boards_screens  # noqa: E402
 import level_screens  # noqa: E402
 import decor  # noqa: E402
 import result_screens  # noqa: E402
+import guide_screens  # noqa: E402
 import bible_screens, favorite_screens  # noqa: E402
+import push_screens  # noqa: E402
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "resources", "Orvane", "Prefabs")
 THEMES = {
@@ -161,7 +163,7 @@ for theme, t in THEMES.items():
         button("ButtonHome", t["primary"], "Home", "OnClickHome", at(0, -600, 700, 190), 72),
     ], "AllComplete"))
     # The game, win, failed, home, popup and other screens
-    for module in (game_screens, home_screens, boards_screens, level_screens, result_screens, bible_screens,
+    for module in (game_screens, home_screens, boards_screens, level_screens, result_screens, guide_screens, bible_screens,
                    favorite_screens):
         for name, screen in module.screens(theme).items():
             write(f"{d}/{name}.json", screen)
@@ -182,6 +184,12 @@ for name, theme in [("FloatUIContent", "Normal"), ("ContrastFloatUIContent", "Ne
              {"type": "button", "onClick": "OnClickBack"}, {"type": "buttonController"}, {"type": "buttonAnimation"},
              {"type": "buttonSound"}], [node("Icon", {"stretch": True, "sizeDelta": [-44, -44]}, [spr("IconBack", raycastTarget=False)])]),
     ])})
+
+# The cross-promotion strip, one per theme
+for theme in THEMES:
+    CURRENT["theme"] = theme
+    for name, data in push_screens.templates(theme, node, spr).items():
+        write(f"{OUT}/Push/{theme}/{name}.json", data)
 
 CURRENT["theme"] = "Normal"
 write(f"{OUT}/Common/Toast.json", {"root": node("Toast", at(0, 420, 860, 140, anchor=(0.5, 0)),

@@ -65,8 +65,9 @@ def streak_row(theme, y):
                   [node("ImageGiftBox", {"stretch": True}, [image(sp(theme, "IconGift"), raycastTarget=False)]),
                    node("ImageMark", {"anchor": [1, 0], "anchoredPosition": [-10, 12], "sizeDelta": [44, 44]},
                         [image(sp(theme, "IconCheck"), raycastTarget=False), {"type": "canvasGroup", "alpha": 0}]),
-                   node("TextWinningStreak", {"anchor": [0.5, 0], "anchoredPosition": [0, -18], "sizeDelta": [90, 40]},
-                        [text("0", 32, c["text"], outlineWidth=3, outlineColor=c["numberOutline"])])])
+                   # The milestone, written on its gift.
+                   node("TextWinningStreak", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -8], "sizeDelta": [80, 44]},
+                        [text("0", 36, "#FFFFFF", outlineWidth=4, outlineColor="#00000099")])])
              for i in range(3)]
     return node("WinningStreak", {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [960, STREAK_ROW_HEIGHT]}, [{"type": "canvasGroup"}],
         [node("WinningStreakText", {"anchor": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [940, 56]},
@@ -100,21 +101,24 @@ def video_button(theme, c, name, handler, y, label_text, w=600, h=150):
 
 
 def win_video_buttons(theme, c):
-    """The win screen's rewarded-video buttons (shown only with a video ready) and the chapter gift's no-thanks."""
+    """The win screen's rewarded-video buttons (shown only with a video ready, in home's place or, for the
+    chapter gift, over its animation) and the chapter gift's no-thanks."""
+    from game_screens import RESULT_BUTTONS
     no = wide_button(theme, c, "ButtonNo", "ButtonSecondary", None, "No, thanks", "No, thanks", "OnClickNo", 0, 560, 140)
-    no["rect"] = {"anchor": [0.5, 0], "anchoredPosition": [0, 140], "sizeDelta": [560, 140]}
+    no["rect"] = {"anchor": [0.5, 0], "anchoredPosition": [0, RESULT_BUTTONS[1]], "sizeDelta": [560, 140]}
     no["active"] = False
-    return [video_button(theme, c, "ButtonReward", "OnClickVideo1", 140, "+60"),
-            video_button(theme, c, "ButtonTriple", "OnClickVideo2", 330, "3\u00d7"),
-            video_button(theme, c, "ButtonDailyTriple", "OnClickDailyVideo", 140, "3\u00d7"), no]
+    return [video_button(theme, c, "ButtonReward", "OnClickVideo1", RESULT_BUTTONS[1], "+60"),
+            video_button(theme, c, "ButtonTriple", "OnClickVideo2", RESULT_BUTTONS[0], "3\u00d7"),
+            video_button(theme, c, "ButtonDailyTriple", "OnClickDailyVideo", RESULT_BUTTONS[1], "3\u00d7"), no]
 
 
 def failed_video_buttons(theme, c):
-    """The failed screen's rewarded-video buttons: 60 gems with the next try, or skip the level."""
+    """The failed screen's rewarded-video buttons, in home's place: 60 gems with the next try, or skip the level."""
+    from game_screens import RESULT_BUTTONS
     skip = wide_button(theme, c, "ButtonSkip", "ButtonPrimary", "IconSkip", "Skip Level", "Skip Level", "OnClickSkip", 0, 700, 160)
-    skip["rect"] = {"anchor": [0.5, 0], "anchoredPosition": [0, 520], "sizeDelta": [700, 160]}
+    skip["rect"] = {"anchor": [0.5, 0], "anchoredPosition": [0, RESULT_BUTTONS[1]], "sizeDelta": [640, 150]}
     skip["active"] = False
-    return [video_button(theme, c, "ButtonTryAgainReward", "OnClickTryAgainVideo", 520, "+60", 700, 160), skip]
+    return [video_button(theme, c, "ButtonTryAgainReward", "OnClickTryAgainVideo", RESULT_BUTTONS[1], "+60"), skip]
 
 
 def rate(theme):

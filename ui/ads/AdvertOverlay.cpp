@@ -102,6 +102,13 @@ bool AdvertOverlay::OpenFullScreen(bool rewarded, std::function<void()> onReward
     return true;
 }
 
+bool AdvertOverlay::Back() {
+    AdvertCard* open = card.Get();
+    if (!open) return false;
+    open->OnClickClose();
+    return true;
+}
+
 void AdvertOverlay::SetBannerShown(bool shown) {
     bannerShown = shown;
     if (!banner && shown) banner = Engine::WeakRef<Engine::GameObject>(Build("BannerStrip", ScreenCanvas()));

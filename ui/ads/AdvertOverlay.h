@@ -51,6 +51,7 @@ public:
     AdvertOverlay& operator=(const AdvertOverlay&) = delete;
 
     bool OpenFullScreen(bool rewarded, std::function<void()> onReward, std::function<void()> onClosed) override;
+    bool Back() override;
     void SetBannerShown(bool shown) override;
     // Rebuilds the banner strip in the new theme (an open card keeps its own).
     void ThemeChanged();

@@ -23,8 +23,10 @@ struct VerseItemData {
 struct PageData {
     float position = 1;
     std::vector<VerseItemData> verseItemDatas;
-    // Each verse's row height at the row width `heightsWidth` (measured by the page that shows it).
+    // Each verse's row height at the row width `heightsWidth`: estimated from its length until
+    // the page that shows it measures it (`measured`).
     std::vector<float> heights;
+    std::vector<bool> measured;
     float heightsWidth = -1;
 };
 

@@ -189,9 +189,12 @@ void BibleContentViewController::ShowQuestionArea() {
 
 void BibleContentViewController::PlayAnimation() {
     auto* page = viewItems[1].Get();
-    const int verse = TargetVerseIndex.verse;
+    // A target the Bible does not have opened the first page, at its top.
+    const Source open = GetSource();
+    const bool found = open.testament == TargetVerseIndex.testament && open.book == TargetVerseIndex.book &&
+                       open.chapter == TargetVerseIndex.chapter;
     Engine::WeakRef<BibleContentViewController> self(this);
-    openTween = page->PlayAnimation(GetSource().chapter == TargetVerseIndex.chapter ? verse : 0, [self] {
+    openTween = page->PlayAnimation(found ? TargetVerseIndex.verse : 0, [self] {
         if (self) self->SetInteractableAreaEnable(true);
     });
 }

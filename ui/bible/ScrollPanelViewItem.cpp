@@ -1,6 +1,7 @@
 #include "ui/bible/ScrollPanelViewItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/render/TextLayout.h"
@@ -49,6 +50,31 @@ float VerseItem::Height(const VerseItemData& data, float width) const {
     const Engine::Vector2 size =
         Engine::Render::TextLayout::PreferredSize(Engine::UI::Screen::Fonts(), ContentText(data), content->Settings(), textWidth);
     return top + size.y + 8;
+}
+
+void VerseItem::MeasureStyle(const VerseItemData& sample, float& advance, float& lineHeight) const {
+    advance = 20;
+    lineHeight = 50;
+    Engine::UI::Text* content = Content();
+    if (!content) return;
+    const std::string text = ContentText(sample);
+    const Engine::Vector2 size = Engine::Render::TextLayout::PreferredSize(Engine::UI::Screen::Fonts(), text, content->Settings(), 0);
+    std::size_t characters = 0;
+    for (char c : text) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (characters > 0 && size.x > 0) advance = size.x / static_cast<float>(characters);
+    if (size.y > 0) lineHeight = size.y;
+}
+
+float VerseItem::EstimateHeight(const VerseItemData& data, float width, float advance, float lineHeight) const {
+    Engine::UI::Text* content = Content();
+    RectTransform* rect = content ? RectTransform::Of(content->Owner()) : nullptr;
+    if (!rect) return 0;
+    const float textWidth = std::max(1.0f, width + rect->SizeDelta().x);
+    std::size_t characters = 4;  // "{n}. "
+    for (char c : data.content) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    // Lines break at words, so a line holds a little less than the box's width.
+    const float lines = std::max(1.0f, std::ceil(static_cast<float>(characters) * advance / (textWidth * 0.92f)));
+    return -rect->AnchoredPosition().y + lines * lineHeight + 8;
 }
 
 void VerseItem::UpdateData(const VerseItemData& data) {
@@ -103,9 +129,48 @@ void ScrollPanelViewItem::Measure() {
     VerseItem* item = preVerseItem ? preVerseItem->GetComponent<VerseItem>() : nullptr;
     if (!data || !item) return;
     data->heights.clear();
+    data->measured.assign(data->verseItemDatas.size(), false);
     data->heightsWidth = RowWidth();
+    if (data->verseItemDatas.empty()) return;
+    float advance = 0, lineHeight = 0;
+    item->MeasureStyle(data->verseItemDatas.front(), advance, lineHeight);
     data->heights.reserve(data->verseItemDatas.size());
-    for (const auto& verse : data->verseItemDatas) data->heights.push_back(item->Height(verse, data->heightsWidth));
+    for (const auto& verse : data->verseItemDatas) data->heights.push_back(item->EstimateHeight(verse, data->heightsWidth, advance, lineHeight));
+}
+
+float ScrollPanelViewItem::MeasureRow(int index) {
+    VerseItem* item = preVerseItem ? preVerseItem->GetComponent<VerseItem>() : nullptr;
+    if (!data || !item || index < 0 || index >= static_cast<int>(data->heights.size()) || data->measured[index]) return 0;
+    const float before = data->heights[index];
+    data->heights[index] = item->Height(data->verseItemDatas[index], data->heightsWidth);
+    data->measured[index] = true;
+    return data->heights[index] - before;
+}
+
+float ScrollPanelViewItem::PrepareScrollItems(float top, float bottom) {
+    VerticalScrollRectController* list = List();
+    if (!data || !list) return 0;
+    float grown = 0;
+    float y = list->TopPadding();
+    for (int i = 0; i < static_cast<int>(data->heights.size()) && y <= bottom; ++i) {
+        if (i > 0) y += list->Spacing();
+        const float start = y;
+        if (start + data->heights[i] >= top && !data->measured[i]) {
+            const float change = MeasureRow(i);
+            if (start < top) grown += change;
+        }
+        y += data->heights[i];
+    }
+    return grown;
+}
+
+void ScrollPanelViewItem::MeasureThrough(int last) {
+    if (!data) return;
+    for (int i = 0; i <= last && i < static_cast<int>(data->heights.size()); ++i) MeasureRow(i);
+}
+
+int ScrollPanelViewItem::MeasuredCount() const {
+    return data ? static_cast<int>(std::count(data->measured.begin(), data->measured.end(), true)) : 0;
 }
 
 void ScrollPanelViewItem::UpdateData(PageData* value) {
@@ -199,6 +264,9 @@ Engine::Tween::TweenHandle ScrollPanelViewItem::PlayAnimation(int verse, std::fu
         if (onComplete) onComplete();
         return {};
     }
+    // The verse's place needs the exact heights of the rows above it.
+    MeasureThrough(verse);
+    list->UpdateItems(false);
     list->SetOffset(std::max(0.0f, list->ContentHeight() - list->ViewportHeight()));
     const float target = CalculateVersePosition(verse);
     Engine::WeakRef<ScrollPanelViewItem> self(this);

@@ -34,6 +34,11 @@ public:
     static std::string ContentText(const VerseItemData& data);
     // The row's height for `data` at the row width `width`.
     float Height(const VerseItemData& data, float width) const;
+    // A guess at that height from the text's length, with `advance` the mean width of a
+    // character and `lineHeight` the height of one line.
+    float EstimateHeight(const VerseItemData& data, float width, float advance, float lineHeight) const;
+    // The mean character width and the line height of the text style, taken from `sample`.
+    void MeasureStyle(const VerseItemData& sample, float& advance, float& lineHeight) const;
     void UpdateData(const VerseItemData& data);
     // Shown rows are opaque; hidden ones are transparent.
     void SetActive(bool value);
@@ -77,13 +82,20 @@ public:
     Engine::UI::RectTransform* ExtractScrollItem() override;
     void RecycleScrollItem(Engine::UI::RectTransform* row) override;
     void SetScrollItemIndex(Engine::UI::RectTransform* row, int index) override;
+    float PrepareScrollItems(float top, float bottom) override;
+    // Measures rows 0 to `last` exactly (to place a verse deep in the chapter).
+    void MeasureThrough(int last);
+    // Rows measured exactly so far.
+    int MeasuredCount() const;
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Estimates every row; rows are measured as they come into view.
     void Measure();
+    float MeasureRow(int index);
     float RowWidth() const;
     void SetPosition(float normalized);
 

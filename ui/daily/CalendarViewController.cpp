@@ -13,7 +13,9 @@
 #include "engine/ui/UITweens.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/daily-challenge/DailyChallengeManager.h"
+#include "ui/home/HomeViewController.h"
 #include "ui/leaderboard/LeaderboardItem.h"
+#include "ui/view/ViewElementSystem.h"
 #include "ui/view/Localized.h"
 #include "ui/widget/Toast.h"
 
@@ -252,13 +254,13 @@ void CalendarViewController::OnClickButtonPlay() {
     closed = true;
     const bool complete = isTodayComplete;
     PopupViewController::OnClickClose();
-    auto* games = SystemManager::GameSystem();
-    auto* player = SystemManager::Player();
-    if (!games) return;
-    using Orvane::Game::GameMode;
-    const bool started = complete ? player && games->Game().StartGame(GameMode::Normal, player->GetCurrentLevel(GameMode::Normal), 0, true)
-                                  : games->Game().StartDailyChallenge(false);
-    if (!started) Toast::ShowNothingToPlay();
+    // The home screen's own buttons: the next level once today's challenge is done, else the
+    // challenge (which marks the day started).
+    auto* system = ViewElementSystem();
+    auto* home = system ? dynamic_cast<HomeViewController*>(system->TopmostViewElementController(ViewType::Home)) : nullptr;
+    if (!home) return;
+    if (complete) home->OnClickLevelButton();
+    else home->OnClickDailyChallengeButton();
 }
 
 }  // namespace View

@@ -392,20 +392,45 @@ void DailyTaskViewController::OnClickButtonGift() {
     StartCoroutine(GiftRoutine());
 }
 
-Engine::Routine DailyTaskViewController::Wait(Engine::Tween::TweenHandle tween) {
-    auto running = [tween] { return tween.IsActive() && !tween.IsComplete(); };
-    co_await Engine::WaitWhile(running);
+Engine::WaitUntil DailyTaskViewController::Finished(Engine::Tween::TweenHandle tween) {
+    return Engine::WaitUntil([tween] { return !tween.IsActive() || tween.IsComplete(); });
 }
 
-// The tween steps of the gift's opening; each returns an empty handle when its part is gone.
-// They stay outside the routine so no local lives across a suspension inside a branch.
-Engine::Tween::TweenHandle DailyTaskViewController::GiftToCentre() {
+Engine::Routine DailyTaskViewController::GiftRoutine() {
+    // Each wait is a named value at the top level of the routine (clang 14 fails to split it
+    // otherwise).
+    SetInteractable(false);
+    KillTween(sequenceGiftFloat);
+    isFloatAnimation = false;
+    giftTween = GiftSettle();
+    Engine::WaitUntil settled = Finished(giftTween);
+    co_await settled;
+    PrepareGift();
+    ShowElement(animationAreaBackground, true);
+    co_await Engine::WaitSeconds(0.25f);
+    giftTween = GiftOpen();
+    Engine::WaitUntil opened = Finished(giftTween);
+    co_await opened;
+    giftTween = GiftGemPop();
+    Engine::WaitUntil popped = Finished(giftTween);
+    co_await popped;
+    co_await Engine::WaitSeconds(0.5f);
+    // With a video to offer the player chooses; without one the plain amount is paid.
+    const float wait = isRewardVideoLoaded ? 0.1f : 1.0f;
+    co_await Engine::WaitSeconds(wait);
+    if (!isRewardVideoLoaded) OnClickNo();
+    else ShowElement(rewardUIController, true);
+    const float later = isRewardVideoLoaded ? 1.0f : 0.0f;
+    co_await Engine::WaitSeconds(later);
+    if (isRewardVideoLoaded && giftBusy) ShowElement(noUIController, true);
+}
+
+Engine::Tween::TweenHandle DailyTaskViewController::GiftSettle() {
     auto* gift = giftRect.Get();
-    if (!gift) return {};
-    return Engine::UI::TweenAnchoredPosition(gift, {0, 0}, 0.25f).SetEase(Ease::InOutSine);
+    return gift ? Engine::UI::TweenAnchoredPosition(gift, {0, 0}, 0.25f).SetEase(Ease::InOutSine) : Engine::Tween::TweenHandle();
 }
 
-void DailyTaskViewController::PrepareOpenGift() {
+void DailyTaskViewController::PrepareGift() {
     // The box rises from where it sits, opens and gives way to its gems.
     if (auto* box = openGift.Get()) {
         if (auto* from = giftRect.Get()) box->SetPosition(from->Position());
@@ -413,10 +438,9 @@ void DailyTaskViewController::PrepareOpenGift() {
     }
     if (auto* gem = giftGem.Get()) gem->SetLocalScale(0);
     if (auto* text = giftGemText.Get()) text->SetText(Leaderboard::TimesCount(DailyTaskManager::dailyRewardCount));
-    ShowElement(animationAreaBackground, true);
 }
 
-Engine::Tween::TweenHandle DailyTaskViewController::OpenGift() {
+Engine::Tween::TweenHandle DailyTaskViewController::GiftOpen() {
     auto* box = openGift.Get();
     if (!box) return {};
     auto sequence = Engine::Tween::Sequence();
@@ -426,34 +450,9 @@ Engine::Tween::TweenHandle DailyTaskViewController::OpenGift() {
     return sequence;
 }
 
-Engine::Tween::TweenHandle DailyTaskViewController::ShowGiftGem() {
+Engine::Tween::TweenHandle DailyTaskViewController::GiftGemPop() {
     auto* gem = giftGem.Get();
-    if (!gem) return {};
-    return Engine::UI::TweenScale(gem, 1.0f, 0.25f).SetEase(Ease::OutBack);
-}
-
-Engine::Routine DailyTaskViewController::GiftRoutine() {
-    SetInteractable(false);
-    KillTween(sequenceGiftFloat);
-    isFloatAnimation = false;
-    giftTween = GiftToCentre();
-    if (giftTween.IsActive()) co_await Wait(giftTween);
-    PrepareOpenGift();
-    co_await Engine::WaitSeconds(0.25f);
-    giftTween = OpenGift();
-    if (giftTween.IsActive()) co_await Wait(giftTween);
-    giftTween = ShowGiftGem();
-    if (giftTween.IsActive()) co_await Wait(giftTween);
-    co_await Engine::WaitSeconds(0.5f);
-    const bool video = isRewardVideoLoaded;
-    co_await Engine::WaitSeconds(video ? 0.1f : 1.0f);
-    if (!video) {
-        OnClickNo();
-        co_return;
-    }
-    ShowElement(rewardUIController, true);
-    co_await Engine::WaitSeconds(1);
-    ShowElement(noUIController, true);
+    return gem ? Engine::UI::TweenScale(gem, 1.0f, 0.25f).SetEase(Ease::OutBack) : Engine::Tween::TweenHandle();
 }
 
 void DailyTaskViewController::OnClickNo() {
@@ -470,6 +469,12 @@ void DailyTaskViewController::OnVideoButtonCloseAndFinish() {
 Engine::Routine DailyTaskViewController::Collect(int gemValue) {
     // One payment per opening, whichever button comes first.
     if (!giftBusy || !giftGem) co_return;
+    PayGift(gemValue);
+    co_await Engine::WaitSeconds(0.25f);
+    SetInteractable(true);
+}
+
+void DailyTaskViewController::PayGift(int gemValue) {
     isTriple = false;
     Engine::UI::RectTransform* gem = giftGem.Get();
     giftTween = Engine::UI::TweenScale(gem, 0.0f, 0.25f).SetEase(Ease::InOutSine);
@@ -478,8 +483,6 @@ Engine::Routine DailyTaskViewController::Collect(int gemValue) {
     ShowElement(noUIController, false);
     ShowElement(animationAreaBackground, false);
     giftBusy = false;
-    co_await Engine::WaitSeconds(0.25f);
-    SetInteractable(true);
 }
 
 }  // namespace View

@@ -106,12 +106,14 @@ private:
     void SetRefreshButtonInteractable(bool enable);
     void SetInteractable(bool enable);
     Engine::Routine GiftRoutine();
-    Engine::Tween::TweenHandle GiftToCentre();
-    void PrepareOpenGift();
-    Engine::Tween::TweenHandle OpenGift();
-    Engine::Tween::TweenHandle ShowGiftGem();
     Engine::Routine Collect(int gemValue);
-    Engine::Routine Wait(Engine::Tween::TweenHandle tween);
+    void PayGift(int gemValue);
+    Engine::Tween::TweenHandle GiftSettle();
+    void PrepareGift();
+    Engine::Tween::TweenHandle GiftOpen();
+    Engine::Tween::TweenHandle GiftGemPop();
+    // Ends once `tween` has completed or been killed.
+    static Engine::WaitUntil Finished(Engine::Tween::TweenHandle tween);
 
     Engine::WeakRef<Engine::UI::Text> textTaskTimeLeft, textMessage, textRefresh, textRefreshTimeLeft, giftGemText;
     Engine::WeakRef<Engine::UI::Image> imageProgressMask;

@@ -166,11 +166,11 @@ void FavoriteItem::UpdateData(FavoriteScrollArea* area, int index, FavoriteItemD
     const std::string wrong = FavoriteTexts::YourAnswer(data, wrongAnswerColor);
     if (auto* text = TextAt("TextCorrect")) {
         text->SetText(correct);
-        text->Owner()->SetActive(!correct.empty() && data.IsExpand);
+        text->Owner()->SetActive(!correct.empty() && data.Height > collapseHeight + 1);
     }
     if (auto* text = TextAt("TextWrong")) {
         text->SetText(wrong);
-        text->Owner()->SetActive(!wrong.empty() && data.IsExpand);
+        text->Owner()->SetActive(!wrong.empty() && data.Height > collapseHeight + 1);
     }
     if (auto* bottom = RectTransform::Of(Owner()->FindChild("Bottom")))
         bottom->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, data.bibleSource ? bottomHeight : noSourceBottomHeight);
@@ -198,9 +198,9 @@ void FavoriteItem::LateUpdate() {
     const bool open = h > collapseHeight + 1;
     for (const char* name : {"Option0", "Option1", "Option2", "Option3", "Bottom"})
         if (auto* part = Owner()->FindChild(name)) part->SetActive(open);
-    if (!open)
-        for (const char* name : {"TextCorrect", "TextWrong"})
-            if (auto* part = Owner()->FindChild(name)) part->SetActive(false);
+    for (const char* name : {"TextCorrect", "TextWrong"})
+        if (auto* part = Owner()->FindChild(name))
+            if (auto* text = part->GetComponent<Engine::UI::Text>()) part->SetActive(open && !text->GetText().empty());
     if (auto* check = RectTransform::Of(Owner()->FindChild("ButtonCheck"))) check->SetSizeWithCurrentAnchors(Engine::UI::Axis::Vertical, std::min(h, collapseHeight));
 }
 

@@ -6,6 +6,7 @@
 #include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "ui/UISystemManager.h"
+#include "ui/bible/BibleListViewController.h"
 #include "app/audio/AudioController.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
@@ -500,6 +501,7 @@ void PauseViewController::OnClickLevel() {
 void PauseViewController::OnClickBible() {
     auto* system = ViewElementSystem();
     OnClickClose();
+    BibleListViewController::FromView = ViewType::Game;
     if (system) system->EnterView(ViewType::BibleList, false, "");
 }
 

@@ -12,6 +12,8 @@
 #include "engine/ui/UITweens.h"
 #include "strategy/StrategyManager.h"
 #include "ui/UISystemManager.h"
+#include "ui/bible/BibleListViewController.h"
+#include "ui/bible/BookAnimationViewController.h"
 #include "ui/layer/BookUILayerController.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -133,6 +135,7 @@ void HomeViewController::OnClickLevelButton() {
         system->HasTemplate(ViewType::BookAnimation)) {
         // The book the level button turns into opens onto the game.
         bookRawImage->SetAlpha(0);
+        BookAnimationViewController::Type = BookAnimationViewController::AnimationType::ToGame;
         system->ChangeView(ViewType::BookAnimation, false, "");
         return;
     }
@@ -174,6 +177,7 @@ void HomeViewController::OnClickFavoriteButton() {
 }
 
 void HomeViewController::OnClickBibleButton() {
+    BibleListViewController::FromView = ViewType::Home;
     if (auto* system = ViewElementSystem()) system->EnterView(ViewType::BibleList, false, "");
 }
 

@@ -45,6 +45,7 @@ void LanguageButton::SetCurrent(bool current, bool animate) {
     if (!group) return;
     auto* rect = Engine::UI::RectTransform::Of(group->Owner());
     KillTween(currentAnimation);
+    if (auto* text = textLanguage.Get()) text->SetColor(textColors[current ? 1 : 0]);
     if (!animate) {
         group->SetAlpha(current ? 1 : 0);
         if (rect) rect->SetLocalScale(1.0f);
@@ -80,6 +81,7 @@ void LanguageButton::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameO
             button->textCode = target.GetComponent<Engine::UI::Text>();
             if (!button->textCode) build.Fail("languageButton: the code '" + target.Name() + "' has no text");
         });
+    button->textColors = {s.Colour("textColor", button->textColors[0]), s.Colour("currentTextColor", button->textColors[1])};
     build.Reference(s, "current", node, [button, &build](GameObject& target) {
         button->imageCurrent = target.GetComponent<Engine::UI::CanvasGroup>();
         if (!button->imageCurrent) build.Fail("languageButton: the highlight '" + target.Name() + "' needs a canvasGroup");

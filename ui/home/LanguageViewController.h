@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/Event.h"
@@ -28,7 +29,8 @@ public:
 
     LanguageButton() = default;
     LanguageButton(const LanguageButton& other)
-        : GameFrameworkBehaviour(other), textCode(other.textCode), textLanguage(other.textLanguage), imageCurrent(other.imageCurrent) {}
+        : GameFrameworkBehaviour(other), textCode(other.textCode), textLanguage(other.textLanguage), imageCurrent(other.imageCurrent),
+          textColors(other.textColors) {}
 
     void Setup(const GameFramework::Localization::LanguageInfo& info, bool current);
     // Lights the highlight (fading it in, then filling it) or fades it out; at once when not `animate`.
@@ -46,6 +48,8 @@ private:
     Engine::WeakRef<Engine::UI::Text> textCode;
     Engine::WeakRef<Engine::UI::Text> textLanguage;
     Engine::WeakRef<Engine::UI::CanvasGroup> imageCurrent;
+    // The name's colour on the plain button and on the highlight.
+    std::array<Engine::Color, 2> textColors{Engine::Color::Black(), Engine::Color::White()};
     Engine::Tween::TweenHandle currentAnimation;
     Engine::Event<>::Subscription click;
 };

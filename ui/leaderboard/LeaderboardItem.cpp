@@ -80,8 +80,8 @@ void LeaderboardIcon::SetDownloader(const std::shared_ptr<IconDownloaderBase>& d
 Engine::Routine LeaderboardIcon::Download(std::shared_ptr<IconDownloaderBase> downloader) {
     std::shared_ptr<Strategy::Leaderboard::IconRequestBase> request = downloader->GetIconRequest();
     if (!request) co_return;
-    auto waiting = [request] { return request->keepWaiting(); };
-    co_await Engine::WaitWhile(waiting);
+    Engine::WaitWhile waiting([request] { return request->keepWaiting(); });
+    co_await waiting;
     ShowIcon(request->GetIcon());
 }
 

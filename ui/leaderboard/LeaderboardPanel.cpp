@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "engine/Time.h"
 #include "engine/tween/Tween.h"
@@ -190,6 +191,15 @@ Engine::Routine LeaderboardPanel::StartGenerateUI(std::shared_ptr<Strategy::Lead
     loaded = true;
 }
 
+Engine::Routine LeaderboardPanel::ShowWeeklyBoard(bool update) {
+    auto* manager = Manager();
+    if (!manager) co_return;
+    SetScoreList(manager->GetFakeScoreList(Localization::CurrentLanguage()), update);
+    Engine::WaitUntil built([this] { return loaded; });
+    co_await built;
+    if (update) co_await PlayUpdateAnimation();
+}
+
 int LeaderboardPanel::IndexOf(const std::string& id) const {
     for (std::size_t i = 0; i < itemInfos.size(); ++i)
         if (itemInfos[i]->Id() == id) return static_cast<int>(i);
@@ -214,8 +224,12 @@ void LeaderboardPanel::GenerateUI() {
         if (current >= 0) index = find(std::max(1, itemInfos[current]->Rank() - 2), false);
     }
     area->Locate(index);
-    for (std::size_t i = 0; i < topItems.size() && i < topItemInfos.size(); ++i)
-        if (topItems[i]) topItems[i]->UpdateInfo(topItemInfos[i]);
+    // A board of fewer entries than podium places leaves the empty places out.
+    for (std::size_t i = 0; i < topItems.size(); ++i) {
+        if (!topItems[i]) continue;
+        topItems[i]->Owner()->SetActive(i < topItemInfos.size());
+        if (i < topItemInfos.size()) topItems[i]->UpdateInfo(topItemInfos[i]);
+    }
 }
 
 int LeaderboardPanel::ScrollIndex(int from, int to, int n) {
@@ -231,9 +245,8 @@ float LeaderboardPanel::ScrollSpeed(int from, int to, float timeScale) {
     return std::max(800.0f, timeScale * static_cast<float>(std::abs(to - from)) * 50.0f);
 }
 
-Engine::Routine LeaderboardPanel::Wait(Engine::Tween::SequenceHandle sequence) {
-    auto running = [sequence] { return sequence.IsActive() && !sequence.IsComplete(); };
-    co_await Engine::WaitWhile(running);
+Engine::WaitUntil LeaderboardPanel::Finished(Engine::Tween::SequenceHandle sequence) {
+    return Engine::WaitUntil([sequence] { return !sequence.IsActive() || sequence.IsComplete(); });
 }
 
 Engine::Routine LeaderboardPanel::PlayUpdateAnimation() {
@@ -298,10 +311,13 @@ Engine::Routine LeaderboardPanel::PlayUpdateAnimation() {
         for (auto& info : itemInfos)
             if (info != previousInfo && info->Rank() >= previousRank) info->SetRank(info->Rank() - 1);
     });
-    co_await Wait(sequenceUpdate);
+    Engine::WaitUntil lifted = Finished(sequenceUpdate);
+    co_await lifted;
 
     animInfo->SetHideOffset(true);
-    co_await area->ScrollToIndex(scrollIndex, speed, PreviousId, LocalId, [animInfo, currentInfo] { animInfo->SetRank(currentInfo->Rank()); });
+    // A named value: g++ 12 destroys a lambda made inside co_await twice.
+    std::function<void()> updateRank = [animInfo, currentInfo] { animInfo->SetRank(currentInfo->Rank()); };
+    co_await area->ScrollToIndex(scrollIndex, speed, PreviousId, LocalId, std::move(updateRank));
     co_await Engine::WaitSeconds(0.25f);
 
     Engine::Vector2 target = middle;
@@ -312,7 +328,8 @@ Engine::Routine LeaderboardPanel::PlayUpdateAnimation() {
     sequenceUpdate = Engine::Tween::Sequence();
     sequenceUpdate.Append(Engine::UI::TweenScale(rect, 1.0f, 0.5f).SetEase(Ease::InOutSine));
     sequenceUpdate.Join(Engine::UI::TweenPosition(rect, target, 0.5f).SetEase(Ease::InOutSine));
-    co_await Wait(sequenceUpdate);
+    Engine::WaitUntil landed = Finished(sequenceUpdate);
+    co_await landed;
     animInfo->SetHideOffset(false);
     area->EndScrollAnimation();
 }

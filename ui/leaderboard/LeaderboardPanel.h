@@ -45,6 +45,10 @@ public:
     void SetScoreList(std::shared_ptr<Strategy::Leaderboard::ScoreListBase> scoreList, bool update,
                       std::function<void()> onLoaded = {});
     Engine::Routine PlayUpdateAnimation();
+    // The weekly board of the current language (what the win and failed screens show): with
+    // update, after a new level, the list opens at the player's old place and the routine
+    // ends once the player has moved to the new one.
+    Engine::Routine ShowWeeklyBoard(bool update);
     void HideWeekAndTime();
     void UpdateTextTime();
     // "{0}d{1}h" from an hour on, "{0}m{1}s" below it, "0m0s" once passed: (key, values).
@@ -73,7 +77,7 @@ private:
                                     std::function<void()> onLoaded);
     void GenerateUI();
     void ReadUpdateTime();
-    Engine::Routine Wait(Engine::Tween::SequenceHandle sequence);
+    static Engine::WaitUntil Finished(Engine::Tween::SequenceHandle sequence);
     int IndexOf(const std::string& id) const;
 
     Engine::WeakRef<LeaderboardScrollArea> scrollArea;

@@ -186,12 +186,11 @@ LeaderboardItem* LeaderboardScrollArea::FindItem(const std::string& id) const {
     return nullptr;
 }
 
-Engine::Routine LeaderboardScrollArea::TweenValue(float from, float to, float duration, Ease ease, std::function<void(float)> step) {
+Engine::WaitUntil LeaderboardScrollArea::TweenValue(float from, float to, float duration, Ease ease, std::function<void(float)> step) {
     KillTween(tween);
     tween = Engine::Tween::Value(from, to, std::max(duration, 0.0001f), std::move(step)).SetEase(ease);
     Engine::Tween::TweenHandle handle = tween;
-    auto running = [handle] { return handle.IsActive() && !handle.IsComplete(); };
-    co_await Engine::WaitWhile(running);
+    return Engine::WaitUntil([handle] { return !handle.IsActive() || handle.IsComplete(); });
 }
 
 Engine::Routine LeaderboardScrollArea::ScrollToIndex(int index, float speed, std::string previousId, std::string currentId,
@@ -206,32 +205,40 @@ Engine::Routine LeaderboardScrollArea::ScrollToIndex(int index, float speed, std
         // The row folds away with the content's bottom edge held, so the rows above slide down.
         const float bottom = ContentY() - positions.back();
         const float from = previous->HeightScale();
-        co_await TweenValue(from, 0.0001f, fullHeight * from / speed, Ease::InQuad, [this, previous, bottom](float value) {
+        // Lambdas and waits are named values: g++ 12 destroys a lambda made inside co_await
+        // twice.
+        std::function<void(float)> fold = [this, previous, bottom](float value) {
             previous->SetHeightScale(value);
             UpdateContainers();
             SetContentY(bottom + positions.back());
             ClampContent();
             UpdateContainers();
-        });
+        };
+        Engine::WaitUntil folded = TweenValue(from, 0.0001f, fullHeight * from / speed, Ease::InQuad, std::move(fold));
+        co_await folded;
     }
     const float start = ContentY();
     const float target = std::clamp(Position(index), 0.0f, std::max(0.0f, positions.back() - ViewportHeight()));
-    co_await TweenValue(start, target, std::abs(target - start) / speed, Ease::OutQuad, [this](float value) {
+    std::function<void(float)> scroll = [this](float value) {
         SetContentY(value);
         UpdateContainers();
-    });
+    };
+    Engine::WaitUntil scrolled = TweenValue(start, target, std::abs(target - start) / speed, Ease::OutQuad, std::move(scroll));
+    co_await scrolled;
     co_await Engine::WaitSeconds(0.25f);
     if (updateRank) updateRank();
     std::shared_ptr<LeaderboardItem::Info> current;
     for (const auto& info : itemInfos)
         if (info->Id() == currentId) current = info;
     if (current && fullHeight > 0) {
-        co_await TweenValue(current->HeightScale(), 1.0f, 0.5f, Ease::InOutSine, [this, current](float value) {
+        std::function<void(float)> grow = [this, current](float value) {
             current->SetHeightScale(value);
             UpdateContainers();
             ClampContent();
             UpdateContainers();
-        });
+        };
+        Engine::WaitUntil grown = TweenValue(current->HeightScale(), 1.0f, 0.5f, Ease::InOutSine, std::move(grow));
+        co_await grown;
     }
 }
 

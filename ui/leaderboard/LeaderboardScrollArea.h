@@ -65,7 +65,8 @@ private:
     LeaderboardItem* TakeRow();
     void ClampContent();
     void UpdatePositions();
-    Engine::Routine TweenValue(float from, float to, float duration, Engine::Tween::Ease ease, std::function<void(float)> step);
+    // Starts the list's tween; the wait ends with it.
+    Engine::WaitUntil TweenValue(float from, float to, float duration, Engine::Tween::Ease ease, std::function<void(float)> step);
 
     Engine::WeakRef<Engine::UI::ScrollView> scrollRect;
     Engine::WeakRef<Engine::GameObject> rowTemplate;

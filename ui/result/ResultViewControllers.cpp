@@ -5,6 +5,7 @@
 
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
+#include "app/localization/LocalizationSystem.h"
 #include "core/GameSystemManager.h"
 #include "core/game/GameManager.h"
 #include "core/player/GemSpawner.h"
@@ -85,6 +86,7 @@ void ResultViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     textResultLabel = NodeOf(binding, "TextResultLabel");
     starsBack = NodeOf(binding, "StarsBack");
     leaderboardPanel = NodeOf(binding, "LeaderboardPanel");
+    board = Optional<Leaderboard::LeaderboardPanel>(binding, "LeaderboardPanel");
     ratingRow = NodeOf(binding, "RatingWidget");
     ratingWidget = Optional<Result::RatingWidget>(binding, "RatingWidget");
     ratingPopup = NodeOf(binding, "RatingPopup");
@@ -122,7 +124,8 @@ void ResultViewController::OnInitialize() {
         switch (mode) {
             case GameMode::Normal: ShowLocalized(text, LevelTitle()); break;
             case GameMode::DailyChallenge: ShowLocalized(text, "Daily Challenge"); break;
-            case GameMode::FavoriteChallenge: ShowLocalized(text, "Random Challenge"); break;
+            // The panel names the favourites challenge.
+            case GameMode::FavoriteChallenge: ShowLocalized(text, LevelTitle()); break;
         }
     }
     if (auto* text = textResult.Get())
@@ -132,6 +135,10 @@ void ResultViewController::OnInitialize() {
     InitializeObject(streakText);
     InitializeObject(streakProgress);
     InitializeObject(ratingWidget);
+    // The weekly board in the current language; after a new level it starts at the old place.
+    if (auto* panel = InitializeObject(board).Get())
+        if (auto* strategy = SystemManager::Strategy())
+            panel->SetScoreList(strategy->Leaderboard().GetFakeScoreList(Localization::CurrentLanguage()), IsNewNormalLevel());
     SetActive(streakRow, mode == GameMode::Normal && IsNewNormalLevel());
     ShowRating();
     for (auto& star : stars)
@@ -142,6 +149,11 @@ void ResultViewController::OnInitialize() {
 void ResultViewController::OnDestroy() {
     for (auto& tween : starTweens) KillTween(tween);
     ViewElementController::OnDestroy();
+}
+
+int ResultViewController::ResultStars(int correct, int questions) {
+    if (questions <= 0) return 0;
+    return std::clamp((correct * 3 + questions / 2) / questions, 0, 3);
 }
 
 void ResultViewController::SetActive(const Engine::WeakRef<Engine::GameObject>& node, bool active) {
@@ -162,6 +174,10 @@ void ResultViewController::ShowRating() {
         widget->SetScore(*score);
         widget->SetPopupParent(ratingPopup.Get());
     }
+}
+
+Engine::Routine ResultViewController::PlayBoardUpdate() {
+    if (auto* panel = board.Get(); panel && IsNewNormalLevel()) co_await panel->PlayUpdateAnimation();
 }
 
 Engine::Routine ResultViewController::PopStars() {
@@ -340,7 +356,7 @@ void WinViewController::FillDailyArea() {
 
 bool WinViewController::StarEarned(int index) const {
     Orvane::Game::GameManager* game = Manager();
-    return game && index < game->CorrectCount();
+    return game && ResultStars(game->CorrectCount(), game->QuestionCount()) > index;
 }
 
 bool WinViewController::IsAllComplete() {
@@ -354,6 +370,7 @@ bool WinViewController::IsAllComplete() {
 Engine::Routine WinViewController::MainSequence() {
     co_await Engine::WaitSeconds(0.5f);
     co_await Engine::WaitSeconds(IsLeaderboardLayout() ? 0.25f : 0.5f);
+    co_await PlayBoardUpdate();
     const GameMode mode = Mode();
     if (!IsNewNormalLevel()) {
         if (mode == GameMode::DailyChallenge && isRewardVideoLoaded) {
@@ -663,6 +680,7 @@ void WinViewController::OnClickHome() {
 void FailedViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ResultViewController::BindTemplate(binding);
     buttonTryAgainReward = NodeOf(binding, "ButtonTryAgainReward");
+    buttonHome = NodeOf(binding, "ButtonHome");
     buttonSkip = NodeOf(binding, "ButtonSkip");
     binding.Handler("OnClickTryAgain", [this] { OnClickTryAgain(); });
     binding.Handler("OnClickNo", [this] { OnClickNo(); });
@@ -696,12 +714,15 @@ Engine::Routine FailedViewController::ButtonSequence() {
     if (IsLeaderboardLayout()) co_await Engine::WaitSeconds(0.25f);
     const GameMode mode = Mode();
     if (mode == GameMode::DailyChallenge) co_return;
+    co_await PlayBoardUpdate();
     if (mode == GameMode::Normal && IsNewNormalLevel()) co_await StreakSequence();
     auto* ads = SystemManager::Ads();
     if (ads && ads->IsRewardVideoLoaded()) {
         co_await Engine::WaitSeconds(0.2f);
+        // The video takes home's place; the back key still goes home.
         if (isSkip) SetActive(buttonSkip, true);
         else if (mode == GameMode::Normal) SetActive(buttonTryAgainReward, true);
+        if (isSkip || mode == GameMode::Normal) SetActive(buttonHome, false);
     }
 }
 
@@ -721,7 +742,7 @@ Engine::Routine FailedViewController::StreakSequence() {
 
 bool FailedViewController::StarEarned(int index) const {
     Orvane::Game::GameManager* game = Manager();
-    return game && index < game->CorrectCount();
+    return game && ResultStars(game->CorrectCount(), game->QuestionCount()) > index;
 }
 
 void FailedViewController::OnClickTryAgain() {

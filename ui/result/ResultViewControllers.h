@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/leaderboard/LeaderboardPanel.h"
 #include "ui/result/RatingWidget.h"
 #include "ui/result/WinningStreakWidgets.h"
 #include "ui/view/ViewElementController.h"
@@ -32,6 +33,8 @@ public:
     // "OnClickScore", "OnClickTip".
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     bool IsLeaderboardLayout() const { return static_cast<bool>(leaderboardPanel); }
+    // The stars of `correct` right answers of `questions`: three for all of them, whatever the count.
+    static int ResultStars(int correct, int questions);
     Result::RatingWidget* Rating() const { return ratingWidget.Get(); }
     Result::WinningStreakText* StreakText() const { return streakText.Get(); }
     Result::WinningStreakProgress* StreakProgress() const { return streakProgress.Get(); }
@@ -62,10 +65,13 @@ protected:
     void ShowRating();
     void SetActive(const Engine::WeakRef<Engine::GameObject>& node, bool active);
     static bool IsNewNormalLevel();
+    // The board moves the player up after a new level: runs to its end.
+    Engine::Routine PlayBoardUpdate();
 
     Engine::WeakRef<Engine::UI::Text> textLevel, textResult, title;
     Engine::WeakRef<Engine::GameObject> leaderboardPanel, textResultLabel, starsBack, ratingRow, ratingPopup, streakRow, animationArea;
     Engine::WeakRef<Result::RatingWidget> ratingWidget;
+    Engine::WeakRef<Leaderboard::LeaderboardPanel> board;
     Engine::WeakRef<Result::WinningStreakText> streakText;
     Engine::WeakRef<Result::WinningStreakProgress> streakProgress;
     Engine::WeakRef<Engine::UI::CanvasGroup> interactableArea;
@@ -177,7 +183,7 @@ private:
     Engine::Routine ButtonSequence();
     Engine::Routine StreakSequence();
 
-    Engine::WeakRef<Engine::GameObject> buttonTryAgainReward, buttonSkip;
+    Engine::WeakRef<Engine::GameObject> buttonTryAgainReward, buttonSkip, buttonHome;
     bool isSkip = false;
     bool updateWinningStreakText = false;
 };

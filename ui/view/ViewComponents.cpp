@@ -11,6 +11,7 @@
 #include "framework/ui/ProgressBar.h"
 #include "framework/ui/RectTransformAspectRatioFiller.h"
 #include "framework/ui/UIElementController.h"
+#include "services/push/PushPanelCtrl.h"
 #include "ui/allcomplete/AllCompleteViewController.h"
 #include "ui/animation/ButtonLightAnimation.h"
 #include "ui/animation/LogoAnimation.h"
@@ -36,6 +37,7 @@
 #include "ui/game/OptionButton.h"
 #include "ui/game/QuestionArea.h"
 #include "ui/game/Timer.h"
+#include "ui/guide/GuideViewController.h"
 #include "ui/home/AppUpdateViewController.h"
 #include "ui/home/BibleQuotes.h"
 #include "ui/home/DailyChallengeButton.h"
@@ -138,6 +140,7 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("navigationScrollArea", &Level::NavigationScrollArea::ReadTemplate);
 
     ScreenTemplates::RegisterController<FloatUIContent>("FloatUIContent");
+    ScreenTemplates::RegisterController<PushUtil::PushPanelCtrl>("PushPanelCtrl");
     ScreenTemplates::RegisterController<Advert::AdvertCard>("AdvertCard");
     ScreenTemplates::RegisterController<PopupViewController>("PopupViewController");
     ScreenTemplates::RegisterController<AllCompleteViewController>("AllCompleteViewController");
@@ -161,6 +164,7 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterController<DailyTaskViewController>("DailyTaskViewController");
     ScreenTemplates::RegisterController<CalendarViewController>("CalendarViewController");
     ScreenTemplates::RegisterController<RateViewController>("RateViewController");
+    ScreenTemplates::RegisterController<GuideViewController>("GuideViewController");
     ScreenTemplates::RegisterController<RatingTipViewController>("RatingTipViewController");
     ScreenTemplates::RegisterController<NewRatingTipViewController>("NewRatingTipViewController");
     ScreenTemplates::RegisterController<BibleListViewController>("BibleListViewController");

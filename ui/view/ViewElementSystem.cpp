@@ -1,5 +1,6 @@
 #include "ui/view/ViewElementSystem.h"
 
+#include "services/ads/AdOverlay.h"
 #include "app/AppEvents.h"
 #include "app/SystemManager.h"
 #include "ui/UISystemManager.h"
@@ -182,6 +183,8 @@ void ViewElementSystem::ViewChangedHandler(const ViewChangedArgs& e) {
 }
 
 void ViewElementSystem::OnEscapeKeyDown() {
+    // An advert over the screen takes the key first.
+    if (auto* overlay = ::Orvane::Ads::AdOverlay::Current(); overlay && overlay->Back()) return;
     ViewElementController* controller = CurrentViewElementController();
     if (!controller || !controller->Settings() || !controller->Settings()->EnableEscapeKeyDown()) return;
     auto* interactable = controller->InteractableElement();

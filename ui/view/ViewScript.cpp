@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -13,11 +14,13 @@
 #include "engine/headless/Script.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIScript.h"
+#include "services/push/PushManager.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/daily-challenge/DailyChallengeManager.h"
 #include "strategy/daily-reward/DailyRewardManager.h"
 #include "strategy/daily-task/DailyTaskManager.h"
 #include "ui/game/GameViewController.h"
+#include "ui/leaderboard/LeaderboardPanel.h"
 #include "ui/view/ViewElementSystem.h"
 #include "ui/widget/Toast.h"
 
@@ -102,27 +105,81 @@ void TapNode(Engine::ScriptCall& call, const Engine::GameObject* node, const cha
     if (tapCall.Failed()) call.Fail(std::string(what) + ": " + tapCall.Message());
 }
 
+// An enabled option button lifted into the guide whose answer is `right`, if any.
+Engine::GameObject* LiftedOption(Engine::GameObject* node, bool right) {
+    if (!node) return nullptr;
+    if (auto* option = node->GetComponent<UI::Game::OptionButton>();
+        option && option->Enable() && option->GetOption() && option->GetOption()->IsAnswer() == right)
+        return node;
+    for (const auto& child : node->Children())
+        if (Engine::GameObject* found = LiftedOption(child.get(), right)) return found;
+    return nullptr;
+}
+
+bool GuideIsCurrent() {
+    ViewElementSystem* system = System();
+    return system && system->HasCurrentView() && system->CurrentViewType() == ViewType::Guide;
+}
+
+// Closes the guide steps over the game screen with their OK, one after another (a step may
+// follow the one closed), until a second passes with none (`waitFirst`: also before the first). With `option` set, the first
+// step that lifted an option of that kind (right or wrong) is answered with it instead.
+enum class GuideEnd { Closed, Answered, Failed };
+GuideEnd CloseGuides(Engine::ScriptCall& call, const char* what, std::optional<bool> option, bool waitFirst) {
+    for (int guard = 0; guard < 8; ++guard) {
+        if (guard > 0 || waitFirst)
+            for (int frame = 0; !GuideIsCurrent() && frame < Engine::Application::FramesFor(1); ++frame) Engine::Application::RunFrame();
+        if (!GuideIsCurrent()) return GuideEnd::Closed;
+        ViewElementController* guide = System()->CurrentViewElementController();
+        if (!guide) return call.Fail(std::string(what) + ": the guide step has no view"), GuideEnd::Failed;
+        // The guide takes touches once it is fully up.
+        Engine::WeakRef<ViewElementController> weak(guide);
+        for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && frame < Engine::Application::FramesFor(2); ++frame)
+            Engine::Application::RunFrame();
+        if (!weak) continue;
+        if (option)
+            if (Engine::GameObject* lifted = LiftedOption(weak->Owner(), *option)) {
+                TapNode(call, lifted, what);
+                return call.Failed() ? GuideEnd::Failed : GuideEnd::Answered;
+            }
+        Engine::GameObject* close = weak->Owner()->FindChild("MessageBox/ButtonClose");
+        if (!close) return call.Fail(std::string(what) + ": the guide step has no OK button"), GuideEnd::Failed;
+        TapNode(call, close, what);
+        if (call.Failed()) return GuideEnd::Failed;
+        Engine::Application::RunFrames(Engine::Application::FramesFor(0.5));
+    }
+    return call.Fail(std::string(what) + ": the guide steps do not end"), GuideEnd::Failed;
+}
+
+// close-guide: closes every guide step that is up or comes up within a second.
+void CloseGuide(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(0, 0)) return;
+    CloseGuides(call, "close-guide", std::nullopt, true);
+}
+
 void Answer(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
     const std::string& which = call.Arg(0);
     if (which != "right" && which != "wrong") return call.Fail("answer: say right or wrong");
     ViewElementSystem* system = System();
-    // A guide step over the game screen closes with its own button first.
-    for (int guard = 0; system && system->HasCurrentView() && system->CurrentViewType() == ViewType::Guide && guard < 8; ++guard) {
-        auto* guide = system->CurrentViewElementController();
-        Engine::GameObject* close = guide ? guide->Owner()->FindChild("ButtonClose") : nullptr;
-        if (!close) return call.Fail("answer: the guide step has no close button");
-        TapNode(call, close, "answer");
-        if (call.Failed()) return;
-        Engine::Application::RunFrames(Engine::Application::FramesFor(0.5));
+    GameViewController* screen = nullptr;
+    for (int attempt = 0; attempt < 4 && !screen; ++attempt) {
+        // A guide step over the game screen: an option it lifted is tapped where it stands
+        // when it is the one asked for (the step's own action); otherwise the step closes
+        // with its OK.
+        if (CloseGuides(call, "answer", which == "right", false) != GuideEnd::Closed) return;
+        auto* current = system ? dynamic_cast<GameViewController*>(system->CurrentViewElementController()) : nullptr;
+        if (!current) return call.Fail("answer: the game screen is not current");
+        // Between questions the screen takes no touches: the finger waits for the next one,
+        // or for the guide step that comes with it.
+        Engine::WeakRef<GameViewController> weak(current);
+        for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && !GuideIsCurrent() && frame < Engine::Application::FramesFor(10); ++frame)
+            Engine::Application::RunFrame();
+        if (GuideIsCurrent()) continue;
+        if (!weak || !weak->IsCurrentAndInteractable()) return call.Fail("answer: the game screen takes no touches");
+        screen = weak.Get();
     }
-    auto* screen = system ? dynamic_cast<GameViewController*>(system->CurrentViewElementController()) : nullptr;
-    if (!screen) return call.Fail("answer: the game screen is not current");
-    // Between questions the screen takes no touches: the finger waits for the next one.
-    Engine::WeakRef<GameViewController> weak(screen);
-    for (int frame = 0; weak && !weak->IsCurrentAndInteractable() && frame < Engine::Application::FramesFor(10); ++frame)
-        Engine::Application::RunFrame();
-    if (!weak || !weak->IsCurrentAndInteractable()) return call.Fail("answer: the game screen takes no touches");
+    if (!screen) return call.Fail("answer: the guide steps do not end");
     for (int i = 0; i < GameViewController::OptionCount; ++i) {
         UI::Game::OptionButton* option = screen->GetOptionButton(i);
         if (option && option->Enable() && option->GetOption() && option->GetOption()->IsAnswer() == (which == "right"))
@@ -148,6 +205,18 @@ void Show(Engine::ScriptCall& call) {
     }
 }
 
+// board-update: the current view's weekly board shows the last level's result as the win
+// screen does, the player moving from the old place to the new one.
+void BoardUpdate(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(0, 0)) return;
+    ViewElementSystem* system = System();
+    auto* view = system && system->HasCurrentView() ? system->CurrentViewElementController() : nullptr;
+    Engine::GameObject* node = view ? view->Owner()->FindChild("Area0/WeeklyPanel") : nullptr;
+    auto* panel = node ? node->GetComponent<Leaderboard::LeaderboardPanel>() : nullptr;
+    if (!panel) return call.Fail("board-update: the current view has no weekly board");
+    panel->StartCoroutine(panel->ShowWeeklyBoard(true));
+}
+
 // Starts today's daily challenge or the favourites challenge as their screens would.
 void Play(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
@@ -161,15 +230,28 @@ void Play(Engine::ScriptCall& call) {
     if (!started) UI::Toast::ShowNothingToPlay();
 }
 
-// enter-view TYPE: pushes the view of TYPE with the entry parameters it last had (a book list
-// opened from home; a reader at the verse last set).
-void EnterViewCommand(Engine::ScriptCall& call) {
+// push SECONDS: frames run until the cross-promotion strip has enough tiles, then it shows;
+// fails once SECONDS of real time have passed (its files come from the network).
+void Push(Engine::ScriptCall& call) {
     if (!call.ExpectArgs(1, 1)) return;
-    ViewType type;
-    if (!TryParseViewType(call.Arg(0), type)) return call.Fail("enter-view: no view type '" + call.Arg(0) + "'");
-    ViewElementSystem* system = System();
-    if (!system) return call.Fail("enter-view: no view system");
-    system->EnterView(type, false, "");
+    double seconds = 0;
+    try {
+        std::size_t used = 0;
+        seconds = std::stod(call.Arg(0), &used);
+        if (used != call.Arg(0).size() || !(seconds > 0 && seconds <= 60)) throw std::invalid_argument(call.Arg(0));
+    } catch (const std::exception&) {
+        return call.Fail("push: 0 to 60 seconds, not '" + call.Arg(0) + "'");
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        auto* push = PushUtil::PushManager::Find();
+        if (push && push->IsPushLoaded()) {
+            if (push->Push() < 0) call.Fail("push: the strip did not show");
+            return;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return call.Fail("push: the strip had too few tiles within " + call.Arg(0) + " s");
+        Engine::Application::RunFrame();
+    }
 }
 
 // scroll PATH LINES: turns the wheel over the scroll view at PATH, LINES notches down (negative:
@@ -195,15 +277,17 @@ void Scroll(Engine::ScriptCall& call) {
 }  // namespace
 
 void RegisterViewScriptCommands() {
-    Engine::ScriptCommands::Register("enter-view", EnterViewCommand);
     Engine::ScriptCommands::Register("scroll", Scroll);
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("enter-view", EnterView);
     Engine::ScriptCommands::Register("show", Show);
+    Engine::ScriptCommands::Register("board-update", BoardUpdate);
     Engine::ScriptCommands::Register("expect-view", ExpectView);
     Engine::ScriptCommands::Register("expect-views", ExpectViews);
     Engine::ScriptCommands::Register("await-view", AwaitView);
     Engine::ScriptCommands::Register("answer", Answer);
+    Engine::ScriptCommands::Register("push", Push);
+    Engine::ScriptCommands::Register("close-guide", CloseGuide);
 }
 
 }  // namespace Orvane::UI::View

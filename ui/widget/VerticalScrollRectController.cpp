@@ -88,8 +88,10 @@ void VerticalScrollRectController::UpdateItems(bool updateIndex) {
             ++it;
         }
     }
-    const float y = content->AnchoredPosition().y;
     const float h = ViewportHeight();
+    if (const float grown = itemManager->PrepareScrollItems(content->AnchoredPosition().y, content->AnchoredPosition().y + h); grown != 0)
+        content->SetAnchoredPosition({content->AnchoredPosition().x, std::max(0.0f, content->AnchoredPosition().y + grown)});
+    const float y = content->AnchoredPosition().y;
     float top = topPadding;
     for (int i = 0; i < count; ++i) {
         if (i > 0) top += spacing;

@@ -22,6 +22,10 @@ public:
     virtual Engine::UI::RectTransform* ExtractScrollItem() = 0;
     virtual void RecycleScrollItem(Engine::UI::RectTransform* row) = 0;
     virtual void SetScrollItemIndex(Engine::UI::RectTransform* row, int index) = 0;
+    // Called before each layout with the span the viewport shows (from the content's top): a
+    // manager whose heights are estimates may measure the rows there. Returns how much the rows
+    // that start above `top` grew, so the list keeps what is on screen in place.
+    virtual float PrepareScrollItems(float top, float bottom) { return 0; }
 
 protected:
     ~IScrollItemManager() = default;

@@ -101,6 +101,43 @@ TEST(TextLayout, WrapsToTheBoxWidthAndHonoursLineBreaks) {
     EXPECT_TRUE(korean.Fits());
 }
 
+// The first character of each line, from the runs the layout made.
+std::vector<char32_t> LineStarts(const TextLayout& layout) {
+    std::vector<char32_t> starts(layout.LineCount(), 0);
+    std::vector<float> left(layout.LineCount(), 1e9f);
+    for (const auto& run : layout.Runs()) {
+        if (run.text.empty() || run.x >= left[run.line]) continue;
+        left[run.line] = run.x;
+        starts[run.line] = Engine::Render::Utf8::Decode(run.text)[0];
+    }
+    return starts;
+}
+
+TEST(TextLayout, ALineNeverStartsWithAMarkOrClosingPunctuation) {
+    FontLibrary& fonts = Fonts();
+    TextSettings s = Plain(20);
+    struct Case {
+        const char* what;
+        std::string text;
+        float width;
+        std::vector<char32_t> never;
+    } cases[] = {
+        // "Việt" with its tone marks written apart, in a word wider than the box.
+        {"Vietnamese marks", "Vie\u0323\u0302tVie\u0323\u0302tVie\u0323\u0302tVie\u0323\u0302tVie\u0323\u0302t", 45, {0x0323, 0x0302}},
+        // A Hangul syllable written as its jamo.
+        {"Hangul jamo", "\u1112\u1161\u11AB\u1112\u1161\u11AB\u1112\u1161\u11AB\u1112\u1161\u11AB", 30, {0x1161, 0x11AB}},
+        {"closing punctuation", "\u5929\u5730\u5929\u5730\u5929\u3002\u5929\u5730\u5929\u5730\u5929\u3002", 0, {0x3002}},
+    };
+    for (auto& c : cases) {
+        // Han text: the box ends right after the fifth character, before its full stop.
+        if (c.width == 0) c.width = TextLayout::Build(fonts, "\u5929\u5730\u5929\u5730\u5929", s, {0, 0}).Size().x + 1;
+        TextLayout layout = TextLayout::Build(fonts, c.text, s, {c.width, 0});
+        ASSERT_GE(layout.LineCount(), 2) << c.what;
+        for (char32_t start : LineStarts(layout))
+            for (char32_t never : c.never) EXPECT_NE(start, never) << c.what;
+    }
+}
+
 TEST(TextLayout, AlignsLinesInTheBox) {
     FontLibrary& fonts = Fonts();
     TextSettings s = Plain(20);
