@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "framework/tools/DateTime.h"
 
 namespace Orvane::Analytics {
 
@@ -21,6 +22,8 @@ bool AnalyticsLog::Append(std::string_view service, std::string_view name, const
     line["event"] = name;
     line["params"] = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params) line["params"][key] = value;
+    // When it was sent, in UTC (the device clock: virtual in headless runs).
+    line["time"] = System::DateTime::UtcNow().ToRoundTripString();
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 
     std::error_code error;

@@ -23,7 +23,7 @@ public:
     const std::string& Path() const { return path; }
     // Whether the file can be appended to (the readiness check of the service).
     bool CheckWritable() const;
-    // {"service": service, "event": name, "params": {...}} as one line. False (with a log
+    // {"service": service, "event": name, "params": {...}, "time": UTC round-trip text} as one line. False (with a log
     // line) when the file cannot be written; the event is then lost, as a failed send would be.
     bool Append(std::string_view service, std::string_view name, const std::map<std::string, std::string>& params);
 
