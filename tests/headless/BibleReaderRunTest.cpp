@@ -28,8 +28,10 @@ protected:
 TEST_F(BibleReaderRun, TheSourceButtonOpensTheQuestionsPassageWithTheAnswerHidden) {
     StorePageGroups();
     const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
-    ASSERT_EQ(Play("await-view Game 20\nwait 16\n"
-                   "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/SourceButton\nwait 1.5\n"
+    ASSERT_EQ(Play("await-view Guide 20\nclose-guide\nexpect-view Game\nwait 16\n"
+                   // The source button's guide step has lifted the button over the screen.
+                   "expect-view Guide\n"
+                   "tap Canvas/GameLayer/GuideLayer/Guide/GuideContent/SourceButton\nwait 1.5\n"
                    "expect-view BibleContent\ndump-tree\n"
                    "tap Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ButtonClose\nwait 1\n"
                    "expect-view Game\nquit\n"),

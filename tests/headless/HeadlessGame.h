@@ -45,6 +45,13 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     void WriteScript(const std::string& text) { std::ofstream(dir / "script.txt") << text; }
+    // A player past every guide step, for runs that are not about the guide.
+    void StoreGuidesDone() {
+        std::filesystem::create_directories(dir / "data");
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
+        store->Save();
+    }
     // A record as the save file holds it after the run (null when absent).
     nlohmann::json Stored(const std::string& key) const {
         auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());

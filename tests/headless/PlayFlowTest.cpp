@@ -25,8 +25,6 @@ protected:
         for (const auto& [key, value] : records) store->SetString(key, value);
         store->Save();
     }
-    // A player past every guide step, who lands on the home screen.
-    void StoreGuidesDone() { Store({{"Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})"}}); }
     int Play(const std::string& script, const std::string& clock = "") {
         WriteScript(script);
         return Run("--seed 3 --script script.txt" + (clock.empty() ? "" : " --clock " + clock));
