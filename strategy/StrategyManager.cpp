@@ -32,7 +32,8 @@ void StrategyManager::Initialize() {
 
 void StrategyManager::InitializeContrast() {
     contrastManager.Initialize();
-    if (auto* ads = SystemManager::Ads()) ads->SetIsIgnoreAdInterval(true);
+    // Interstitials keep their interval: a player never sees two within 30 s.
+    if (auto* ads = SystemManager::Ads()) ads->SetIsIgnoreAdInterval(false);
 }
 
 void StrategyManager::UpdateStrategyTime() {

@@ -137,7 +137,7 @@ private:
     bool isPushAdShow = false;
     bool isInterFirstShown = false;
     bool isRewardedInterstitialLoaded = false;
-    bool isIgnoreAdInterval = true;
+    bool isIgnoreAdInterval = false;
     bool isOpenAdLoaded = false;
     bool isNativeEnable = false;
     bool isPushAdEnable = false;

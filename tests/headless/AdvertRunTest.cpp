@@ -70,7 +70,8 @@ TEST_F(AdvertRun, AnInterstitialCoversTheWinOfTheThirdLevelNotTheSecondAndThePla
         std::string script = std::string(winLevel) + "dump-tree win.txt\nscreenshot win.png\n";
         if (c.advert)
             script += "tap Canvas/AdvertCard/Card/ButtonClose\nwait 1.5\ndump-tree closed.txt\nexpect-view Win\n"
-                      "background\nwait 2\nforeground\nwait 0.5\ndump-tree returned.txt\n"
+                      "background\nwait 2\nforeground\nwait 0.5\ndump-tree early.txt\n"
+                      "background\nwait 30\nforeground\nwait 0.5\ndump-tree returned.txt\n"
                       "tap Canvas/AdvertCard/Card/ButtonClose\nwait 1\n";
         script += "key return\nwait 2\nexpect-view Game\nquit\n";
         ASSERT_EQ(Play(script), 0) << output;
@@ -86,9 +87,10 @@ TEST_F(AdvertRun, AnInterstitialCoversTheWinOfTheThirdLevelNotTheSecondAndThePla
         EXPECT_NE(log.find(R"("event":"FullAds","params":{"Type":"Complete"})"), std::string::npos) << log;
         EXPECT_NE(log.find(R"("event":"FullAds","params":{"Type":"Return"})"), std::string::npos) << "the return from the background";
         EXPECT_NE(log.find(R"("event":"FullAdsByLevel","params":{"group1":")"), std::string::npos) << log;
-        // Closing it brings the game back from the background without a second advert; a later
-        // return from the background asks for one as usual.
+        // Closing it brings the game back from the background without a second advert; a return
+        // within 30 s of the close shows none either; a later one asks for one as usual.
         EXPECT_FALSE(HasCard(Read("closed.txt")));
+        EXPECT_FALSE(HasCard(Read("early.txt"))) << "the interval between interstitials";
         EXPECT_TRUE(HasCard(Read("returned.txt")));
     }
 }

@@ -253,12 +253,14 @@ TEST_F(HomeScreens, SupportAndPrivacyHandTheirLinksToTheDesktopOpener) {
                                "screenshot settings.png\n" + "tap " + PopupPath + "Settings/Box/ButtonSupport\nwait 0.5\n" +
                                "tap " + PopupPath + "Settings/Box/ButtonPrivacy\nwait 0.5\nexpect-view Settings\nquit\n";
     ASSERT_EQ(Play(script), 0) << output;
-    const std::string opened = Opened(2);
-    const std::string mail = opened.substr(0, opened.find('\n'));
+    // The two openers run side by side: their lines may come in either order.
+    std::istringstream lines(Opened(2));
+    std::string mail, page;
+    for (std::string line; std::getline(lines, line);) (line.rfind("mailto:", 0) == 0 ? mail : page) = line;
     EXPECT_EQ(mail.rfind("mailto:help@orvane.example?subject=", 0), 0u) << mail;
     EXPECT_NE(mail.find("%20Support&body=%0d%0a"), std::string::npos) << mail;
     EXPECT_NE(mail.find("%0d%0aLevel%3A1%0d%0aLevel%20Language%3APolish%0d%0aAPP%20Version%3A"), std::string::npos) << mail;
-    EXPECT_EQ(opened.substr(opened.find('\n') + 1), "https://orvane.example/p?a=1&b=2\n");
+    EXPECT_EQ(page, "https://orvane.example/p?a=1&b=2");
     EXPECT_TRUE(IsRealPicture(dir / "settings.png"));
 
     fs::remove(dir / "opened.txt");

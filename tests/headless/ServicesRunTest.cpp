@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ServicesRun, APlayedLevelLeavesItsPassAndAdvertEventsInOrderInTheEventsFile) {
     adverts = "delay=0.1";
-    std::string script = "await-view Guide 20\nclose-guide\nexpect-view Game\n";
+    std::string script = std::string("wait 6\n") + OrvaneTest::CloseGuide + "expect-view Game\n";
     for (int level = 0; level < 4; ++level) {
         script += "answer right\nwait 2\nanswer right\nwait 2\nanswer right\nawait-view Win 10\nwait 5\n";
         if (level == 3) break;  // the fourth level's win brings its interstitial

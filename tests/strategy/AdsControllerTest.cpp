@@ -167,7 +167,7 @@ TEST_F(AdsControllerTest, TheReturnFromAnInterstitialIsSkippedOnceAndTheInterval
     RunSeconds(11);
     EXPECT_TRUE(ads->CheckInterstitialEnableToShow(InterRequestSource::Win)) << "31 s after the close";
     EXPECT_EQ(client->interShows, 2);
-    // Ignoring the interval (as the game does) lets the next request through at once.
+    // Ignoring the interval lets the next request through at once.
     FromLibraryThread([this] { client->interadListener->onDismiss(); });
     ads->CheckInterstitialEnableToShow(InterRequestSource::AppPause);
     ads->SetIsIgnoreAdInterval(true);

@@ -146,6 +146,14 @@ TEST_F(LeaderboardPanelTest, ANewLevelShowsTheListAsBeforeAndTheAnimationMovesTh
     EXPECT_EQ(Row("p39")->Rank(), 39);
     EXPECT_EQ(Row("p40")->Rank(), 40);
     EXPECT_NE(panel->ScrollArea()->FindItem("_local_"), nullptr) << "the list ends at the new place";
+
+    // A board shown again takes the moving row away with the old list.
+    Engine::GameObject* layer = panel->Owner()->FindChild("AnimLayer");
+    ASSERT_EQ(layer->Children().size(), 1u);
+    Load(std::make_shared<TestBoard>(40, 12, -1), false);
+    Engine::Application::RunFrame();
+    EXPECT_EQ(panel->FloatingRow(), nullptr);
+    EXPECT_TRUE(layer->Children().empty());
 }
 
 TEST_F(LeaderboardPanelTest, AMoveOfOnePlaceOrAReplayShowsTheNewPlaceWithoutTheCopy) {

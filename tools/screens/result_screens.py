@@ -136,7 +136,7 @@ def rate(theme):
 def rating_tip(theme):
     c = PALETTES[theme]
     body = node("TextContent", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -30], "sizeDelta": [780, 1080]},
-                [text("", 36, c["body"], h="Left", v="Upper", wrap=True, richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=36)])
+                [text("", 36, c["body"], h="Left", v="Top", wrap=True, richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=36)])
     close = wide_button(theme, c, "ButtonClose", "ButtonPrimary", "IconCheck", "Continue", "Continue", "OnClickClose", -650, 560, 150)
     controller = "RatingTipViewController" if theme == "Normal" else "NewRatingTipViewController"
     return popup(theme, "RatingTip", controller, "Rating Rules", "Rating Rules", 1480, [body, close])

@@ -138,6 +138,18 @@ void TaskItem::UpdateUI(const TaskContent& content, bool immediate) {
     }
 }
 
+int TaskItem::MessageFontSize() const {
+    Engine::UI::Text* text = textMessage.Get();
+    return text ? text->DrawnFontSize() : 0;
+}
+
+void TaskItem::SetMessageFontSize(int size) {
+    Engine::UI::Text* text = textMessage.Get();
+    if (!text || size <= 0) return;
+    text->SetFontSize(size);
+    text->SetBestFit(text->BestFit(), std::min(text->BestFitMinSize(), size), size);
+}
+
 void TaskItem::CheckReward() {
     if (!enableCheckReward) return;
     auto* manager = Manager();
@@ -264,6 +276,8 @@ void DailyTaskViewController::OnInitialize() {
     InitializeObject(rewardUIController.Get());
     InitializeObject(noUIController.Get());
     if (auto* gift = giftBoxLight.Get()) gift->SetColor({gift->GetColor().r, gift->GetColor().g, gift->GetColor().b, 0});
+    for (auto& item : taskItems)
+        if (item && messageMaxSize == 0) messageMaxSize = item->MessageMaxSize();
     auto* manager = Manager();
     if (!manager) return;
     UpdateUI(manager->GetTodayTasks(), true);
@@ -336,6 +350,20 @@ void DailyTaskViewController::UpdateUI(const std::vector<TaskContent>& tasks, bo
         done();
     }
     if (auto* strategy = SystemManager::Strategy()) UpdateTime(strategy->StrategyTime(), completed);
+    if (fontRoutine) StopCoroutine(fontRoutine);
+    if (Owner() && Owner()->IsLive()) fontRoutine = StartCoroutine(ShareMessageFontSize());
+}
+
+Engine::Routine DailyTaskViewController::ShareMessageFontSize() {
+    // Each message first gets the designed range back, so a shorter batch may grow again.
+    for (auto& item : taskItems)
+        if (item) item->SetMessageFontSize(messageMaxSize);
+    co_await Engine::NextFrame();
+    int size = 0;
+    for (auto& item : taskItems)
+        if (item && item->MessageFontSize() > 0) size = size == 0 ? item->MessageFontSize() : std::min(size, item->MessageFontSize());
+    for (auto& item : taskItems)
+        if (item) item->SetMessageFontSize(size);
 }
 
 void DailyTaskViewController::CheckDailyReward() {

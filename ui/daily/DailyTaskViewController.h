@@ -47,6 +47,11 @@ public:
     void CheckReward();
     void OnClickButton();
     bool Collected() const { return collected; }
+    // The size best fit draws the message at; setting it caps best fit there as well.
+    int MessageFontSize() const;
+    void SetMessageFontSize(int size);
+    // The largest size the message may take, as designed.
+    int MessageMaxSize() const { return textMessage ? textMessage->BestFitMaxSize() : 0; }
     const TaskContent& Content() const { return taskContent; }
 
 protected:
@@ -103,6 +108,8 @@ protected:
 private:
     void CheckDailyReward();
     void OnClickTriple();
+    // One frame on, the three messages take the smallest size any of them fits at.
+    Engine::Routine ShareMessageFontSize();
     void SetRefreshButtonInteractable(bool enable);
     void SetInteractable(bool enable);
     Engine::Routine GiftRoutine();
@@ -133,6 +140,8 @@ private:
     Engine::Tween::TweenHandle sequenceProgress, sequenceGiftLight, sequenceGiftFloat, sequenceGiftCollect, giftTween;
     Strategy::TimeChangedEvent::Subscription timeSubscription;
     Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
+    Engine::RoutineHandle fontRoutine;
+    int messageMaxSize = 0;
     Strategy::DailyTask::DailyTaskManager::TaskChangedEvent::Subscription taskSubscription;
 };
 

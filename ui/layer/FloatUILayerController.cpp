@@ -121,13 +121,15 @@ void FloatUILayerController::SetShopEnable(bool enable) {
     if (FloatUIContent* c = content.Get(); c && c->groupShop) c->groupShop->SetRaycast(enable);
 }
 
-void FloatUILayerController::EnableInteractable() {
-    if (auto* group = GetComponent<Engine::UI::CanvasGroup>()) group->SetBlocksRaycasts(true);
+// The bar's own group, made on first use: the layer is built without one.
+Engine::UI::CanvasGroup* FloatUILayerController::BarGroup() {
+    auto* group = GetComponent<Engine::UI::CanvasGroup>();
+    return group ? group : Owner()->AddComponent<Engine::UI::CanvasGroup>();
 }
 
-void FloatUILayerController::DisableInteractable() {
-    if (auto* group = GetComponent<Engine::UI::CanvasGroup>()) group->SetBlocksRaycasts(false);
-}
+void FloatUILayerController::EnableInteractable() { BarGroup()->SetBlocksRaycasts(true); }
+
+void FloatUILayerController::DisableInteractable() { BarGroup()->SetBlocksRaycasts(false); }
 
 void FloatUILayerController::OnClickBack() {
     if (auto* ui = SystemManager::UI(); ui && ui->View()) ui->View()->TryQuitView(false);

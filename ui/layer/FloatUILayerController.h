@@ -67,6 +67,7 @@ protected:
 
 private:
     void BuildContent(Strategy::Theme::ThemeType theme, bool immediate);
+    Engine::UI::CanvasGroup* BarGroup();
     void SetGemText(int balance);
 
     Engine::WeakRef<FloatUIContent> content;

@@ -209,6 +209,9 @@ int LeaderboardPanel::IndexOf(const std::string& id) const {
 void LeaderboardPanel::GenerateUI() {
     LeaderboardScrollArea* area = scrollArea.Get();
     if (!area) return;
+    // The moving row of an earlier board would stand over the new one.
+    if (LeaderboardItem* floating = floatingRow.Get()) Engine::Destroy(floating->Owner());
+    floatingRow = {};
     area->SetItemInfo(itemInfos);
     auto find = [this](int rank, bool skipLocal) {
         for (std::size_t i = 0; i < itemInfos.size(); ++i)

@@ -26,7 +26,8 @@ public:
 
 protected:
     void OnInitialize() override;
-    virtual const char* Highlight() const { return "#FFF335"; }
+    // A dark gold: the classic page is light, where a pale yellow would not read.
+    virtual const char* Highlight() const { return "#B8660B"; }
 
 private:
     Engine::WeakRef<Engine::UI::Text> textContent;
