@@ -5,7 +5,9 @@
 #include "app/storage/SafetyUtils.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Resources.h"
 #include "framework/behaviour/ApplicationController.h"
+#include "framework/storage/Path.h"
 
 namespace Orvane::Storage {
 using GameFramework::Localization::Language;
@@ -73,6 +75,11 @@ StorageSystem::Request<StorageSystem::TextAsset> StorageSystem::LoadLevel(Langua
 
 bool StorageSystem::TryLoadLocalizationText(Language language, TextAsset& textAsset) {
     return Resources::TryLoadResource(textAsset, ResourcePath::GetLocalizationTextPath(language));
+}
+
+bool StorageSystem::HasLevel(Language language, Game::GameMode mode) {
+    return Engine::Resources::Find(GameFramework::Storage::Path::GetResourcePath(ResourcePath::GetLevelPath(language, mode, true)))
+        .has_value();
 }
 
 StorageSystem::Request<StorageSystem::TextAsset> StorageSystem::LoadBible(Language language) {

@@ -64,6 +64,8 @@ public:
                                    ResourcePath::GetViewPath(type, themeType, style), view);
     }
     static Request<TextAsset> LoadBible(GameFramework::Localization::Language language);
+    // Whether a language has a level file of the mode, without reading it.
+    static bool HasLevel(GameFramework::Localization::Language language, Game::GameMode mode);
     static bool TryLoadDailyChallengeLevel(GameFramework::Localization::Language language, TextAsset& textAsset);
     static bool TryLoadBibleQuotes(TextAsset& textAsset);
 

@@ -63,7 +63,10 @@ void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language
     }
     for (Language language : unique) {
         Start(LoadLevel(language, waits));
-        Start(LoadBible(language, waits));
+        // A language without levels plays the content language's Bible (its questions name
+        // passages in that Bible's numbering), so its own Bible is not read.
+        if (Storage::StorageSystem::HasLevel(language, GameMode::Normal)) Start(LoadBible(language, waits));
+        else waits->bibleWaits[language] = true;
     }
     Start(WaitAll(waits, [this, waits, action = std::move(action)] {
         BorrowContent(waits->withoutLevels);
