@@ -19,7 +19,7 @@ TEST(BibleImport, PlainVerseDropsNotesAndTagsAndDecodesReferences) {
     } cases[] = {
         {"Das dritte Wasser heißt Hiddekel <DIV><NOTE type=\"x-studynote\">Tigris</NOTE></DIV> und fließt",
          "Das dritte Wasser heißt Hiddekel und fließt"},
-        {"a <note>outer <note>inner</note> still note</note>b.", "a b."},
+        {"a <note>outer <note>inner</note> <note n=\"1\"/> still note</note>b.", "a b."},
         {"<STYLE css=\"x\">Tom</STYLE> &amp; Jerry&#39;s &#x110;, &lt;ok&gt;", "Tom & Jerry's Đ, <ok>"},
         {"Gott , sprach :  Es \n werde", "Gott, sprach: Es werde"},
         {"unknown &nbsp; stays", "unknown &nbsp; stays"},

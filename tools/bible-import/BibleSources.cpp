@@ -185,7 +185,9 @@ std::string PlainVerse(std::string_view markup) {
                 std::size_t nameStop = markup.find_first_of(" />", nameStart);
                 std::string inner(markup.substr(nameStart, nameStop == std::string_view::npos ? 0 : nameStop - nameStart));
                 for (auto& c : inner) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                if (inner == "note") depth += markup[close + 1] == '/' ? -1 : 1;
+                std::size_t innerEnd = markup.find('>', close);
+                bool empty = innerEnd != std::string_view::npos && markup[innerEnd - 1] == '/';
+                if (inner == "note" && !empty) depth += markup[close + 1] == '/' ? -1 : 1;
                 if (depth > 0) ++close;
             }
             if (close == std::string_view::npos) break;
