@@ -102,7 +102,7 @@ std::optional<std::map<std::string, std::string>> ReadTable(const std::string& t
 class ContentCheck {
 public:
     ContentCheck(std::string password, std::size_t bibleBooks)
-        : password(std::move(password)), bibleBooks(bibleBooks), tree("Content") {}
+        : password(std::move(password)), tree("Content"), bibleBooks(bibleBooks) {}
 
     int Run() {
         LoadConfiguration();
