@@ -206,6 +206,10 @@ def result(theme, win, leaderboard):
     elif win:
         children.append(result_screens.chapter_progress(theme, L["chapter"]))
     children.append(result_screens.streak_row(theme, L["streak"]))
+    if not leaderboard:
+        # A native advert opens here, between the result and the buttons, scaled to the room.
+        children.append(node("NativeAdRect", {"anchor": [0.5, 0.5], "anchoredPosition": [0, L["native"]], "sizeDelta": [900, 480],
+                                              "scale": L["nativeScale"]}))
     label = lambda key, txt: node("Label", {"anchor": [0.5, 0.5], "anchoredPosition": [40, 8], "sizeDelta": [420, 110]},
                                   [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
     if win:
@@ -236,7 +240,7 @@ RESULT_BUTTONS = (300, 115)
 RESULT_BOARD_HEIGHT = 400
 RESULT_LAYOUT = {
     "leaderboard": dict(panel=320, panelHeight=400, rating=45, board=-215, streak=-490),
-    "classic": dict(panel=240, panelHeight=560, rating=-125, chapter=-275, streak=-455),
+    "classic": dict(panel=240, panelHeight=560, rating=-125, chapter=-275, streak=-455, native=-262, nativeScale=0.85),
 }
 # Inside the result panel: the stars (x, y, size), the level, the result and its label (y).
 RESULT_PANEL = {

@@ -94,6 +94,7 @@ void ResultViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     streakText = Optional<Result::WinningStreakText>(binding, "WinningStreakText");
     streakProgress = Optional<Result::WinningStreakProgress>(binding, "WinningStreakProgress");
     animationArea = NodeOf(binding, "AnimationArea");
+    nativeAdRect = NodeOf(binding, "NativeAdRect");
     interactableArea = Engine::WeakRef<Engine::UI::CanvasGroup>(binding.Root().GetComponent<Engine::UI::CanvasGroup>());
     for (int i = 0; i < 3; ++i)
         if (auto* star = Engine::UI::RectTransform::Of(binding.Find("Star" + std::to_string(i)))) stars.emplace_back(star);
@@ -111,6 +112,8 @@ void ResultViewController::OnInitialize() {
     // The top bar takes touches again (the recovery screen held them).
     if (auto* floatUI = FloatUILayerController::Instance()) floatUI->EnableInteractable();
     auto* ads = SystemManager::Ads();
+    // Whether this screen takes a native advert or the cross-promotion strip.
+    if (ads) ads->CheckNativeAndPushAd();
     isRewardVideoLoaded = ads && ads->IsRewardVideoLoaded();
     const GameMode mode = Mode();
     if (auto* game = Manager(); game && textLevel) {
@@ -149,6 +152,48 @@ void ResultViewController::OnInitialize() {
 void ResultViewController::OnDestroy() {
     for (auto& tween : starTweens) KillTween(tween);
     ViewElementController::OnDestroy();
+}
+
+void ResultViewController::OnVisibleHiding() {
+    ViewElementController::OnVisibleHiding();
+    if (Advert::NativeAdArea* area = nativeAdArea.Get()) {
+        area->ResetNativeAd();
+        Engine::Destroy(area->Owner());
+    }
+    nativeAdArea = {};
+    if (auto* ads = SystemManager::Ads()) ads->SetPushAd(false);
+}
+
+void ResultViewController::OnViewElementActive() {
+    ViewElementController::OnViewElementActive();
+    if (Advert::NativeAdArea* area = nativeAdArea.Get()) area->Show();
+}
+
+void ResultViewController::OnViewElementBackground() {
+    ViewElementController::OnViewElementBackground();
+    if (Advert::NativeAdArea* area = nativeAdArea.Get()) area->Hide();
+}
+
+Engine::Routine ResultViewController::ShowNativeOrPushAd(Ads::NativeRequestSource source, float nativeWait, float pushWait) {
+    auto* ads = SystemManager::Ads();
+    if (!ads) co_return;
+    const bool native = ads->IsNativeEnable() && !IsLeaderboardLayout();
+    if (!native && !ads->IsPushAdEnable()) co_return;
+    // One wait for both: clang 14 fails on a routine with the same wait in both arms.
+    const float wait = native ? nativeWait : pushWait;
+    if (wait > 0) co_await Engine::WaitSeconds(wait);
+    ads = SystemManager::Ads();
+    if (!ads || isClosed) co_return;
+    if (!native) {
+        ads->SetPushAd(true);
+        co_return;
+    }
+    if (!nativeAdRect || nativeAdArea) co_return;
+    ads->SetNativeRequestSource(source);
+    if (Advert::NativeAdArea* area = Advert::NativeAdArea::Create(nativeAdRect.Get())) {
+        nativeAdArea = Engine::WeakRef<Advert::NativeAdArea>(area);
+        area->Show();
+    }
 }
 
 int ResultViewController::ResultStars(int correct, int questions) {
@@ -561,6 +606,7 @@ void WinViewController::PlayGemAnimation(Engine::UI::RectTransform* from, int co
 }
 
 Engine::Routine WinViewController::ShowLevelCompleteButtons() {
+    StartCoroutine(ShowNativeOrPushAd(Ads::NativeRequestSource::Win, 0.25f, 0.25f));
     // One wait before the branch: clang 14 fails on a routine with the same wait in both arms.
     co_await Engine::WaitSeconds(0.1f);
     if (isRewardVideoLoaded) {
@@ -712,6 +758,7 @@ void FailedViewController::OnInitialize() {
 Engine::Routine FailedViewController::ButtonSequence() {
     co_await Engine::WaitSeconds(0.5f);
     if (IsLeaderboardLayout()) co_await Engine::WaitSeconds(0.25f);
+    co_await ShowNativeOrPushAd(Ads::NativeRequestSource::Failed, 0.2f, 0);
     const GameMode mode = Mode();
     if (mode == GameMode::DailyChallenge) co_return;
     co_await PlayBoardUpdate();

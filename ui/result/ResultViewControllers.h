@@ -5,6 +5,7 @@
 
 #include "engine/Event.h"
 #include "services/ads/RequestSource.h"
+#include "ui/ads/NativeAdArea.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/TweenHandle.h"
@@ -27,7 +28,8 @@ public:
     ResultViewController(const ResultViewController& other) : ViewElementController(other) {}
 
     // Nodes "TextLevel"; optional "Title" (the ribbon), "TextResult", "TextResultLabel",
-    // "StarsBack", "LeaderboardPanel" (the leaderboard layout has one), "Star0".."Star2",
+    // "StarsBack", "LeaderboardPanel" (the leaderboard layout has one), "NativeAdRect" (the
+    // plain layout's place for a native advert), "Star0".."Star2",
     // "RatingWidget" with "RatingPopup" (the breakdown's parent), "WinningStreak" (the row of
     // "WinningStreakText" and "WinningStreakProgress"), "AnimationArea". Handlers
     // "OnClickScore", "OnClickTip".
@@ -38,6 +40,7 @@ public:
     Result::RatingWidget* Rating() const { return ratingWidget.Get(); }
     Result::WinningStreakText* StreakText() const { return streakText.Get(); }
     Result::WinningStreakProgress* StreakProgress() const { return streakProgress.Get(); }
+    Advert::NativeAdArea* NativeAd() const { return nativeAdArea.Get(); }
 
     // Buttons take no touches while a reward plays; 0.5 s after a video closes unpaid they do.
     void DisableClickButton();
@@ -51,6 +54,14 @@ public:
 protected:
     void OnInitialize() override;
     void OnDestroy() override;
+    // Leaving hands the native advert back and takes the cross-promotion strip away.
+    void OnVisibleHiding() override;
+    // A view over this one hides the native advert until this one is active again.
+    void OnViewElementActive() override;
+    void OnViewElementBackground() override;
+    // The plain layout opens a native advert under "NativeAdRect" after `nativeWait` when one
+    // is enabled; otherwise, when it is the strip's turn, the strip shows after `pushWait`.
+    Engine::Routine ShowNativeOrPushAd(Ads::NativeRequestSource source, float nativeWait, float pushWait);
     Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
     // Whether the stars of `index` (0..2) are earned.
     virtual bool StarEarned(int index) const = 0;
@@ -69,7 +80,8 @@ protected:
     Engine::Routine PlayBoardUpdate();
 
     Engine::WeakRef<Engine::UI::Text> textLevel, textResult, title;
-    Engine::WeakRef<Engine::GameObject> leaderboardPanel, textResultLabel, starsBack, ratingRow, ratingPopup, streakRow, animationArea;
+    Engine::WeakRef<Engine::GameObject> leaderboardPanel, textResultLabel, starsBack, ratingRow, ratingPopup, streakRow, animationArea, nativeAdRect;
+    Engine::WeakRef<Advert::NativeAdArea> nativeAdArea;
     Engine::WeakRef<Result::RatingWidget> ratingWidget;
     Engine::WeakRef<Leaderboard::LeaderboardPanel> board;
     Engine::WeakRef<Result::WinningStreakText> streakText;
