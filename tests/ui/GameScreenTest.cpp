@@ -5,6 +5,8 @@
 
 #include "core/PlayFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "strategy/theme-quotes-tips/ThemeManager.h"
 #include "ui/game/GameViewController.h"
 #include "ui/layer/GameLayerController.h"
 #include "ui/result/RecoveryViewController.h"
@@ -219,6 +221,29 @@ TEST_F(GameScreen, APlayThatCannotStartLeavesTheFailedViewWhereItIs) {
     Run(1);
     EXPECT_EQ(Current(), ViewType::Home);
     EXPECT_EQ(View().ViewCount(ViewType::Game), 0);
+}
+
+// The failed screen's invitation to start a streak, long in Russian, keeps a readable size on
+// two lines in both themes.
+TEST_F(GameScreen, TheNoStreakLineOfTheFailedScreenStaysReadableInALongLanguage) {
+    using Orvane::Strategy::Theme::ThemeType;
+    for (ThemeType theme : {ThemeType::Normal, ThemeType::New}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        CompleteGuides();
+        Strategy().Theme().SetCurrentTheme(theme);
+        StartLevel();
+        Answer(false);
+        Run(1.5f);
+        ASSERT_EQ(Current(), ViewType::Failed);
+        auto* streak = Screen<Orvane::UI::View::FailedViewController>()->StreakText();
+        ASSERT_NE(streak, nullptr);
+        auto* text = streak->Owner()->GetComponent<Engine::UI::Text>();
+        ASSERT_NE(text, nullptr);
+        text->SetText("Серии побед пока нет. Проходите уровни подряд, чтобы её начать!");
+        EXPECT_GE(text->DrawnFontSize(), 30) << "no smaller than a line of the result";
+        View().ChangeView(ViewType::Home, true, "");
+        Run(0.5f);
+    }
 }
 
 }  // namespace
