@@ -246,4 +246,29 @@ TEST_F(GameScreen, TheNoStreakLineOfTheFailedScreenStaysReadableInALongLanguage)
     }
 }
 
+// A win opens with sparkles falling across the whole width of the canvas, in both themes.
+TEST_F(GameScreen, AWinPlaysItsSparklesAcrossTheCanvasWidth) {
+    using Orvane::Strategy::Theme::ThemeType;
+    for (ThemeType theme : {ThemeType::Normal, ThemeType::New}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        CompleteGuides();
+        Strategy().Theme().SetCurrentTheme(theme);
+        StartLevel();
+        for (int i = 0; i < 3; ++i) {
+            Answer(true);
+            Run(2);
+        }
+        ASSERT_EQ(Current(), ViewType::Win);
+        auto* win = Screen<Orvane::UI::View::WinViewController>();
+        Engine::UI::ParticleSystem* particles = win->WinParticle();
+        ASSERT_NE(particles, nullptr);
+        EXPECT_TRUE(particles->IsPlaying());
+        EXPECT_GT(particles->ParticleCount(), 0);
+        const float width = Engine::UI::RectTransform::Of(win->Owner())->Size().x;
+        EXPECT_FLOAT_EQ(particles->Radius(), (width > 0 ? width : 1080.0f) * 0.5f) << width;
+        View().ChangeView(ViewType::Home, true, "");
+        Run(0.5f);
+    }
+}
+
 }  // namespace

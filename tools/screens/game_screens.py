@@ -210,6 +210,13 @@ def result(theme, win, leaderboard):
         # A native advert opens here, between the result and the buttons, scaled to the room.
         children.append(node("NativeAdRect", {"anchor": [0.5, 0.5], "anchoredPosition": [0, L["native"]], "sizeDelta": [900, 480],
                                               "scale": L["nativeScale"]}))
+    if win:
+        # Sparkles falling from the top across the whole width (the controller sets the radius).
+        children.append(node("WinParticle", {"anchor": [0.5, 1], "anchoredPosition": [0, WIN_PARTICLE_Y], "sizeDelta": [10, 10]},
+            [{"type": "particles", "sprite": sp(theme, "Sparkle"), "looping": False, "playOnAwake": False, "useUnscaledTime": True,
+              "duration": 2.5, "emissionRate": 24, "maxParticles": 120, "startLifetime": [2.5, 3.5], "startSpeed": [120, 260],
+              "startSize": [36, 72], "angle": 270, "spread": 50, "gravity": [0, -260], "endSizeMultiplier": 0.5,
+              "startColor": "#FFFFFF", "endColor": "#FFFFFF00"}]))
     label = lambda key, txt: node("Label", {"anchor": [0.5, 0.5], "anchoredPosition": [40, 8], "sizeDelta": [420, 110]},
                                   [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
     if win:
@@ -234,6 +241,8 @@ def result(theme, win, leaderboard):
                      "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
             "root": root}
 
+# Where the win sparkles start, below the top edge.
+WIN_PARTICLE_Y = -120
 # The bottoms of the main button and of home (the rewarded videos take home's place).
 RESULT_BUTTONS = (300, 115)
 # Where the parts of the win and failed screens sit (centre y) in each layout.

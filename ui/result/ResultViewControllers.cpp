@@ -293,6 +293,7 @@ void WinViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     dailyArea = NodeOf(binding, "DailyChallengeArea");
     giftTemplate = NodeOf(binding, "GiftBox");
     animationBackground = NodeOf(binding, "AnimationAreaBackground");
+    winParticle = Optional<Engine::UI::ParticleSystem>(binding, "WinParticle");
     binding.Handler("OnClickLevel", [this] { OnClickLevel(); });
     binding.Handler("OnClickHome", [this] { OnClickHome(); });
     binding.Handler("OnClickLeaderboardButton", [this] { OnClickLeaderboardButton(); });
@@ -358,6 +359,12 @@ void WinViewController::OnInitialize() {
     }
     StartCoroutine(MainSequence());
     if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelComplete);
+    // The sparkles start across the whole width of the screen, which spans the canvas.
+    if (Engine::UI::ParticleSystem* particles = winParticle.Get()) {
+        const Engine::UI::RectTransform* area = Engine::UI::RectTransform::Of(Owner());
+        particles->SetRadius((area && area->Size().x > 0 ? area->Size().x : ReferenceWidth) * 0.5f);
+        particles->Play();
+    }
 }
 
 void WinViewController::OnVisibleHiding() {

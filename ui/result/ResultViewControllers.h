@@ -10,6 +10,7 @@
 #include "engine/Routine.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/leaderboard/LeaderboardPanel.h"
@@ -101,13 +102,16 @@ protected:
 // Handlers "OnClickLevel", "OnClickHome", "OnClickLeaderboardButton", "OnClickNo",
 // "OnClickVideo1", "OnClickVideo2", "OnClickDailyVideo"; nodes "TextLevelButton",
 // "ButtonHome", "ButtonReward", "ButtonTriple", "ButtonNo", "ButtonDailyTriple",
-// "ChapterProgress", "DailyChallengeArea", "AnimationArea/GiftBox" (the gift template).
+// "ChapterProgress", "DailyChallengeArea", "AnimationArea/GiftBox" (the gift template),
+// "WinParticle" (sparkles over the whole width).
 class WinViewController : public ResultViewController {
 public:
     static constexpr int LevelVideoReward = 60;
     static constexpr int ChapterGiftReward = 60;
     static constexpr int ChapterTripleReward = 120;
     static constexpr int ChapterLevels = 4;
+    // The canvas's design width, for a screen not laid out yet.
+    static constexpr float ReferenceWidth = 1080;
 
     WinViewController() = default;
     WinViewController(const WinViewController& other) : ResultViewController(other) {}
@@ -124,6 +128,7 @@ public:
     void OnDailyChallenge1VideoButtonCloseAndFinish();
     // Whether the sequences have run to the level button.
     bool IsSequenceDone() const { return sequenceDone; }
+    Engine::UI::ParticleSystem* WinParticle() const { return winParticle.Get(); }
     // The daily challenge's reward for `correct` answers: gems when the reward is gems, else items.
     static int DailyRewardAmount(int correct, bool gem) { return gem ? correct * 10 : 1; }
     // The rank key of a daily challenge's score.
@@ -161,6 +166,7 @@ private:
     Engine::WeakRef<Engine::GameObject> buttonHome, buttonReward, buttonTriple, buttonNo, buttonDailyTriple, chapterProgress, dailyArea,
         giftTemplate, animationBackground;
     Engine::WeakRef<Engine::UI::RectTransform> giftGem;
+    Engine::WeakRef<Engine::UI::ParticleSystem> winParticle;
     std::vector<Engine::Tween::TweenHandle> tweens;
     bool sequenceDone = false;
     bool dailyPaid = false;
