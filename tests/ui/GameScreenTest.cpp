@@ -271,4 +271,34 @@ TEST_F(GameScreen, AWinPlaysItsSparklesAcrossTheCanvasWidth) {
     }
 }
 
+// While the streak's gift opens, the streak row shows above the dimmer; then it goes back.
+TEST_F(GameScreen, TheStreakRowRisesAboveTheDimmerWhileItsGiftOpensAndReturnsAfter) {
+    CompleteGuides();
+    auto& streak = Strategy().WinningStreak();
+    streak.CurrentInfo().winningStreakCount = 1;
+    streak.UpdateUIWinningStreakCount();
+    StartLevel();
+    for (int i = 0; i < 3; ++i) {
+        Answer(true);
+        Run(2);
+    }
+    ASSERT_EQ(Current(), ViewType::Win);
+    auto* win = Screen<Orvane::UI::View::WinViewController>();
+    Engine::GameObject* row = win->Owner()->FindChild("WinningStreak");
+    Engine::GameObject* dimmer = win->Owner()->FindChild("AnimationArea/AnimationAreaBackground");
+    ASSERT_TRUE(row && dimmer);
+    const int place = row->SiblingIndex();
+    bool dimmed = false;
+    for (int frame = 0; frame < Engine::Application::FramesFor(8) && !win->IsSequenceDone(); ++frame) {
+        Engine::Application::RunFrame();
+        if (!dimmer->ActiveSelf()) continue;
+        dimmed = true;
+        ASSERT_EQ(row->Parent(), dimmer->Parent()) << "above the dimmer, with the gift";
+        EXPECT_GT(row->SiblingIndex(), dimmer->SiblingIndex());
+    }
+    EXPECT_TRUE(dimmed) << "the gift opened";
+    EXPECT_EQ(row->Parent(), win->Owner());
+    EXPECT_EQ(row->SiblingIndex(), place);
+}
+
 }  // namespace

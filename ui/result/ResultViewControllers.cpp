@@ -603,7 +603,19 @@ void WinViewController::HideGem() {
     giftGem = {};
 }
 
-void WinViewController::ShowAnimationBackground(bool show) { SetActive(animationBackground, show); }
+void WinViewController::ShowAnimationBackground(bool show) {
+    SetActive(animationBackground, show);
+    Engine::UI::RectTransform* row = Engine::UI::RectTransform::Of(streakRow.Get());
+    Engine::UI::RectTransform* area = Engine::UI::RectTransform::Of(animationArea.Get());
+    if (!row || !area) return;
+    const bool lifted = row->Owner()->Parent() == area->Owner();
+    if (show && !lifted) {
+        streakRowIndex = row->Owner()->SiblingIndex();
+        row->SetParent(area, true, animationBackground ? animationBackground->SiblingIndex() + 1 : 0);
+    } else if (!show && lifted) {
+        row->SetParent(Engine::UI::RectTransform::Of(Owner()), true, streakRowIndex);
+    }
+}
 
 void WinViewController::PlayGemAnimation(Engine::UI::RectTransform* from, int count) {
     auto* spawner = Orvane::Player::GemSpawner::Instance();

@@ -155,6 +155,8 @@ private:
     Engine::Routine GiftBoxCollect(Engine::UI::RectTransform* box, int count);
     Engine::Routine ShowLevelCompleteButtons();
     Engine::Routine DailyCollect(bool isTriple);
+    // The dimmer behind a reward animation; the streak row rises above it while it shows and
+    // returns to its place after.
     void ShowAnimationBackground(bool show);
     // Pays `count` gems (a multiple of 5) from `from` as five flying gems.
     static void PlayGemAnimation(Engine::UI::RectTransform* from, int count);
@@ -170,6 +172,7 @@ private:
     std::vector<Engine::Tween::TweenHandle> tweens;
     bool sequenceDone = false;
     bool dailyPaid = false;
+    int streakRowIndex = -1;
 };
 
 // The failed screen, plain or in the leaderboard layout: the level lost, how far the player
