@@ -45,6 +45,9 @@ public:
     virtual SurfacePtr ReadPixels() = 0;
     // Writes the current pixels as PNG; false on failure.
     bool SaveScreenshot(const std::string& path);
+    // Frees an offscreen target's pixels until the next frame is sent; their content is lost,
+    // which is safe because every frame begins by clearing the whole target.
+    virtual void ReleasePixels() {}
 
     void FillRect(const Rect& rect, Color color, const Affine2D& transform = {});
     // A whole sprite stretched over rect; a sprite without texture fills with tint.

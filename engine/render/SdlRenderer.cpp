@@ -14,10 +14,14 @@ namespace Engine::Render {
 // SDL objects shared with every texture made here, so textures may outlive the renderer.
 struct SdlRenderer::State {
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* target = nullptr;  // offscreen only
+    // Offscreen only: a 1x1 surface the software renderer is made on, and the width x height
+    // pixels drawn into, made when a frame is sent and freed by ReleasePixels.
+    SDL_Surface* surface = nullptr;
+    SDL_Texture* pixels = nullptr;
+    int width = 0, height = 0;
     ~State() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (target) SDL_FreeSurface(target);
+        if (renderer) SDL_DestroyRenderer(renderer);  // with its textures, the pixels among them
+        if (surface) SDL_FreeSurface(surface);
     }
 };
 
@@ -122,8 +126,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     auto state = std::make_shared<State>();
-    state->target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (state->target) state->renderer = SDL_CreateSoftwareRenderer(state->target);
+    state->width = width;
+    state->height = height;
+    state->surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (state->surface) state->renderer = SDL_CreateSoftwareRenderer(state->surface);
     if (!state->renderer) {
         Log::Error(std::string("Renderer: cannot make an offscreen target: ") + SDL_GetError());
         return nullptr;
@@ -133,6 +139,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
 
 int SdlRenderer::Width() const {
     if (viewportWidth > 0) return viewportWidth;
+    if (!window) return state->width;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(state->renderer, &w, &h);
     return w;
@@ -140,6 +147,7 @@ int SdlRenderer::Width() const {
 
 int SdlRenderer::Height() const {
     if (viewportHeight > 0) return viewportHeight;
+    if (!window) return state->height;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(state->renderer, &w, &h);
     return h;
@@ -189,7 +197,34 @@ SDL_Renderer* SdlRenderer::Handle() const { return state->renderer; }
 
 void SdlRenderer::Invalidate() { invalid = true; }
 
+bool SdlRenderer::HoldPixels() {
+    if (window || state->pixels) return true;
+    state->pixels = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, state->width, state->height);
+    if (!state->pixels || SDL_SetRenderTarget(state->renderer, state->pixels) != 0) {
+        Log::Error(std::string("Renderer: cannot make the offscreen pixels: ") + SDL_GetError());
+        if (state->pixels) SDL_DestroyTexture(state->pixels);
+        state->pixels = nullptr;
+        return false;
+    }
+    // A new target resets the viewport.
+    if (viewportWidth > 0) {
+        SDL_Rect r{viewportX, viewportY, viewportWidth, viewportHeight};
+        SDL_RenderSetViewport(state->renderer, &r);
+    }
+    return true;
+}
+
+void SdlRenderer::ReleasePixels() {
+    if (window || !state->pixels) return;
+    SDL_SetRenderTarget(state->renderer, nullptr);
+    SDL_DestroyTexture(state->pixels);
+    state->pixels = nullptr;
+}
+
+bool SdlRenderer::HoldsPixels() const { return window || state->pixels; }
+
 void SdlRenderer::Replay() {
+    if (replayedCount < frame->commands.size() && !HoldPixels()) return;
     SDL_Renderer* r = state->renderer;
     for (; replayedCount < frame->commands.size(); ++replayedCount) {
         const Frame::Command& c = frame->commands[replayedCount];
@@ -255,7 +290,7 @@ std::shared_ptr<Texture> SdlRenderer::CreateTexture(SDL_Surface* surface, std::s
 SurfacePtr SdlRenderer::ReadPixels() {
     int w = Width(), h = Height();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) return {};
+    if (!surface || !HoldPixels()) return {};
     Replay();
     SDL_RenderSetClipRect(state->renderer, nullptr);
     int rc = SDL_RenderReadPixels(state->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch);

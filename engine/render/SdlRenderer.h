@@ -23,7 +23,8 @@ public:
     // Draws into an existing window, which stays the caller's. Empty (with a log line) when no
     // renderer can be made for it.
     static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, bool vsync = true);
-    // Draws into a width x height memory surface.
+    // Draws into width x height pixels in memory, which exist only from the first frame sent
+    // (Present or ReadPixels) until ReleasePixels.
     static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
 
     ~SdlRenderer() override;
@@ -43,6 +44,10 @@ public:
     void Present() override;
     std::shared_ptr<Texture> CreateTexture(SDL_Surface* surface, std::string_view name) override;
     SurfacePtr ReadPixels() override;
+
+    void ReleasePixels() override;
+    // Whether the target's pixels are allocated (always on a window).
+    bool HoldsPixels() const;
 
     // The next Present draws and shows its frame even if it repeats the last one.
     void Invalidate();
@@ -67,6 +72,8 @@ private:
     SdlRenderer(std::shared_ptr<State> state, SDL_Window* window);
     // Sends the recorded frame to SDL (once per frame).
     void Replay();
+    // Offscreen: makes the pixels to draw into when there are none; false (logged) on failure.
+    bool HoldPixels();
 
     std::shared_ptr<State> state;
     SDL_Window* window;

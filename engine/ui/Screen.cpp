@@ -137,7 +137,10 @@ bool Screen::SaveScreenshot(const std::string& path) {
     }
     s.renderer->BeginFrame(s.clear);
     DrawUI();
-    if (!s.renderer->SaveScreenshot(path)) {
+    bool saved = s.renderer->SaveScreenshot(path);
+    // Offscreen pixels are needed only while a screenshot is taken.
+    s.renderer->ReleasePixels();
+    if (!saved) {
         Log::Error("Screenshot " + path + ": the " + s.renderer->BackendName() + " renderer could not write it");
         return false;
     }

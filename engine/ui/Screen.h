@@ -42,8 +42,9 @@ public:
     static void SetClearColor(Color color);
     // Draws the UI into the attached renderer (no clearing: the frame has begun).
     static void DrawUI();
-    // Begins a frame, draws the UI, and writes the pixels as PNG; false (with a log line) when
-    // there is no renderer that can read its pixels or the file cannot be written.
+    // Begins a frame, draws the UI, and writes the pixels as PNG, then frees offscreen pixels;
+    // false (with a log line) when there is no renderer that can read its pixels or the file
+    // cannot be written.
     static bool SaveScreenshot(const std::string& path);
 
     // Draws the UI every frame in the frame loop's render phase (windowed runs).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <set>
 #include <string>
@@ -301,3 +302,23 @@ TEST(FakeScoreRankingTest, PlayerEntriesComeFirstAmongEqualValuesOthersKeepTheir
 }
 
 }  // namespace
+
+// A code written as an id reads back as the same code, whatever the letter case, at the ends
+// of the range and where its two halves meet.
+TEST(FakeIdTest, WrittenIdsReadBackAsTheirCodes) {
+    const std::uint32_t codes[] = {0u, 1u, 35u, 46655u, 46656u, 1234567u, 2176782335u};
+    const char* written[] = {"111111", "111112", "11111Z", "111ZZZ", "112111", nullptr, "ZZZZZZ"};
+    for (std::size_t i = 0; i < std::size(codes); ++i) {
+        std::string id;
+        FakeIdCreator::WriteId(codes[i], id);
+        ASSERT_EQ(id.size(), static_cast<std::size_t>(FakeIdCreator::IdLength));
+        if (written[i]) EXPECT_EQ(id, written[i]) << codes[i];
+        FakeIdSet ids;
+        std::string lower = id;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        ids.Add(lower);
+        EXPECT_TRUE(ids.ContainsCode(codes[i])) << id;
+        EXPECT_FALSE(ids.AddCode(codes[i])) << id;
+        EXPECT_TRUE(ids.AddCode(codes[i] ^ 1u)) << id;
+    }
+}

@@ -31,11 +31,16 @@ std::optional<std::uint32_t> Code(std::string_view id) {
 constexpr std::uint64_t CodeCount = static_cast<std::uint64_t>(HalfRange) * HalfRange;
 
 void WriteText(std::uint32_t code, std::string& id) {
-    id.resize(FakeIdCreator::IdLength);
-    for (int i = FakeIdCreator::IdLength - 1; i >= 0; --i) {
-        id[i] = FakeIdCreator::Characters[code % Base];
-        code /= Base;
+    // Two halves of three characters each: two short division chains instead of one long one.
+    char text[FakeIdCreator::IdLength];
+    std::uint32_t high = code / HalfRange, low = code % HalfRange;
+    for (int i = FakeIdCreator::IdLength / 2 - 1; i >= 0; --i) {
+        text[i] = FakeIdCreator::Characters[high % Base];
+        text[i + FakeIdCreator::IdLength / 2] = FakeIdCreator::Characters[low % Base];
+        high /= Base;
+        low /= Base;
     }
+    id.assign(text, FakeIdCreator::IdLength);
 }
 
 // A uniform draw from 0 to range - 1 out of one 64-bit random number (multiply and shift; the
@@ -54,15 +59,16 @@ std::size_t FakeIdSet::Slot(std::uint32_t code) const {
     return slot;
 }
 
-void FakeIdSet::AddCode(std::uint32_t code) {
+bool FakeIdSet::AddCode(std::uint32_t code) {
     const std::size_t slot = Slot(code);
-    if (slots[slot] == code) return;
+    if (slots[slot] == code) return false;
     slots[slot] = code;
-    if (++codeCount * 2 <= slots.size()) return;
+    if (++codeCount * 2 <= slots.size()) return true;
     std::vector<std::uint32_t> old(slots.size() * 2, Empty);
     old.swap(slots);
     for (auto value : old)
         if (value != Empty) slots[Slot(value)] = value;
+    return true;
 }
 
 bool FakeIdSet::ContainsCode(std::uint32_t code) const { return slots[Slot(code)] == code; }
@@ -92,8 +98,7 @@ std::uint32_t FakeIdCreator::CreateCode(FakeIdSet& ids, int choices, int& choice
     while (true) {
         const std::uint64_t draw = DrawBelow(CodeCount * range);
         const auto code = static_cast<std::uint32_t>(draw % CodeCount);
-        if (ids.ContainsCode(code)) continue;
-        ids.AddCode(code);
+        if (!ids.AddCode(code)) continue;  // one probe of the table finds and adds
         choice = static_cast<int>(draw / CodeCount);
         return code;
     }

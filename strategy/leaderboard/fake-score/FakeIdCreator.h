@@ -15,7 +15,8 @@ public:
     void Add(std::string_view id);
     bool Contains(std::string_view id) const;
     // A six-character code of digits and letters as a number, case ignored.
-    void AddCode(std::uint32_t code);
+    // True when the code was not in the set yet.
+    bool AddCode(std::uint32_t code);
     bool ContainsCode(std::uint32_t code) const;
 
 private:

@@ -165,6 +165,29 @@ TEST_F(OffscreenTest, ScreenshotWritesAPngThatReadsBackTheSamePixels) {
     std::filesystem::remove_all(dir);
 }
 
+// The pixels exist only from a frame sent until they are released; a released target draws
+// its next frame whole, in the viewport that was set.
+TEST_F(OffscreenTest, PixelsExistOnlyFromAFrameSentUntilReleased) {
+    EXPECT_FALSE(renderer->HoldsPixels());
+    EXPECT_EQ(renderer->Width(), 200);
+    EXPECT_EQ(renderer->Height(), 120);
+    renderer->FillRect({0, 0, 200, 120}, Color::FromRgba8(200, 0, 0));
+    auto first = Pixels();
+    EXPECT_TRUE(renderer->HoldsPixels());
+    EXPECT_TRUE(Near(PixelAt(first.get(), 150, 100), 200, 0, 0, 0));
+
+    renderer->ReleasePixels();
+    EXPECT_FALSE(renderer->HoldsPixels());
+    renderer->SetViewport(100, 0, 100, 120);
+    renderer->BeginFrame(Color::Black());
+    renderer->FillRect({0, 0, 20, 20}, Color::FromRgba8(0, 0, 255));
+    auto second = Pixels();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(Near(PixelAt(second.get(), 5, 5), 0, 0, 255, 0));
+    EXPECT_TRUE(Near(PixelAt(second.get(), 30, 30), 0, 0, 0, 0));
+    EXPECT_EQ(renderer->Width(), 100);
+}
+
 TEST(NullRenderer, CountsWhatWouldBeDrawnAndHonoursClips) {
     NullRenderer null(100, 100);
     auto surface = MakeSurface(12, 12, [](int, int) { return Rgba{255, 255, 255, 255}; });
