@@ -80,6 +80,10 @@ void Renderer::TexturedQuad(const Texture& texture, const Rect& source, const Re
         SubmitCopy(texture, source, transform.ApplyAxisAligned(rect), tint);
         return;
     }
+    SubmitTurnedCopy(texture, source, rect, tint, transform);
+}
+
+void Renderer::SubmitTurnedCopy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, const Affine2D& transform) {
     scratch.clear();
     TiledQuadVertices(scratch, rect, UvRect(texture, source), tint, transform);
     SubmitGeometry(&texture, scratch, {});

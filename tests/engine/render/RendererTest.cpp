@@ -244,3 +244,53 @@ TEST(TurnedPicture, ALargePictureTurnedHalfRoundKeepsItsHalvesInPlace) {
     }
     EXPECT_TRUE(Near(PixelAt(px.get(), 540, 300), 0, 0, 0)) << "nothing outside the picture";
 }
+
+// The software backend maps turned pictures itself; a picture without alpha still goes through
+// triangles, so the two must agree pixel for pixel away from the edges.
+TEST(TurnedPicture, MappedPicturesMatchTheTrianglePathUnderEveryTransform) {
+    auto quadrants = [](int x, int y) {
+        return x < 40 ? (y < 30 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255}) : (y < 30 ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 0, 255});
+    };
+    auto withAlpha = MakeSurface(80, 60, quadrants);
+    SurfacePtr withoutAlpha(SDL_ConvertSurfaceFormat(withAlpha.get(), SDL_PIXELFORMAT_RGB888, 0));
+    ASSERT_NE(withoutAlpha, nullptr);
+    const Rect rect{50, 60, 100, 80};
+    struct Case {
+        const char* name;
+        Affine2D transform;
+        Color tint;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"turned a little", Affine2D::RotationAbout(rect.Center(), 30), Color::White(), false},
+        {"turned and tinted", Affine2D::RotationAbout(rect.Center(), -115), Color(1, 0.5f, 0.25f, 0.6f), false},
+        {"mirrored", Affine2D{-1, 0, 0, 1, 200, 0}, Color::White(), false},
+        {"sheared and clipped", Affine2D{1, 0.2f, 0.4f, 1, -20, 0}, Color::White(), true},
+        {"half off the target", Affine2D::RotationAbout({0, 0}, 20), Color::White(), false},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            auto renderer = SdlRenderer::CreateOffscreen(200, 200);
+            ASSERT_NE(renderer, nullptr);
+            renderer->BeginFrame(Color::FromRgba8(20, 20, 20));
+            Sprite sprite = Sprite::FromTexture(renderer->CreateTexture(i == 0 ? withAlpha.get() : withoutAlpha.get(), "quadrants"));
+            if (c.clipped) renderer->PushClip({60, 70, 70, 50});
+            renderer->DrawImage(sprite, rect, c.tint, c.transform);
+            if (c.clipped) renderer->PopClip();
+            drawn[i] = renderer->ReadPixels();
+            ASSERT_NE(drawn[i], nullptr);
+        }
+        int lit = 0, differing = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                Rgba a = PixelAt(drawn[0].get(), x, y), b = PixelAt(drawn[1].get(), x, y);
+                if (!Near(b, 20, 20, 20, 2)) ++lit;
+                if (!Near(a, b.r, b.g, b.b, 12)) ++differing;
+            }
+        EXPECT_GT(lit, 500) << c.name;
+        // Only pixels on the picture's edges and the quadrant seams may round differently.
+        EXPECT_LT(differing, lit / 12) << c.name << ": " << differing << " of " << lit;
+        if (c.clipped) EXPECT_TRUE(Near(PixelAt(drawn[0].get(), 55, 100), 20, 20, 20)) << "the clip holds";
+    }
+}
