@@ -3,6 +3,7 @@
 // logic of one frame on the game screen, without drawing (aim 1 ms).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -85,16 +86,31 @@ BENCHMARK(BM_DrawHome1080)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawWin1080)->Unit(benchmark::kMillisecond);
 
 // The first frame of a screen: building it from its template and drawing it with every sprite
-// and text rasterised (aim 16 ms).
-void BM_FirstFrameOfGame1080(benchmark::State& state) {
+// and text rasterised (aim 16 ms); cold, and as every run after the first has it, with the SVG
+// rasters kept on disk by an earlier run.
+void FirstFrame(benchmark::State& state, const char* name, bool kept) {
+    const std::string folder = (std::filesystem::temp_directory_path() / "orvane-bench-rasters").string();
+    std::filesystem::remove_all(folder);
+    UI::Screen::KeepRastersIn(kept ? folder : "");
+    if (kept) {
+        ScreenScene warm(name, 1080, 1920);
+        warm.Draw();
+    }
     for (auto _ : state) {
-        ScreenScene scene("Game", 1080, 1920);
+        ScreenScene scene(name, 1080, 1920);
         if (!scene.view) return state.SkipWithError("the screen did not build");
         scene.Draw();
     }
+    UI::Screen::KeepRastersIn("");
+    std::filesystem::remove_all(folder);
     state.counters["aim_ms_max"] = 16;
 }
+void BM_FirstFrameOfGame1080(benchmark::State& s) { FirstFrame(s, "Game", false); }
+void BM_FirstFrameOfGame1080RastersKept(benchmark::State& s) { FirstFrame(s, "Game", true); }
+void BM_FirstFrameOfWin1080RastersKept(benchmark::State& s) { FirstFrame(s, "Win", true); }
 BENCHMARK(BM_FirstFrameOfGame1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameOfGame1080RastersKept)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameOfWin1080RastersKept)->Unit(benchmark::kMillisecond);
 
 // Updates, layout and routines of one frame on the game screen, nothing drawn.
 void BM_GameScreenLogicFrame(benchmark::State& state) {

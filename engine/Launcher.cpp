@@ -61,6 +61,7 @@ bool Launcher::Setup(const LaunchOptions& options) {
     if (!options.dataDir.empty()) DataDirectory::Set(options.dataDir);
     PreferenceStore::SetCurrent(PreferenceStore::OpenSqlite(DataDirectory::Path() + "/" + DataDirectory::PreferenceFile));
     ConfigureResourceRoots(options);
+    UI::Screen::KeepRastersIn(DataDirectory::Path() + "/rasters");
     ScriptCommands::RegisterBuiltins();
     UI::RegisterScriptCommands();
     UI::EventSystem::Install();

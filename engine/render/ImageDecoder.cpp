@@ -25,11 +25,6 @@ std::string SizeText(double w, double h) {
     return side(w) + "x" + side(h);
 }
 
-bool IsPng(std::span<const std::byte> bytes) {
-    return bytes.size() >= sizeof PngSignature &&
-           std::equal(PngSignature, PngSignature + sizeof PngSignature, bytes.begin(),
-                      [](unsigned char a, std::byte b) { return a == static_cast<unsigned char>(b); });
-}
 
 std::uint32_t BigEndian32(std::span<const std::byte> bytes, std::size_t at) {
     std::uint32_t v = 0;
@@ -158,6 +153,12 @@ bool TrySvgSize(std::string_view text, double& width, double& height, std::strin
     return true;
 }
 }  // namespace
+
+bool ImageDecoder::IsPng(std::span<const std::byte> bytes) {
+    return bytes.size() >= sizeof PngSignature &&
+           std::equal(PngSignature, PngSignature + sizeof PngSignature, bytes.begin(),
+                      [](unsigned char a, std::byte b) { return a == static_cast<unsigned char>(b); });
+}
 
 bool ImageDecoder::TryReadDeclaredSize(std::span<const std::byte> bytes, int& width, int& height, std::string& error) {
     width = height = 0;

@@ -27,6 +27,8 @@ public:
     // and height (in CSS pixels), either taken from its viewBox when missing. False (with the
     // reason) when the bytes are neither or declare no usable size.
     static bool TryReadDeclaredSize(std::span<const std::byte> bytes, int& width, int& height, std::string& error);
+    // Whether the bytes start as a PNG does (anything else is read as SVG).
+    static bool IsPng(std::span<const std::byte> bytes);
     // Writes a surface as PNG; false (and a log line) on failure.
     static bool SavePng(SDL_Surface* surface, const char* path);
 };

@@ -82,6 +82,9 @@ protected:
     virtual void SubmitCopy(const Texture& texture, const Rect& source, const Rect& rect, Color tint) = 0;
     // Triangles in target pixels; texture may be null.
     virtual void SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    // A textured rectangle under a transform that turns, mirrors or shears it; drawn as
+    // triangles unless the backend has a faster way.
+    virtual void SubmitTurnedCopy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, const Affine2D& transform);
     // A pixel-rounded clip, or none.
     virtual void ApplyClip(const Rect* clip) = 0;
     virtual void Clear(Color color) = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "engine/Log.h"
@@ -19,6 +20,11 @@ struct SdlRenderer::State {
     SDL_Surface* surface = nullptr;
     SDL_Texture* pixels = nullptr;
     int width = 0, height = 0;
+    // Software only: where turned pictures are mapped before they are copied, grown as needed
+    // up to the target's size and freed with the pixels.
+    SDL_Texture* turned = nullptr;
+    int turnedWidth = 0, turnedHeight = 0;
+    bool software = false;
     ~State() {
         if (renderer) SDL_DestroyRenderer(renderer);  // with its textures, the pixels among them
         if (surface) SDL_FreeSurface(surface);
@@ -37,7 +43,7 @@ void Prepare(SDL_Renderer* renderer) {
 
 // One frame's commands, as SDL will be given them.
 struct SdlRenderer::Frame {
-    enum class Kind { Clear, Rect, Copy, Geometry, Clip, NoClip };
+    enum class Kind { Clear, Rect, Copy, Geometry, Clip, NoClip, Turned };
     struct Command {
         Kind kind;
         SDL_Color color{};
@@ -45,6 +51,10 @@ struct SdlRenderer::Frame {
         SDL_Rect src{};  // copies; the rectangle of a clip
         SDL_Texture* texture = nullptr;
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        // Turned copies: the source in texture pixels (dst holds the rectangle before the
+        // transform) and the transform.
+        SDL_FRect from{};
+        Affine2D transform{};
     };
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;
@@ -75,7 +85,8 @@ struct SdlRenderer::Frame {
     }
     static bool Same(const Command& a, const Command& b) {
         return a.kind == b.kind && Same(a.color, b.color) && Same(a.dst, b.dst) && Same(a.src, b.src) && a.texture == b.texture &&
-               a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+               a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
+               Same(a.from, b.from) && a.transform == b.transform;
     }
     bool Repeats(const Frame& other) const {
         if (!comparable || !other.comparable || commands.size() != other.commands.size() || vertices.size() != other.vertices.size() ||
@@ -114,6 +125,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bo
     }
     auto state = std::make_shared<State>();
     state->renderer = renderer;
+    SDL_RendererInfo info{};
+    state->software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     auto result = std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(state), window));
     Log::Info("Renderer: " + result->BackendName() + " " + std::to_string(result->Width()) + "x" + std::to_string(result->Height()));
     return result;
@@ -134,6 +147,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height)
         Log::Error(std::string("Renderer: cannot make an offscreen target: ") + SDL_GetError());
         return nullptr;
     }
+    state->software = true;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(state), nullptr));
 }
 
@@ -219,6 +233,9 @@ void SdlRenderer::ReleasePixels() {
     SDL_SetRenderTarget(state->renderer, nullptr);
     SDL_DestroyTexture(state->pixels);
     state->pixels = nullptr;
+    if (state->turned) SDL_DestroyTexture(state->turned);
+    state->turned = nullptr;
+    state->turnedWidth = state->turnedHeight = 0;
 }
 
 bool SdlRenderer::HoldsPixels() const { return window || state->pixels; }
@@ -226,6 +243,13 @@ bool SdlRenderer::HoldsPixels() const { return window || state->pixels; }
 void SdlRenderer::Replay() {
     if (replayedCount < frame->commands.size() && !HoldPixels()) return;
     SDL_Renderer* r = state->renderer;
+    // The clip in force, so turned pictures map only the pixels that can show.
+    std::optional<SDL_Rect> clip;
+    for (std::size_t i = 0; i < replayedCount; ++i) {
+        const Frame::Command& c = frame->commands[i];
+        if (c.kind == Frame::Kind::Clip) clip = c.src;
+        else if (c.kind == Frame::Kind::NoClip) clip.reset();
+    }
     for (; replayedCount < frame->commands.size(); ++replayedCount) {
         const Frame::Command& c = frame->commands[replayedCount];
         switch (c.kind) {
@@ -250,8 +274,15 @@ void SdlRenderer::Replay() {
                 SDL_RenderGeometry(r, c.texture, frame->vertices.data() + c.firstVertex, c.vertexCount,
                                    c.indexCount ? frame->indices.data() + c.firstIndex : nullptr, c.indexCount);
                 break;
-            case Frame::Kind::Clip: SDL_RenderSetClipRect(r, &c.src); break;
-            case Frame::Kind::NoClip: SDL_RenderSetClipRect(r, nullptr); break;
+            case Frame::Kind::Clip:
+                SDL_RenderSetClipRect(r, &c.src);
+                clip = c.src;
+                break;
+            case Frame::Kind::NoClip:
+                SDL_RenderSetClipRect(r, nullptr);
+                clip.reset();
+                break;
+            case Frame::Kind::Turned: DrawTurned(*frame, replayedCount, clip ? &*clip : nullptr); break;
         }
     }
 }
@@ -275,9 +306,38 @@ void SdlRenderer::Present() {
     replayedCount = 0;
 }
 
+namespace {
+// A software texture whose pixels stay readable (streaming ARGB8888), so a turned copy of it
+// can be mapped by hand; empty when the surface has no alpha or cannot be converted.
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface->format->Amask) return nullptr;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
+}
+
+bool Readable(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int access = 0;
+    return SDL_QueryTexture(texture, &format, &access, nullptr, nullptr) == 0 && format == SDL_PIXELFORMAT_ARGB8888 &&
+           access == SDL_TEXTUREACCESS_STREAMING;
+}
+
+Uint32 Modulate(Uint32 pixel, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    auto scale = [](Uint32 v, Uint32 by) { return (v * by + 127) / 255; };
+    return scale(pixel >> 24, a) << 24 | scale((pixel >> 16) & 0xFF, r) << 16 | scale((pixel >> 8) & 0xFF, g) << 8 | scale(pixel & 0xFF, b);
+}
+}  // namespace
+
 std::shared_ptr<Texture> SdlRenderer::CreateTexture(SDL_Surface* surface, std::string_view name) {
     if (!surface) return nullptr;
-    SDL_Texture* handle = SDL_CreateTextureFromSurface(state->renderer, surface);
+    SDL_Texture* handle = state->software ? ReadableTexture(state->renderer, surface) : nullptr;
+    if (!handle) handle = SDL_CreateTextureFromSurface(state->renderer, surface);
     if (!handle) {
         Log::Warning("Texture " + std::string(name) + " not made: " + SDL_GetError());
         return nullptr;
@@ -345,6 +405,104 @@ void SdlRenderer::SubmitGeometry(const Texture* texture, std::span<const Vertex>
     frame->indices.insert(frame->indices.end(), indices.begin(), indices.end());
     if (texture) frame->Hold(*texture);
     frame->commands.push_back(c);
+}
+
+void SdlRenderer::SubmitTurnedCopy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, const Affine2D& transform) {
+    const float det = transform.a * transform.d - transform.b * transform.c;
+    if (!state->software || !Readable(texture.Handle()) || !(std::fabs(det) > 1e-6f)) {
+        Renderer::SubmitTurnedCopy(texture, source, rect, tint, transform);
+        return;
+    }
+    Frame::Command c{Frame::Kind::Turned};
+    c.color = ToSdl(tint);
+    c.texture = texture.Handle();
+    c.from = SDL_FRect{source.x, source.y, source.width, source.height};
+    c.dst = SDL_FRect{rect.x, rect.y, rect.width, rect.height};
+    c.transform = transform;
+    frame->Hold(texture);
+    frame->commands.push_back(c);
+}
+
+void SdlRenderer::DrawTurned(const Frame& recorded, std::size_t index, const SDL_Rect* clip) {
+    const Frame::Command& c = recorded.commands[index];
+    const Affine2D& t = c.transform;
+    // The picture's bounding box in target pixels, cut to the target and the clip.
+    const Vector2 corners[4] = {t.Apply({c.dst.x, c.dst.y}), t.Apply({c.dst.x + c.dst.w, c.dst.y}),
+                                t.Apply({c.dst.x + c.dst.w, c.dst.y + c.dst.h}), t.Apply({c.dst.x, c.dst.y + c.dst.h})};
+    float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
+    for (const Vector2& p : corners) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    int x0 = std::max(0, static_cast<int>(std::floor(left))), y0 = std::max(0, static_cast<int>(std::floor(top)));
+    int x1 = std::min(Width(), static_cast<int>(std::ceil(right))), y1 = std::min(Height(), static_cast<int>(std::ceil(bottom)));
+    if (clip) {
+        x0 = std::max(x0, clip->x);
+        y0 = std::max(y0, clip->y);
+        x1 = std::min(x1, clip->x + clip->w);
+        y1 = std::min(y1, clip->y + clip->h);
+    }
+    const int width = x1 - x0, height = y1 - y0;
+    if (width <= 0 || height <= 0) return;
+    if (width > state->turnedWidth || height > state->turnedHeight) {
+        if (state->turned) SDL_DestroyTexture(state->turned);
+        state->turnedWidth = std::max(width, state->turnedWidth);
+        state->turnedHeight = std::max(height, state->turnedHeight);
+        state->turned = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, state->turnedWidth,
+                                          state->turnedHeight);
+        if (!state->turned) {
+            state->turnedWidth = state->turnedHeight = 0;
+            Log::Error(std::string("Renderer: no room to turn a picture: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(state->turned, SDL_BLENDMODE_BLEND);
+    }
+    // Target pixel centre p maps to texel s = m * p + o: the inverse transform, then the
+    // rectangle onto the source.
+    const float det = t.a * t.d - t.b * t.c;
+    const float ia = t.d / det, ib = -t.b / det, ic = -t.c / det, id = t.a / det;
+    const float itx = -(ia * t.tx + ic * t.ty), ity = -(ib * t.tx + id * t.ty);
+    const float sx = c.from.w / c.dst.w, sy = c.from.h / c.dst.h;
+    const float ma = ia * sx, mc = ic * sx, mx = (itx - c.dst.x) * sx + c.from.x;
+    const float mb = ib * sy, md = id * sy, my = (ity - c.dst.y) * sy + c.from.y;
+
+    void* sourcePixels = nullptr;
+    int sourcePitch = 0;
+    if (SDL_LockTexture(c.texture, nullptr, &sourcePixels, &sourcePitch) != 0) return;
+    void* turnedPixels = nullptr;
+    int turnedPitch = 0;
+    SDL_Rect area{0, 0, width, height};
+    if (SDL_LockTexture(state->turned, &area, &turnedPixels, &turnedPitch) != 0) {
+        SDL_UnlockTexture(c.texture);
+        return;
+    }
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    // Nearest texels of the source rectangle, the way the triangle path samples.
+    const float fromLeft = std::max(0.0f, c.from.x), fromTop = std::max(0.0f, c.from.y);
+    const float fromRight = std::min(static_cast<float>(textureWidth), c.from.x + c.from.w);
+    const float fromBottom = std::min(static_cast<float>(textureHeight), c.from.y + c.from.h);
+    const bool plain = c.color.r == 255 && c.color.g == 255 && c.color.b == 255 && c.color.a == 255;
+    for (int row = 0; row < height; ++row) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(turnedPixels) + static_cast<std::ptrdiff_t>(row) * turnedPitch);
+        const float py = static_cast<float>(y0 + row) + 0.5f, px = static_cast<float>(x0) + 0.5f;
+        float u = ma * px + mc * py + mx, v = mb * px + md * py + my;
+        for (int column = 0; column < width; ++column, u += ma, v += mb) {
+            if (!(u >= fromLeft && u < fromRight && v >= fromTop && v < fromBottom)) {
+                out[column] = 0;
+                continue;
+            }
+            const Uint32 texel = *reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(sourcePixels) +
+                                                                  static_cast<std::ptrdiff_t>(v) * sourcePitch + static_cast<std::ptrdiff_t>(u) * 4);
+            out[column] = plain ? texel : Modulate(texel, c.color.r, c.color.g, c.color.b, c.color.a);
+        }
+    }
+    SDL_UnlockTexture(state->turned);
+    SDL_UnlockTexture(c.texture);
+    SDL_Rect to{x0, y0, width, height};
+    SDL_RenderCopy(state->renderer, state->turned, &area, &to);
 }
 
 void SdlRenderer::ApplyClip(const Rect* clip) {

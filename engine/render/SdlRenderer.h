@@ -5,6 +5,7 @@
 
 #include "engine/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -62,6 +63,7 @@ protected:
     void SubmitRect(const Rect& rect, Color color) override;
     void SubmitCopy(const Texture& texture, const Rect& source, const Rect& rect, Color tint) override;
     void SubmitGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void SubmitTurnedCopy(const Texture& texture, const Rect& source, const Rect& rect, Color tint, const Affine2D& transform) override;
     void ApplyClip(const Rect* clip) override;
     void Clear(Color color) override;
     bool Owns(const Texture& texture) const override;
@@ -74,6 +76,8 @@ private:
     void Replay();
     // Offscreen: makes the pixels to draw into when there are none; false (logged) on failure.
     bool HoldPixels();
+    // Software only: maps a turned picture's pixels into a scratch texture and copies that.
+    void DrawTurned(const Frame& frame, std::size_t index, const SDL_Rect* clip);
 
     std::shared_ptr<State> state;
     SDL_Window* window;

@@ -34,7 +34,12 @@ std::shared_ptr<Texture> TextureCache::GetOrLoad(std::string_view key, std::span
 }
 
 std::shared_ptr<Texture> TextureCache::Make(std::string_view key, std::span<const std::byte> bytes, int svgWidth, int svgHeight) {
-    SurfacePtr surface = ImageDecoder::Decode(bytes, key, svgWidth, svgHeight);
+    const bool kept = store && !ImageDecoder::IsPng(bytes);
+    SurfacePtr surface = kept ? store->Find(bytes, svgWidth, svgHeight) : nullptr;
+    if (!surface) {
+        surface = ImageDecoder::Decode(bytes, key, svgWidth, svgHeight);
+        if (surface && kept) store->Keep(bytes, svgWidth, svgHeight, surface.get());
+    }
     return surface ? renderer.CreateTexture(surface.get(), key) : nullptr;
 }
 

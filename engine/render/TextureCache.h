@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/RasterStore.h"
 #include "engine/render/Renderer.h"
 
 namespace Engine::Render {
@@ -23,6 +24,9 @@ public:
     using Fetch = std::function<std::optional<std::vector<unsigned char>>()>;
 
     explicit TextureCache(Renderer& renderer) : renderer(renderer) {}
+
+    // SVG rasters are looked up in and kept in `store` from now on; null keeps none.
+    void UseStore(std::shared_ptr<RasterStore> rasters) { store = std::move(rasters); }
 
     // SVG images are rasterised at svgWidth x svgHeight (0: their own size); each size is its
     // own entry.
@@ -40,6 +44,7 @@ private:
     std::shared_ptr<Texture> Make(std::string_view key, std::span<const std::byte> bytes, int svgWidth, int svgHeight);
 
     Renderer& renderer;
+    std::shared_ptr<RasterStore> store;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
     std::unordered_set<std::string> unreadable;  // keys that failed, at whatever size
 };

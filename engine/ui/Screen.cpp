@@ -23,6 +23,7 @@ struct State {
     std::unique_ptr<Render::FontLibrary> fonts;
     std::unique_ptr<Render::TextCache> texts;
     std::unique_ptr<Render::TextureCache> textures;
+    std::shared_ptr<Render::RasterStore> rasters;
     std::map<std::string, Render::SpriteAtlas, std::less<>> atlases;
     std::set<std::string, std::less<>> reported;
     Color clear = Color::FromRgba8(18, 20, 28);
@@ -67,6 +68,7 @@ void Screen::Attach(Render::Renderer* renderer) {
     if (renderer) {
         s.texts = std::make_unique<Render::TextCache>(*renderer, Fonts());
         s.textures = std::make_unique<Render::TextureCache>(*renderer);
+        s.textures->UseStore(s.rasters);
     }
 }
 
@@ -87,6 +89,12 @@ Render::FontLibrary& Screen::Fonts() {
 
 Render::TextCache* Screen::Texts() { return S().texts.get(); }
 Render::TextureCache* Screen::Textures() { return S().textures.get(); }
+
+void Screen::KeepRastersIn(const std::string& folder) {
+    auto& s = S();
+    s.rasters = folder.empty() ? nullptr : std::make_shared<Render::RasterStore>(folder);
+    if (s.textures) s.textures->UseStore(s.rasters);
+}
 
 bool Screen::TryLoadSprite(std::string_view name, Vector2 pixelSize, Render::Sprite& sprite) {
     sprite = {};

@@ -33,6 +33,9 @@ public:
     // The attached renderer's caches (empty when none is attached).
     static Render::TextCache* Texts();
     static Render::TextureCache* Textures();
+    // SVG rasters are kept in `folder` and reused by later runs (empty: none kept). Applies to
+    // the renderer attached now and to later ones.
+    static void KeepRastersIn(const std::string& folder);
     // A sprite by resource name (see Image::SetSpriteName); SVGs are rasterised at
     // pixelSize (rounded up; zero: their own size). False (logged once per name) when missing.
     static bool TryLoadSprite(std::string_view name, Vector2 pixelSize, Render::Sprite& sprite);

@@ -85,6 +85,18 @@ TEST_F(OffscreenTest, SlicedImageKeepsCornerColoursAndStretchesTheMiddle) {
     EXPECT_TRUE(Near(PixelAt(px.get(), 20, 20), 0, 0, 255, 20));    // corners stay 4 px
 }
 
+// Scaled to fractions of a pixel, from a picture whose borders fall between texels (a drawing
+// rasterized at another size), the nine pieces still meet: no background shows between them.
+TEST_F(OffscreenTest, ASlicedImageScaledToFractionsLeavesNoSeams) {
+    auto surface = MakeSurface(12, 12, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    Sprite sprite = Sprite::FromTexture(renderer->CreateTexture(surface.get(), "slice"), {4.4f, 3.7f, 4.3f, 3.6f});
+    const Affine2D scaled = Affine2D::Translation({3.3f, 2.7f}) * Affine2D::Scale({0.85f, 0.85f});
+    renderer->DrawSliced(sprite, {10.4f, 10.6f, 150.3f, 90.1f}, Color::White(), scaled, 1.3f, true);
+    auto px = Pixels();
+    // Inside the drawn rectangle, one pixel in from its edges.
+    EXPECT_EQ(CountNot(px.get(), 14, 14, 129, 77, 255, 255, 255), 0);
+}
+
 TEST_F(OffscreenTest, RadialFillAtAQuarterShowsOneQuadrant) {
     auto white = Solid(8, 8, {255, 255, 255, 255});
     renderer->DrawFilled(Sprite::FromTexture(white), {0, 0, 100, 100}, {FillMethod::Radial360, FillOrigin::Top, 0.25f, true},
@@ -231,4 +243,54 @@ TEST(TurnedPicture, ALargePictureTurnedHalfRoundKeepsItsHalvesInPlace) {
         EXPECT_TRUE(Near(PixelAt(px.get(), 1000, y), 128, 0, 0, 24)) << y;
     }
     EXPECT_TRUE(Near(PixelAt(px.get(), 540, 300), 0, 0, 0)) << "nothing outside the picture";
+}
+
+// The software backend maps turned pictures itself; a picture without alpha still goes through
+// triangles, so the two must agree pixel for pixel away from the edges.
+TEST(TurnedPicture, MappedPicturesMatchTheTrianglePathUnderEveryTransform) {
+    auto quadrants = [](int x, int y) {
+        return x < 40 ? (y < 30 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255}) : (y < 30 ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 0, 255});
+    };
+    auto withAlpha = MakeSurface(80, 60, quadrants);
+    SurfacePtr withoutAlpha(SDL_ConvertSurfaceFormat(withAlpha.get(), SDL_PIXELFORMAT_RGB888, 0));
+    ASSERT_NE(withoutAlpha, nullptr);
+    const Rect rect{50, 60, 100, 80};
+    struct Case {
+        const char* name;
+        Affine2D transform;
+        Color tint;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"turned a little", Affine2D::RotationAbout(rect.Center(), 30), Color::White(), false},
+        {"turned and tinted", Affine2D::RotationAbout(rect.Center(), -115), Color(1, 0.5f, 0.25f, 0.6f), false},
+        {"mirrored", Affine2D{-1, 0, 0, 1, 200, 0}, Color::White(), false},
+        {"sheared and clipped", Affine2D{1, 0.2f, 0.4f, 1, -20, 0}, Color::White(), true},
+        {"half off the target", Affine2D::RotationAbout({0, 0}, 20), Color::White(), false},
+    };
+    for (const Case& c : cases) {
+        SurfacePtr drawn[2];
+        for (int i = 0; i < 2; ++i) {
+            auto renderer = SdlRenderer::CreateOffscreen(200, 200);
+            ASSERT_NE(renderer, nullptr);
+            renderer->BeginFrame(Color::FromRgba8(20, 20, 20));
+            Sprite sprite = Sprite::FromTexture(renderer->CreateTexture(i == 0 ? withAlpha.get() : withoutAlpha.get(), "quadrants"));
+            if (c.clipped) renderer->PushClip({60, 70, 70, 50});
+            renderer->DrawImage(sprite, rect, c.tint, c.transform);
+            if (c.clipped) renderer->PopClip();
+            drawn[i] = renderer->ReadPixels();
+            ASSERT_NE(drawn[i], nullptr);
+        }
+        int lit = 0, differing = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                Rgba a = PixelAt(drawn[0].get(), x, y), b = PixelAt(drawn[1].get(), x, y);
+                if (!Near(b, 20, 20, 20, 2)) ++lit;
+                if (!Near(a, b.r, b.g, b.b, 12)) ++differing;
+            }
+        EXPECT_GT(lit, 500) << c.name;
+        // Only pixels on the picture's edges and the quadrant seams may round differently.
+        EXPECT_LT(differing, lit / 12) << c.name << ": " << differing << " of " << lit;
+        if (c.clipped) EXPECT_TRUE(Near(PixelAt(drawn[0].get(), 55, 100), 20, 20, 20)) << "the clip holds";
+    }
 }
