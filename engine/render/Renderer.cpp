@@ -120,7 +120,14 @@ void Renderer::DrawSliced(const Sprite& sprite, const Rect& rect, Color tint, co
     if (Hidden() || !(tint.a > 0)) return;
     auto pieces = ImageMesh::Sliced(sprite.rect, sprite.border, rect, borderScale, fillCenter);
     if (transform.IsAxisAligned()) {
-        for (const auto& piece : pieces) TexturedQuad(*sprite.texture, piece.source, piece.destination, tint, transform);
+        // Whole-pixel edges shared by neighbouring pieces: placed at fractions, each piece rounds
+        // its own way and a hairline of what lies below shows between them.
+        for (const auto& piece : pieces) {
+            const Rect r = transform.ApplyAxisAligned(piece.destination);
+            const float x0 = std::round(r.x), y0 = std::round(r.y);
+            const float x1 = std::round(r.x + r.width), y1 = std::round(r.y + r.height);
+            TexturedQuad(*sprite.texture, piece.source, {x0, y0, x1 - x0, y1 - y0}, tint, Affine2D{});
+        }
         return;
     }
     // Turned: one batch of triangles keeps the seams closed.

@@ -52,6 +52,13 @@ protected:
         if (at == std::string::npos) return "";
         return tree.substr(at, tree.find('\n', at) - at);
     }
+    // The bottom and top edge of a dumped node (y grows downwards).
+    static std::pair<int, int> Rows(const std::string& line) {
+        std::smatch m;
+        static const std::regex rect(R"(\((-?\d+),(-?\d+) (\d+)x(\d+)\)$)");
+        if (!std::regex_search(line, m, rect)) return {0, 0};
+        return {std::stoi(m[2]), std::stoi(m[2]) + std::stoi(m[4])};
+    }
     // The left and right edge of a dumped node.
     static std::pair<int, int> Span(const std::string& line) {
         std::smatch m;
@@ -144,6 +151,44 @@ TEST_F(ResultScreens, TheRecoveryCardHidesTheGamesMarksHoldsTheTopBarAndKeepsIts
         // Back on the failed screen the top bar takes touches again.
         EXPECT_EQ(Line(Read("failed.txt"), "Canvas/GameLayer/FloatUILayer").find("not-blocking"), std::string::npos);
         for (const char* shot : {"recovery.png", "failed.png"}) EXPECT_TRUE(IsRealPicture(dir / shot)) << shot;
+    }
+}
+
+// A lost favourites challenge ends on the plain failed screen, whose native advert opens
+// between the result and the buttons and is handed back when the screen goes: the next loss
+// gets a fresh one.
+TEST_F(ResultScreens, ALostChallengeShowsOneNativeAdvertClearOfTheButtonsAndHandsItBackOnLeaving) {
+    adverts = "banner=nofill,inter=nofill,reward=nofill,rewardinter=nofill,native=fill,delay=0.2";
+    const std::string failed = "Canvas/GameLayer/ViewLayer/Failed";
+    const std::string star = "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/QuestionArea/FavoriteButton\nwait 0.5\n";
+    const std::string lose = "wait 2\nanswer wrong\nwait 4\nexpect-view Failed\n";
+    for (const auto& [theme, language] : {std::pair{0, 7}, std::pair{1, 11}}) {
+        SCOPED_TRACE(std::to_string(theme) + "/" + std::to_string(language));
+        fs::remove_all(dir);
+        StoreChoices(theme, language);
+        ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\n" + star + "answer right\nwait 3\n" + star +
+                       "answer right\nwait 3\nanswer right\nwait 3\nexpect-view Win\nkey back\nwait 2\nexpect-view Home\n"
+                       "play favorite\n" + lose + "dump-tree first.txt\nscreenshot failed.png\n"
+                       "tap " + failed + "/ButtonTryAgain\nwait 2\nexpect-view Game\ndump-tree game.txt\n" + lose +
+                       "dump-tree second.txt\nquit\n"),
+                  0)
+            << output;
+        for (const char* name : {"first.txt", "second.txt"}) {
+            SCOPED_TRACE(name);
+            const std::string tree = Read(name);
+            const std::string panel = Line(tree, failed + "/NativeAdRect/NativeAdArea");
+            ASSERT_FALSE(panel.empty()) << tree;
+            const std::regex panels(R"(/NativeAdArea  )");
+            EXPECT_EQ(std::distance(std::sregex_iterator(tree.begin(), tree.end(), panels), std::sregex_iterator()), 1) << "one panel";
+            EXPECT_NE(Line(tree, failed + "/NativeAdRect/NativeAdArea/Headline").find("\""), std::string::npos) << "the advert's texts are filled";
+            const auto advert = Rows(panel);
+            for (const char* button : {"/ButtonTryAgain", "/ButtonHome", "/Panel"}) {
+                const auto other = Rows(Line(tree, failed + button));
+                EXPECT_TRUE(advert.second <= other.first || other.second <= advert.first) << button << " is covered: " << panel;
+            }
+        }
+        EXPECT_EQ(Read("game.txt").find("NativeAdArea"), std::string::npos) << "the panel left with its screen";
+        EXPECT_TRUE(IsRealPicture(dir / "failed.png"));
     }
 }
 

@@ -467,6 +467,9 @@ TEST(WordLists, NearSynonymsAreGroupedAndAMalformedUsageFileNamesItsLine) {
     EXPECT_NE(error.find("Usage.txt:1"), std::string::npos) << error;
     EXPECT_FALSE(WordLists::ParseUsage("[synonym]\n", lists, error));
     EXPECT_NE(error.find("unknown section"), std::string::npos) << error;
+    WordLists twice;
+    EXPECT_FALSE(WordLists::ParseUsage("[synonyms]\nputteth layeth\nbringeth putteth\n", twice, error));
+    EXPECT_NE(error.find("Usage.txt:3: \"putteth\""), std::string::npos) << error;
 }
 
 TEST_F(LevelBuilderTest, HandWrittenQuestionsMustHaveTheirAnswerInTheirPassage) {

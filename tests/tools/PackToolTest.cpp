@@ -179,10 +179,24 @@ std::string RewardTable(int resetDay, const std::vector<int>& days) {
     return R"({"reset day": )" + std::to_string(resetDay) + R"(, "daily reward list": [)" + list + "]}";
 }
 
+// A Bible of Genesis 1 in three verses, then `books` - 1 books of one verse each
+// (`lastChapter`, default one verse, is the last book's only chapter). The tree is checked
+// with --books 1.
+std::string FixtureBible(int books = 1, const std::string& lastChapter = R"(["Amen."])") {
+    std::string json = R"({"testaments": [{"name": "Old", "books": [{"name": "Genesis", "chapters": [{"verses":
+          ["In the beginning God created the heaven and the earth.", "And the earth was without form.",
+          "He moved and formed and filled the water and the light."]}]})";
+    for (int book = 2; book <= books; ++book)
+        json += R"(, {"name": "Book )" + std::to_string(book) + R"(", "chapters": [{"verses": )" +
+                (book == books ? lastChapter : std::string(R"(["Amen."])")) + "}]}";
+    return json + "]}]}";
+}
+
 // A one-language resource tree: configuration (with the daily reward table given), table,
 // Bible, quotes, the daily challenge index given and a level file of one level whose rows are
 // given.
-void WriteTree(const fs::path& root, const std::string& rows, const std::string& daily, const std::string& reward) {
+void WriteTree(const fs::path& root, const std::string& rows, const std::string& daily, const std::string& reward,
+               const std::string& bible = FixtureBible()) {
     auto write = [&](const std::string& relative, const std::string& content) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative, std::ios::binary) << content;
@@ -193,10 +207,7 @@ void WriteTree(const fs::path& root, const std::string& rows, const std::string&
           "is right to left": false}, "level count": 1}]},
           "": {"daily reward": )" + reward + "}}");
     write("Orvane/Localizations/Texts/English.json", R"({"localization": {"Level {index}": "Level {0}"}})");
-    write("Orvane/Bibles/English/Bible.json",
-          R"({"testaments": [{"name": "Old", "books": [{"name": "Genesis", "chapters": [{"verses":
-          ["In the beginning God created the heaven and the earth.", "And the earth was without form.",
-          "He moved and formed and filled the water and the light."]}]}]}]})");
+    write("Orvane/Bibles/English/Bible.json", bible);
     write("Orvane/BibleQuotes/Quotes.json",
           R"([{"testament": 0, "book": 0, "chapter": 0, "verse": 0}, {"testament": 0, "book": 0, "chapter": 0, "verse": 1}])");
     write("Orvane/DailyChallengLevels/English/Level.json", daily);
@@ -219,8 +230,15 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
         std::string daily;
         std::vector<std::string> problems;  // empty: the tree is sound
         std::string reward = RewardTable(7, {1, 2, 3, 4, 5, 6, 7});
+        std::string bible = FixtureBible();
     } cases[] = {
         {"sound", std::string(soundRow) + soundRows, "[]", {}},
+        {"a Bible with a book too many", std::string(soundRow) + soundRows, "[]",
+         {"the Bible has 2 books, not 1", "English: Bible of 2 books"}, RewardTable(7, {1, 2, 3, 4, 5, 6, 7}),
+         FixtureBible(2)},
+        {"a Bible with a chapter of empty verses", std::string(soundRow) + soundRows, "[]",
+         {"the Bible's Book 2 1 has no text", "(2 empty verse slots)"}, RewardTable(7, {1, 2, 3, 4, 5, 6, 7}),
+         FixtureBible(2, R"(["", ""])")},
         {"a reward table with a gap", std::string(soundRow) + soundRows, "[]",
          {"the daily reward table has no reward for day 3", "the daily reward table has no reward for day 7"},
          RewardTable(7, {1, 2, 4, 5, 6})},
@@ -241,7 +259,7 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
     };
     for (const auto& c : cases) {
         const fs::path root = dir / c.name;
-        WriteTree(root, c.rows, c.daily, c.reward);
+        WriteTree(root, c.rows, c.daily, c.reward, c.bible);
         const std::string passwordArgument = std::string(" --password ") + password + " ";
         ASSERT_EQ(Pack("encrypt --text" + passwordArgument + "'" + (root / "plain/Config.json").string() + "' '" +
                        (root / "Orvane/Configs/Config.txt").string() + "'"),
@@ -251,7 +269,7 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
                        (root / "Orvane/Levels/English/Normal/Level.bytes").string() + "'"),
                   0)
             << Err();
-        const int code = Pack("check-content" + passwordArgument + "'" + root.string() + "'");
+        const int code = Pack("check-content --books 1" + passwordArgument + "'" + root.string() + "'");
         if (c.problems.empty()) {
             EXPECT_EQ(code, 0) << Out();
             EXPECT_NE(Out().find("English: 1 levels, 3 questions, 0 problems"), std::string::npos) << Out();

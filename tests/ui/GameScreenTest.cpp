@@ -5,6 +5,8 @@
 
 #include "core/PlayFixture.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "strategy/theme-quotes-tips/ThemeManager.h"
 #include "ui/game/GameViewController.h"
 #include "ui/layer/GameLayerController.h"
 #include "ui/result/RecoveryViewController.h"
@@ -219,6 +221,84 @@ TEST_F(GameScreen, APlayThatCannotStartLeavesTheFailedViewWhereItIs) {
     Run(1);
     EXPECT_EQ(Current(), ViewType::Home);
     EXPECT_EQ(View().ViewCount(ViewType::Game), 0);
+}
+
+// The failed screen's invitation to start a streak, long in Russian, keeps a readable size on
+// two lines in both themes.
+TEST_F(GameScreen, TheNoStreakLineOfTheFailedScreenStaysReadableInALongLanguage) {
+    using Orvane::Strategy::Theme::ThemeType;
+    for (ThemeType theme : {ThemeType::Normal, ThemeType::New}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        CompleteGuides();
+        Strategy().Theme().SetCurrentTheme(theme);
+        StartLevel();
+        Answer(false);
+        Run(1.5f);
+        ASSERT_EQ(Current(), ViewType::Failed);
+        auto* streak = Screen<Orvane::UI::View::FailedViewController>()->StreakText();
+        ASSERT_NE(streak, nullptr);
+        auto* text = streak->Owner()->GetComponent<Engine::UI::Text>();
+        ASSERT_NE(text, nullptr);
+        text->SetText("Серии побед пока нет. Проходите уровни подряд, чтобы её начать!");
+        EXPECT_GE(text->DrawnFontSize(), 30) << "no smaller than a line of the result";
+        View().ChangeView(ViewType::Home, true, "");
+        Run(0.5f);
+    }
+}
+
+// A win opens with sparkles falling across the whole width of the canvas, in both themes.
+TEST_F(GameScreen, AWinPlaysItsSparklesAcrossTheCanvasWidth) {
+    using Orvane::Strategy::Theme::ThemeType;
+    for (ThemeType theme : {ThemeType::Normal, ThemeType::New}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        CompleteGuides();
+        Strategy().Theme().SetCurrentTheme(theme);
+        StartLevel();
+        for (int i = 0; i < 3; ++i) {
+            Answer(true);
+            Run(2);
+        }
+        ASSERT_EQ(Current(), ViewType::Win);
+        auto* win = Screen<Orvane::UI::View::WinViewController>();
+        Engine::UI::ParticleSystem* particles = win->WinParticle();
+        ASSERT_NE(particles, nullptr);
+        EXPECT_TRUE(particles->IsPlaying());
+        EXPECT_GT(particles->ParticleCount(), 0);
+        const float width = Engine::UI::RectTransform::Of(win->Owner())->Size().x;
+        EXPECT_FLOAT_EQ(particles->Radius(), (width > 0 ? width : 1080.0f) * 0.5f) << width;
+        View().ChangeView(ViewType::Home, true, "");
+        Run(0.5f);
+    }
+}
+
+// While the streak's gift opens, the streak row shows above the dimmer; then it goes back.
+TEST_F(GameScreen, TheStreakRowRisesAboveTheDimmerWhileItsGiftOpensAndReturnsAfter) {
+    CompleteGuides();
+    auto& streak = Strategy().WinningStreak();
+    streak.CurrentInfo().winningStreakCount = 1;
+    streak.UpdateUIWinningStreakCount();
+    StartLevel();
+    for (int i = 0; i < 3; ++i) {
+        Answer(true);
+        Run(2);
+    }
+    ASSERT_EQ(Current(), ViewType::Win);
+    auto* win = Screen<Orvane::UI::View::WinViewController>();
+    Engine::GameObject* row = win->Owner()->FindChild("WinningStreak");
+    Engine::GameObject* dimmer = win->Owner()->FindChild("AnimationArea/AnimationAreaBackground");
+    ASSERT_TRUE(row && dimmer);
+    const int place = row->SiblingIndex();
+    bool dimmed = false;
+    for (int frame = 0; frame < Engine::Application::FramesFor(8) && !win->IsSequenceDone(); ++frame) {
+        Engine::Application::RunFrame();
+        if (!dimmer->ActiveSelf()) continue;
+        dimmed = true;
+        ASSERT_EQ(row->Parent(), dimmer->Parent()) << "above the dimmer, with the gift";
+        EXPECT_GT(row->SiblingIndex(), dimmer->SiblingIndex());
+    }
+    EXPECT_TRUE(dimmed) << "the gift opened";
+    EXPECT_EQ(row->Parent(), win->Owner());
+    EXPECT_EQ(row->SiblingIndex(), place);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
-// Imports an installed SWORD Bible module into the game's Bible JSON:
+// Imports a Bible into the game's Bible JSON:
 // {"testaments":[{"name":...,"books":[{"name":...,"chapters":[{"verses":[...]}]}]}]}
-// Verse text is plain: markup, Strong's numbers, notes and headings are dropped.
+// from a SWORD module, a Zefania XML file or a folder of per-book JSON files. The 66 books
+// come in the Protestant order; other books are skipped. Verse text is plain: markup,
+// Strong's numbers, notes and headings are dropped.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <sstream>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -13,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/bible-import/BibleSources.h"
 #include "tools/common/Text.h"
 
 #include <localemgr.h>
@@ -24,37 +29,17 @@
 namespace {
 
 void Usage() {
-    std::cerr << "usage: orvane-bible-import --module NAME --output FILE [--locale NAME]\n"
-                 "         [--names FILE] [--testaments OLD,NEW] [--sword-path DIR]\n"
+    std::cerr << "usage: orvane-bible-import (--module NAME [--sword-path DIR] [--locale NAME] |\n"
+                 "         --zefania FILE | --json-books DIR) --output FILE\n"
+                 "         [--names FILE] [--testaments OLD,NEW] [--replace FROM=TO]...\n"
                  "       orvane-bible-import --list [--sword-path DIR]\n"
                  "  --locale      SWORD locale for book names (default: the module's language)\n"
                  "  --names       lines OSIS=Name that override book names (# starts a comment)\n"
-                 "  --testaments  testament names (default: Old Testament,New Testament)\n";
+                 "  --testaments  testament names (default: Old Testament,New Testament)\n"
+                 "  --replace     writes TO for every FROM (a character the edition stores wrongly)\n";
 }
 
-// Collapses runs of white space into one space and trims both ends.
-std::string Tidy(const char* text) {
-    std::string out;
-    bool space = false;
-    for (const char* p = text; *p; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            space = !out.empty();
-            continue;
-        }
-        // The pilcrow some modules put at paragraph starts is not verse text.
-        if (c == 0xC2 && static_cast<unsigned char>(p[1]) == 0xB6) {
-            ++p;
-            space = !out.empty();
-            continue;
-        }
-        // No space before closing punctuation.
-        if (space && !std::strchr(",;:.!?)", static_cast<char>(c))) out += ' ';
-        space = false;
-        out += static_cast<char>(c);
-    }
-    return out;
-}
+using Orvane::Tools::BibleImport::Tidy;
 
 bool IsWordByte(char c) {
     unsigned char u = static_cast<unsigned char>(c);
@@ -273,45 +258,18 @@ std::vector<std::string> SplitComma(const std::string& text) {
     return parts;
 }
 
-}  // namespace
+bool ReadFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return static_cast<bool>(in) || in.eof();
+}
 
-int main(int argc, char** argv) {
-    std::string moduleName, output, locale, namesFile, swordPath;
-    std::vector<std::string> testamentNames{"Old Testament", "New Testament"};
-    bool list = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
-        };
-        std::string testaments;
-        bool ok = true;
-        if (arg == "--module") ok = value(moduleName);
-        else if (arg == "--output") ok = value(output);
-        else if (arg == "--locale") ok = value(locale);
-        else if (arg == "--names") ok = value(namesFile);
-        else if (arg == "--sword-path") ok = value(swordPath);
-        else if (arg == "--list") list = true;
-        else if (arg == "--testaments") {
-            ok = value(testaments);
-            if (ok) testamentNames = SplitComma(testaments);
-            ok = ok && testamentNames.size() == 2 && !testamentNames[0].empty() && !testamentNames[1].empty();
-        } else ok = false;
-        if (!ok) {
-            Usage();
-            return 2;
-        }
-    }
-    if (!list && (moduleName.empty() || output.empty())) {
-        Usage();
-        return 2;
-    }
-
-    std::map<std::string, std::string> names;
-    if (!namesFile.empty() && !ReadNames(namesFile, names)) return 1;
-
+// Reads a SWORD module's 66 books; returns false after a message.
+bool ReadSword(const std::string& moduleName, const std::string& swordPath, std::string locale, bool list,
+               Orvane::Tools::BibleImport::ImportedBible& bible) {
     auto* filters = new sword::MarkupFilterMgr(sword::FMT_PLAIN);
     std::unique_ptr<sword::SWMgr> manager =
         swordPath.empty() ? std::make_unique<sword::SWMgr>(filters)
@@ -328,13 +286,13 @@ int main(int argc, char** argv) {
                 std::cout << name.c_str() << "\t" << module->getLanguage() << "\t" << module->getDescription() << "\n";
             }
         }
-        return 0;
+        return true;
     }
 
     sword::SWModule* module = manager->getModule(moduleName.c_str());
     if (!module || std::strcmp(module->getType(), "Biblical Texts") != 0) {
         std::cerr << "no installed Bible module named " << moduleName << " (try --list)\n";
-        return 1;
+        return false;
     }
     if (locale.empty()) locale = module->getLanguage();
     bool knownLocale = false;
@@ -350,31 +308,29 @@ int main(int argc, char** argv) {
     auto* key = dynamic_cast<sword::VerseKey*>(keyOwner.get());
     if (!key) {
         std::cerr << "module " << moduleName << " has no verse keys\n";
-        return 1;
+        return false;
     }
     key->setLocale(locale.c_str());
     key->setIntros(false);
     key->setAutoNormalize(false);
 
-    nlohmann::json bible;
-    bible["testaments"] = nlohmann::json::array();
-    long verseCount = 0, chapterCount = 0, bookCount = 0;
     for (int testament = 1; testament <= key->getTestamentMax(); ++testament) {
         key->setTestament(static_cast<char>(testament));
-        nlohmann::json books = nlohmann::json::array();
         int bookMax = key->getBookMax();
-        for (int book = 1; book <= bookMax; ++book) {
+        for (int bookNumber = 1; bookNumber <= bookMax; ++bookNumber) {
             key->setTestament(static_cast<char>(testament));
-            key->setBook(static_cast<char>(book));
+            key->setBook(static_cast<char>(bookNumber));
             std::string osis = key->getOSISBookName();
-            std::string bookName = Tidy(key->getBookName());
-            if (auto it = names.find(osis); it != names.end()) bookName = it->second;
-            nlohmann::json chapters = nlohmann::json::array();
+            // Books outside the 66 (deuterocanonical books and additions) are skipped.
+            int position = Orvane::Tools::BibleImport::BookOfOsis(osis);
+            if (position < 0) continue;
+            Orvane::Tools::BibleImport::Book book;
+            book.name = Tidy(key->getBookName());
             bool anyText = false;
             int chapterMax = key->getChapterMax();
             for (int chapter = 1; chapter <= chapterMax; ++chapter) {
                 key->setChapter(chapter);
-                nlohmann::json verses = nlohmann::json::array();
+                std::vector<std::string> verses;
                 int verseMax = key->getVerseMax();
                 for (int verse = 1; verse <= verseMax; ++verse) {
                     key->setVerse(verse);
@@ -388,24 +344,120 @@ int main(int argc, char** argv) {
                     anyText = anyText || !text.empty();
                     verses.push_back(std::move(text));
                 }
-                chapters.push_back({{"verses", std::move(verses)}});
+                book.chapters.push_back(std::move(verses));
             }
             // A module without this book (for example a New Testament only) leaves it out.
-            if (!anyText) continue;
-            if (bookName.empty()) bookName = osis;
-            ++bookCount;
-            chapterCount += static_cast<long>(chapters.size());
-            for (auto& chapter : chapters) verseCount += static_cast<long>(chapter["verses"].size());
-            books.push_back({{"name", bookName}, {"chapters", std::move(chapters)}});
+            if (anyText) bible.books[static_cast<std::size_t>(position)] = std::move(book);
         }
-        if (books.empty()) continue;
-        bible["testaments"].push_back({{"name", testamentNames[testament - 1]}, {"books", std::move(books)}});
     }
-    SoftenChapterCapitals(bible);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    namespace Import = Orvane::Tools::BibleImport;
+    std::string moduleName, zefania, jsonBooks, output, locale, namesFile, swordPath;
+    std::vector<std::string> testamentNames{"Old Testament", "New Testament"};
+    std::vector<std::pair<std::string, std::string>> replacements;
+    bool list = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        std::string testaments, replace;
+        bool ok = true;
+        if (arg == "--module") ok = value(moduleName);
+        else if (arg == "--zefania") ok = value(zefania);
+        else if (arg == "--json-books") ok = value(jsonBooks);
+        else if (arg == "--output") ok = value(output);
+        else if (arg == "--locale") ok = value(locale);
+        else if (arg == "--names") ok = value(namesFile);
+        else if (arg == "--sword-path") ok = value(swordPath);
+        else if (arg == "--list") list = true;
+        else if (arg == "--testaments") {
+            ok = value(testaments);
+            if (ok) testamentNames = SplitComma(testaments);
+            ok = ok && testamentNames.size() == 2 && !testamentNames[0].empty() && !testamentNames[1].empty();
+        } else if (arg == "--replace") {
+            ok = value(replace);
+            auto eq = replace.find('=');
+            ok = ok && eq != std::string::npos && eq > 0;
+            if (ok) replacements.emplace_back(replace.substr(0, eq), replace.substr(eq + 1));
+        } else ok = false;
+        if (!ok) {
+            Usage();
+            return 2;
+        }
+    }
+    int sources = !moduleName.empty() + !zefania.empty() + !jsonBooks.empty();
+    if (!list && (sources != 1 || output.empty())) {
+        Usage();
+        return 2;
+    }
+
+    std::map<std::string, std::string> names;
+    if (!namesFile.empty() && !ReadNames(namesFile, names)) return 1;
+
+    Import::ImportedBible bible;
+    std::string source = moduleName;
+    if (list || !moduleName.empty()) {
+        if (!ReadSword(moduleName, swordPath, locale, list, bible)) return 1;
+        if (list) return 0;
+    } else if (!zefania.empty()) {
+        source = zefania;
+        std::string text, error;
+        if (!ReadFile(zefania, text)) {
+            std::cerr << "cannot read " << zefania << "\n";
+            return 1;
+        }
+        if (!Import::ReadZefania(text, bible, error)) {
+            std::cerr << zefania << ": " << error << "\n";
+            return 1;
+        }
+    } else {
+        source = jsonBooks;
+        std::error_code failure;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(jsonBooks, failure)) {
+            // Book files are named by their code (GEN.json); others (meta.json) describe the edition.
+            if (entry.path().extension() == ".json" && Import::BookOfCode(entry.path().stem().string()) >= 0)
+                files.push_back(entry.path());
+        }
+        if (failure || files.empty()) {
+            std::cerr << "no JSON books in " << jsonBooks << "\n";
+            return 1;
+        }
+        for (const auto& file : files) {
+            std::string text, error;
+            if (!ReadFile(file, text) || !Import::ReadJsonBook(text, bible, error)) {
+                std::cerr << file.string() << ": " << (error.empty() ? "cannot read" : error) << "\n";
+                return 1;
+            }
+        }
+    }
+    for (int b = 0; b < 66; ++b) {
+        if (auto it = names.find(Import::OsisName(b)); it != names.end()) bible.books[static_cast<std::size_t>(b)].name = it->second;
+    }
+    Import::DropAdditions(bible);
+    for (const auto& [from, to] : replacements) Import::Replace(bible, from, to);
+
+    long verseCount = 0, chapterCount = 0, bookCount = 0;
+    for (const auto& book : bible.books) {
+        if (book.chapters.empty()) continue;
+        ++bookCount;
+        chapterCount += static_cast<long>(book.chapters.size());
+        for (const auto& chapter : book.chapters) verseCount += static_cast<long>(chapter.size());
+    }
     if (bookCount == 0) {
-        std::cerr << "module " << moduleName << " gave no verse text\n";
+        std::cerr << source << " gave no verse text\n";
         return 1;
     }
+    nlohmann::json json = Import::ToJson(bible, testamentNames);
+    SoftenChapterCapitals(json);
 
     std::string tmp = output + ".tmp";
     {
@@ -414,7 +466,7 @@ int main(int argc, char** argv) {
             std::cerr << "cannot write " << tmp << "\n";
             return 1;
         }
-        out << bible.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+        out << json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
         if (!out.flush()) {
             std::cerr << "cannot write " << tmp << "\n";
             return 1;
@@ -424,7 +476,7 @@ int main(int argc, char** argv) {
         std::cerr << "cannot replace " << output << "\n";
         return 1;
     }
-    std::cout << moduleName << ": " << bookCount << " books, " << chapterCount << " chapters, " << verseCount
-              << " verses\n";
+    std::cout << std::filesystem::path(source).filename().string() << ": " << bookCount << " books, " << chapterCount
+              << " chapters, " << verseCount << " verses\n";
     return 0;
 }

@@ -602,8 +602,10 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if ((hasSynonyms && lists.Synonyms(answer.lower, word)) || WordUse::Clash(answerUse, ordinary[position].classUse))
             continue;
         if (plainVerb && ordinary[position].form.find("/past") != std::string::npos) continue;
-        // Used at least half the time in the answer's class here, where the class is known.
-        if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.5) continue;
+        // Where the class here is known, a marked option must have it in at least six of ten
+        // uses: a word of split use ("shew") reads as another part of speech in some verses.
+        if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.6)
+            continue;
         if (article && initial(word) != initial(answer.lower)) continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;

@@ -141,7 +141,14 @@ bool WordLists::ParseUsage(const std::string& text, WordLists& into, std::string
             phrases->push_back(std::move(phrase));
         } else {
             ++group;
-            for (const auto& w : phrase) into.synonymGroup[w] = group;
+            for (const auto& w : phrase) {
+                // A word in two groups would silently leave the first: merge the two lines.
+                if (auto [at, added] = into.synonymGroup.emplace(w, group); !added && at->second != group) {
+                    error = "Usage.txt:" + std::to_string(number) + ": \"" + w +
+                            "\" is already in an earlier synonym group (join the two lines)";
+                    return false;
+                }
+            }
         }
     }
     return true;

@@ -101,7 +101,8 @@ std::optional<std::map<std::string, std::string>> ReadTable(const std::string& t
 
 class ContentCheck {
 public:
-    explicit ContentCheck(std::string password) : password(std::move(password)), tree("Content") {}
+    ContentCheck(std::string password, std::size_t bibleBooks)
+        : password(std::move(password)), bibleBooks(bibleBooks), tree("Content") {}
 
     int Run() {
         LoadConfiguration();
@@ -209,8 +210,12 @@ private:
             std::string error;
             bible = Orvane::Bible::BibleReader::Parse(*text, &error);
             if (!bible) report.Problem("the Bible does not parse: " + error);
+            else CheckBible(*bible, report);
         }
-        if (bible && quotes) CheckQuotes(*bible, report);
+        // A Bible shows quotes only with levels of its own; a language without them plays the
+        // default language's Bible, so an edition numbered otherwise is not held to the list.
+        const bool played = Engine::Resources::Find(LevelPath(language)).has_value();
+        if (bible && quotes && played) CheckQuotes(*bible, report);
         if (bible && !quotes) report.Problem("no quotes file (Orvane/BibleQuotes/Quotes)");
 
         int levels = 0, questions = 0;
@@ -258,6 +263,32 @@ private:
             else if (Placeholders(it->second) != Placeholders(english))
                 report.Problem("the text of \"" + key + "\" has other placeholders than the English one");
         }
+    }
+
+    // A Bible holds the 66 books, each named and every chapter with text; single empty verses
+    // are slots an edition numbers but merges into a neighbour.
+    void CheckBible(const Orvane::Bible::BibleCollection& bible, Report& report) const {
+        std::size_t books = 0, chapters = 0, verses = 0, empty = 0;
+        for (const auto& testament : bible.Testaments()) {
+            for (const auto& book : testament.Books()) {
+                ++books;
+                if (book.Name().empty()) report.Problem("book " + std::to_string(books) + " of the Bible has no name");
+                if (book.Chapters().empty()) report.Problem("the Bible's " + book.Name() + " has no chapters");
+                for (std::size_t c = 0; c < book.Chapters().size(); ++c) {
+                    ++chapters;
+                    std::size_t withText = 0;
+                    for (auto verse : book.Chapters()[c].Verses()) withText += !verse.empty();
+                    verses += withText;
+                    empty += book.Chapters()[c].Verses().size() - withText;
+                    if (withText == 0) report.Problem("the Bible's " + book.Name() + " " + std::to_string(c + 1) + " has no text");
+                }
+            }
+        }
+        if (books != bibleBooks)
+            report.Problem("the Bible has " + std::to_string(books) + " books, not " + std::to_string(bibleBooks) +
+                           " (import all 66 books, in the Protestant order)");
+        std::cout << report.Name() << ": Bible of " << books << " books, " << chapters << " chapters, " << verses
+                  << " verses" << (empty ? " (" + std::to_string(empty) + " empty verse slots)" : "") << "\n";
     }
 
     void CheckQuotes(const Orvane::Bible::BibleCollection& bible, Report& report) const {
@@ -360,6 +391,7 @@ private:
     std::string password;
     Report tree;
     std::optional<Orvane::Configure::GameConfigure> configuration;
+    std::size_t bibleBooks;
     std::map<Language, int> listed;  // language -> configured level count
     std::optional<std::map<std::string, std::string>> englishTable;
     std::optional<std::vector<Orvane::Bible::BibleSource::Source>> quotes;
@@ -368,22 +400,29 @@ private:
 int Run(const std::vector<std::string>& list) {
     std::size_t positional = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == "--password") ++i;
+        if (list[i] == "--password" || list[i] == "--books") ++i;
         else if (!list[i].starts_with("--")) ++positional;
     }
     Arguments arguments;
-    if (!arguments.Parse(list, {}, {"--password"}, std::max<std::size_t>(positional, 1)))
+    if (!arguments.Parse(list, {}, {"--password", "--books"}, std::max<std::size_t>(positional, 1)))
         return UsageError("check-content", arguments.Error());
+    std::size_t books = 66;
+    if (auto value = arguments.Option("--books")) {
+        if (value->empty() || value->size() > 3 || value->find_first_not_of("0123456789") != std::string::npos || *value == "0")
+            return UsageError("check-content", "--books needs a number of books from 1");
+        books = std::stoul(*value);
+    }
     Engine::Resources::ClearRoots();
     for (const auto& root : arguments.Positional()) Engine::Resources::AddRoot(root);
-    return ContentCheck(Password(arguments)).Run();
+    return ContentCheck(Password(arguments), books).Run();
 }
 
 const bool registered = CommandTable::Register(
-    {"check-content", "check-content [--password PW] RESOURCES_DIR...",
+    {"check-content", "check-content [--password PW] [--books N] RESOURCES_DIR...",
      "Checks the packaged content of the folders that hold Orvane/ (searched in order, as the game does): "
-     "configuration, localization tables, level files, Bibles, daily challenge indexes and quotes; prints each "
-     "language's content figures (fact questions, answer and option repetition, book coverage, wrong options "
+     "configuration, localization tables, level files, Bibles (N books each, 66 unless told), daily challenge "
+     "indexes and quotes; prints each language's Bible counts and "
+     "content figures (fact questions, answer and option repetition, book coverage, wrong options "
      "failing the form checks, the least-seen-as-wrong guesser, daily challenges) and fails where one breaks "
      "its limit.",
      Run});

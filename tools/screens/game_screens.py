@@ -206,6 +206,17 @@ def result(theme, win, leaderboard):
     elif win:
         children.append(result_screens.chapter_progress(theme, L["chapter"]))
     children.append(result_screens.streak_row(theme, L["streak"]))
+    if not leaderboard:
+        # A native advert opens here, between the result and the buttons, scaled to the room.
+        children.append(node("NativeAdRect", {"anchor": [0.5, 0.5], "anchoredPosition": [0, L["native"]], "sizeDelta": [900, 480],
+                                              "scale": L["nativeScale"]}))
+    if win:
+        # Sparkles falling from the top across the whole width (the controller sets the radius).
+        children.append(node("WinParticle", {"anchor": [0.5, 1], "anchoredPosition": [0, WIN_PARTICLE_Y], "sizeDelta": [10, 10]},
+            [{"type": "particles", "sprite": sp(theme, "Sparkle"), "looping": False, "playOnAwake": False, "useUnscaledTime": True,
+              "duration": 2.5, "emissionRate": 24, "maxParticles": 120, "startLifetime": [2.5, 3.5], "startSpeed": [120, 260],
+              "startSize": [36, 72], "angle": 270, "spread": 50, "gravity": [0, -260], "endSizeMultiplier": 0.5,
+              "startColor": "#FFFFFF", "endColor": "#FFFFFF00"}]))
     label = lambda key, txt: node("Label", {"anchor": [0.5, 0.5], "anchoredPosition": [40, 8], "sizeDelta": [420, 110]},
                                   [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
     if win:
@@ -230,13 +241,15 @@ def result(theme, win, leaderboard):
                      "showBackButton": False, "changeFloatButtonRaycast": True, "shopButtonRaycast": True},
             "root": root}
 
+# Where the win sparkles start, below the top edge.
+WIN_PARTICLE_Y = -120
 # The bottoms of the main button and of home (the rewarded videos take home's place).
 RESULT_BUTTONS = (300, 115)
 # Where the parts of the win and failed screens sit (centre y) in each layout.
 RESULT_BOARD_HEIGHT = 400
 RESULT_LAYOUT = {
     "leaderboard": dict(panel=320, panelHeight=400, rating=45, board=-215, streak=-490),
-    "classic": dict(panel=240, panelHeight=560, rating=-125, chapter=-275, streak=-455),
+    "classic": dict(panel=240, panelHeight=560, rating=-125, chapter=-275, streak=-455, native=-262, nativeScale=0.85),
 }
 # Inside the result panel: the stars (x, y, size), the level, the result and its label (y).
 RESULT_PANEL = {

@@ -56,6 +56,10 @@ def gift(theme, name, rect, count_text="", active=True):
 STREAK_BAR_WIDTH = 700
 STREAK_ROW_HEIGHT = 150
 STREAK_BOX = 86
+STREAK_TEXT_HEIGHT = 88
+# The bar's centre above the row's bottom: low enough that its gifts stay clear of a second line.
+STREAK_BAR_Y = 30
+STREAK_TEXT_MIN_SIZE = 30
 
 
 def streak_row(theme, y):
@@ -70,10 +74,12 @@ def streak_row(theme, y):
                         [text("0", 36, "#FFFFFF", outlineWidth=4, outlineColor="#00000099")])])
              for i in range(3)]
     return node("WinningStreak", {"anchor": [0.5, 0.5], "anchoredPosition": [0, y], "sizeDelta": [960, STREAK_ROW_HEIGHT]}, [{"type": "canvasGroup"}],
-        [node("WinningStreakText", {"anchor": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [940, 56]},
-              [text("Winning streak: {0}", 40, c["text"], richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=40),
+        # Two lines of room above the bar (the invitation to start a streak is long in some languages),
+        # in the colour of text on the background.
+        [node("WinningStreakText", {"anchor": [0.5, 1], "pivot": [0.5, 1], "anchoredPosition": [0, 0], "sizeDelta": [940, STREAK_TEXT_HEIGHT]},
+              [text("Winning streak: {0}", 40, c["homeSub"], v="Top", richText=True, wrap=True, bestFit=True, bestFitMinSize=STREAK_TEXT_MIN_SIZE, bestFitMaxSize=40),
                loc("Winning streak_Victory_2"), {"type": "winningStreakText"}]),
-         node("WinningStreakProgress", {"anchor": [0.5, 0], "pivot": [0.5, 0.5], "anchoredPosition": [-30, 42], "sizeDelta": [STREAK_BAR_WIDTH, 34]},
+         node("WinningStreakProgress", {"anchor": [0.5, 0], "pivot": [0.5, 0.5], "anchoredPosition": [-30, STREAK_BAR_Y], "sizeDelta": [STREAK_BAR_WIDTH, 34]},
               [sliced(sp(theme, "ProgressBack"), [22, 16, 22, 16], raycastTarget=False), {"type": "winningStreakProgress"}],
               [node("ImageProgress", {"stretch": True}, [image(sp(theme, "ProgressFill"), raycastTarget=False, imageType="Filled",
                                                              fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)]),

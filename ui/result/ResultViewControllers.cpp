@@ -94,6 +94,7 @@ void ResultViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     streakText = Optional<Result::WinningStreakText>(binding, "WinningStreakText");
     streakProgress = Optional<Result::WinningStreakProgress>(binding, "WinningStreakProgress");
     animationArea = NodeOf(binding, "AnimationArea");
+    nativeAdRect = NodeOf(binding, "NativeAdRect");
     interactableArea = Engine::WeakRef<Engine::UI::CanvasGroup>(binding.Root().GetComponent<Engine::UI::CanvasGroup>());
     for (int i = 0; i < 3; ++i)
         if (auto* star = Engine::UI::RectTransform::Of(binding.Find("Star" + std::to_string(i)))) stars.emplace_back(star);
@@ -111,6 +112,8 @@ void ResultViewController::OnInitialize() {
     // The top bar takes touches again (the recovery screen held them).
     if (auto* floatUI = FloatUILayerController::Instance()) floatUI->EnableInteractable();
     auto* ads = SystemManager::Ads();
+    // Whether this screen takes a native advert or the cross-promotion strip.
+    if (ads) ads->CheckNativeAndPushAd();
     isRewardVideoLoaded = ads && ads->IsRewardVideoLoaded();
     const GameMode mode = Mode();
     if (auto* game = Manager(); game && textLevel) {
@@ -149,6 +152,48 @@ void ResultViewController::OnInitialize() {
 void ResultViewController::OnDestroy() {
     for (auto& tween : starTweens) KillTween(tween);
     ViewElementController::OnDestroy();
+}
+
+void ResultViewController::OnVisibleHiding() {
+    ViewElementController::OnVisibleHiding();
+    if (Advert::NativeAdArea* area = nativeAdArea.Get()) {
+        area->ResetNativeAd();
+        Engine::Destroy(area->Owner());
+    }
+    nativeAdArea = {};
+    if (auto* ads = SystemManager::Ads()) ads->SetPushAd(false);
+}
+
+void ResultViewController::OnViewElementActive() {
+    ViewElementController::OnViewElementActive();
+    if (Advert::NativeAdArea* area = nativeAdArea.Get()) area->Show();
+}
+
+void ResultViewController::OnViewElementBackground() {
+    ViewElementController::OnViewElementBackground();
+    if (Advert::NativeAdArea* area = nativeAdArea.Get()) area->Hide();
+}
+
+Engine::Routine ResultViewController::ShowNativeOrPushAd(Ads::NativeRequestSource source, float nativeWait, float pushWait) {
+    auto* ads = SystemManager::Ads();
+    if (!ads) co_return;
+    const bool native = ads->IsNativeEnable() && !IsLeaderboardLayout();
+    if (!native && !ads->IsPushAdEnable()) co_return;
+    // One wait for both: clang 14 fails on a routine with the same wait in both arms.
+    const float wait = native ? nativeWait : pushWait;
+    if (wait > 0) co_await Engine::WaitSeconds(wait);
+    ads = SystemManager::Ads();
+    if (!ads || isClosed) co_return;
+    if (!native) {
+        ads->SetPushAd(true);
+        co_return;
+    }
+    if (!nativeAdRect || nativeAdArea) co_return;
+    ads->SetNativeRequestSource(source);
+    if (Advert::NativeAdArea* area = Advert::NativeAdArea::Create(nativeAdRect.Get())) {
+        nativeAdArea = Engine::WeakRef<Advert::NativeAdArea>(area);
+        area->Show();
+    }
 }
 
 int ResultViewController::ResultStars(int correct, int questions) {
@@ -248,6 +293,7 @@ void WinViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     dailyArea = NodeOf(binding, "DailyChallengeArea");
     giftTemplate = NodeOf(binding, "GiftBox");
     animationBackground = NodeOf(binding, "AnimationAreaBackground");
+    winParticle = Optional<Engine::UI::ParticleSystem>(binding, "WinParticle");
     binding.Handler("OnClickLevel", [this] { OnClickLevel(); });
     binding.Handler("OnClickHome", [this] { OnClickHome(); });
     binding.Handler("OnClickLeaderboardButton", [this] { OnClickLeaderboardButton(); });
@@ -313,6 +359,12 @@ void WinViewController::OnInitialize() {
     }
     StartCoroutine(MainSequence());
     if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelComplete);
+    // The sparkles start across the whole width of the screen, which spans the canvas.
+    if (Engine::UI::ParticleSystem* particles = winParticle.Get()) {
+        const Engine::UI::RectTransform* area = Engine::UI::RectTransform::Of(Owner());
+        particles->SetRadius((area && area->Size().x > 0 ? area->Size().x : ReferenceWidth) * 0.5f);
+        particles->Play();
+    }
 }
 
 void WinViewController::OnVisibleHiding() {
@@ -551,7 +603,19 @@ void WinViewController::HideGem() {
     giftGem = {};
 }
 
-void WinViewController::ShowAnimationBackground(bool show) { SetActive(animationBackground, show); }
+void WinViewController::ShowAnimationBackground(bool show) {
+    SetActive(animationBackground, show);
+    Engine::UI::RectTransform* row = Engine::UI::RectTransform::Of(streakRow.Get());
+    Engine::UI::RectTransform* area = Engine::UI::RectTransform::Of(animationArea.Get());
+    if (!row || !area) return;
+    const bool lifted = row->Owner()->Parent() == area->Owner();
+    if (show && !lifted) {
+        streakRowIndex = row->Owner()->SiblingIndex();
+        row->SetParent(area, true, animationBackground ? animationBackground->SiblingIndex() + 1 : 0);
+    } else if (!show && lifted) {
+        row->SetParent(Engine::UI::RectTransform::Of(Owner()), true, streakRowIndex);
+    }
+}
 
 void WinViewController::PlayGemAnimation(Engine::UI::RectTransform* from, int count) {
     auto* spawner = Orvane::Player::GemSpawner::Instance();
@@ -561,6 +625,7 @@ void WinViewController::PlayGemAnimation(Engine::UI::RectTransform* from, int co
 }
 
 Engine::Routine WinViewController::ShowLevelCompleteButtons() {
+    StartCoroutine(ShowNativeOrPushAd(Ads::NativeRequestSource::Win, 0.25f, 0.25f));
     // One wait before the branch: clang 14 fails on a routine with the same wait in both arms.
     co_await Engine::WaitSeconds(0.1f);
     if (isRewardVideoLoaded) {
@@ -712,6 +777,7 @@ void FailedViewController::OnInitialize() {
 Engine::Routine FailedViewController::ButtonSequence() {
     co_await Engine::WaitSeconds(0.5f);
     if (IsLeaderboardLayout()) co_await Engine::WaitSeconds(0.25f);
+    co_await ShowNativeOrPushAd(Ads::NativeRequestSource::Failed, 0.2f, 0);
     const GameMode mode = Mode();
     if (mode == GameMode::DailyChallenge) co_return;
     co_await PlayBoardUpdate();

@@ -5,10 +5,12 @@
 
 #include "engine/Event.h"
 #include "services/ads/RequestSource.h"
+#include "ui/ads/NativeAdArea.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/leaderboard/LeaderboardPanel.h"
@@ -27,7 +29,8 @@ public:
     ResultViewController(const ResultViewController& other) : ViewElementController(other) {}
 
     // Nodes "TextLevel"; optional "Title" (the ribbon), "TextResult", "TextResultLabel",
-    // "StarsBack", "LeaderboardPanel" (the leaderboard layout has one), "Star0".."Star2",
+    // "StarsBack", "LeaderboardPanel" (the leaderboard layout has one), "NativeAdRect" (the
+    // plain layout's place for a native advert), "Star0".."Star2",
     // "RatingWidget" with "RatingPopup" (the breakdown's parent), "WinningStreak" (the row of
     // "WinningStreakText" and "WinningStreakProgress"), "AnimationArea". Handlers
     // "OnClickScore", "OnClickTip".
@@ -38,6 +41,7 @@ public:
     Result::RatingWidget* Rating() const { return ratingWidget.Get(); }
     Result::WinningStreakText* StreakText() const { return streakText.Get(); }
     Result::WinningStreakProgress* StreakProgress() const { return streakProgress.Get(); }
+    Advert::NativeAdArea* NativeAd() const { return nativeAdArea.Get(); }
 
     // Buttons take no touches while a reward plays; 0.5 s after a video closes unpaid they do.
     void DisableClickButton();
@@ -51,6 +55,14 @@ public:
 protected:
     void OnInitialize() override;
     void OnDestroy() override;
+    // Leaving hands the native advert back and takes the cross-promotion strip away.
+    void OnVisibleHiding() override;
+    // A view over this one hides the native advert until this one is active again.
+    void OnViewElementActive() override;
+    void OnViewElementBackground() override;
+    // The plain layout opens a native advert under "NativeAdRect" after `nativeWait` when one
+    // is enabled; otherwise, when it is the strip's turn, the strip shows after `pushWait`.
+    Engine::Routine ShowNativeOrPushAd(Ads::NativeRequestSource source, float nativeWait, float pushWait);
     Engine::Event<Ads::RewardRequestSource, bool>::Subscription rewardSubscription;
     // Whether the stars of `index` (0..2) are earned.
     virtual bool StarEarned(int index) const = 0;
@@ -69,7 +81,8 @@ protected:
     Engine::Routine PlayBoardUpdate();
 
     Engine::WeakRef<Engine::UI::Text> textLevel, textResult, title;
-    Engine::WeakRef<Engine::GameObject> leaderboardPanel, textResultLabel, starsBack, ratingRow, ratingPopup, streakRow, animationArea;
+    Engine::WeakRef<Engine::GameObject> leaderboardPanel, textResultLabel, starsBack, ratingRow, ratingPopup, streakRow, animationArea, nativeAdRect;
+    Engine::WeakRef<Advert::NativeAdArea> nativeAdArea;
     Engine::WeakRef<Result::RatingWidget> ratingWidget;
     Engine::WeakRef<Leaderboard::LeaderboardPanel> board;
     Engine::WeakRef<Result::WinningStreakText> streakText;
@@ -89,13 +102,16 @@ protected:
 // Handlers "OnClickLevel", "OnClickHome", "OnClickLeaderboardButton", "OnClickNo",
 // "OnClickVideo1", "OnClickVideo2", "OnClickDailyVideo"; nodes "TextLevelButton",
 // "ButtonHome", "ButtonReward", "ButtonTriple", "ButtonNo", "ButtonDailyTriple",
-// "ChapterProgress", "DailyChallengeArea", "AnimationArea/GiftBox" (the gift template).
+// "ChapterProgress", "DailyChallengeArea", "AnimationArea/GiftBox" (the gift template),
+// "WinParticle" (sparkles over the whole width).
 class WinViewController : public ResultViewController {
 public:
     static constexpr int LevelVideoReward = 60;
     static constexpr int ChapterGiftReward = 60;
     static constexpr int ChapterTripleReward = 120;
     static constexpr int ChapterLevels = 4;
+    // The canvas's design width, for a screen not laid out yet.
+    static constexpr float ReferenceWidth = 1080;
 
     WinViewController() = default;
     WinViewController(const WinViewController& other) : ResultViewController(other) {}
@@ -112,6 +128,7 @@ public:
     void OnDailyChallenge1VideoButtonCloseAndFinish();
     // Whether the sequences have run to the level button.
     bool IsSequenceDone() const { return sequenceDone; }
+    Engine::UI::ParticleSystem* WinParticle() const { return winParticle.Get(); }
     // The daily challenge's reward for `correct` answers: gems when the reward is gems, else items.
     static int DailyRewardAmount(int correct, bool gem) { return gem ? correct * 10 : 1; }
     // The rank key of a daily challenge's score.
@@ -138,6 +155,8 @@ private:
     Engine::Routine GiftBoxCollect(Engine::UI::RectTransform* box, int count);
     Engine::Routine ShowLevelCompleteButtons();
     Engine::Routine DailyCollect(bool isTriple);
+    // The dimmer behind a reward animation; the streak row rises above it while it shows and
+    // returns to its place after.
     void ShowAnimationBackground(bool show);
     // Pays `count` gems (a multiple of 5) from `from` as five flying gems.
     static void PlayGemAnimation(Engine::UI::RectTransform* from, int count);
@@ -149,9 +168,11 @@ private:
     Engine::WeakRef<Engine::GameObject> buttonHome, buttonReward, buttonTriple, buttonNo, buttonDailyTriple, chapterProgress, dailyArea,
         giftTemplate, animationBackground;
     Engine::WeakRef<Engine::UI::RectTransform> giftGem;
+    Engine::WeakRef<Engine::UI::ParticleSystem> winParticle;
     std::vector<Engine::Tween::TweenHandle> tweens;
     bool sequenceDone = false;
     bool dailyPaid = false;
+    int streakRowIndex = -1;
 };
 
 // The failed screen, plain or in the leaderboard layout: the level lost, how far the player

@@ -85,6 +85,18 @@ TEST_F(OffscreenTest, SlicedImageKeepsCornerColoursAndStretchesTheMiddle) {
     EXPECT_TRUE(Near(PixelAt(px.get(), 20, 20), 0, 0, 255, 20));    // corners stay 4 px
 }
 
+// Scaled to fractions of a pixel, from a picture whose borders fall between texels (a drawing
+// rasterized at another size), the nine pieces still meet: no background shows between them.
+TEST_F(OffscreenTest, ASlicedImageScaledToFractionsLeavesNoSeams) {
+    auto surface = MakeSurface(12, 12, [](int, int) { return Rgba{255, 255, 255, 255}; });
+    Sprite sprite = Sprite::FromTexture(renderer->CreateTexture(surface.get(), "slice"), {4.4f, 3.7f, 4.3f, 3.6f});
+    const Affine2D scaled = Affine2D::Translation({3.3f, 2.7f}) * Affine2D::Scale({0.85f, 0.85f});
+    renderer->DrawSliced(sprite, {10.4f, 10.6f, 150.3f, 90.1f}, Color::White(), scaled, 1.3f, true);
+    auto px = Pixels();
+    // Inside the drawn rectangle, one pixel in from its edges.
+    EXPECT_EQ(CountNot(px.get(), 14, 14, 129, 77, 255, 255, 255), 0);
+}
+
 TEST_F(OffscreenTest, RadialFillAtAQuarterShowsOneQuadrant) {
     auto white = Solid(8, 8, {255, 255, 255, 255});
     renderer->DrawFilled(Sprite::FromTexture(white), {0, 0, 100, 100}, {FillMethod::Radial360, FillOrigin::Top, 0.25f, true},
