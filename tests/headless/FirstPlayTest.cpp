@@ -165,6 +165,13 @@ TEST_F(FirstPlay, AnItemTappedBeforeItsGuideShowsTheGuideAndTheNextTapUsesIt) {
 }
 
 TEST_F(FirstPlay, ATimeoutOnALaterQuestionOpensTheRecoveryScreenAfterASecondAndItsCountdownEndsOnFailed) {
+    // The source button's guide step (in some contrast groups) would stop the countdown.
+    fs::create_directories(dir / "data");
+    {
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Guide", R"({"guideCompleted":[7]})");
+        store->Save();
+    }
     WriteScript(
         "wait 6\n"
         "answer right\n"
