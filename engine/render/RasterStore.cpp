@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -67,6 +68,33 @@ SurfacePtr RasterStore::Find(std::span<const std::byte> bytes, int width, int he
     return surface;
 }
 
+void RasterStore::Prune(const std::string& keep) {
+    struct Kept {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size;
+        std::filesystem::path path;
+    };
+    std::vector<Kept> kept;
+    std::error_code error;
+    held = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".raster") continue;
+        std::error_code e;
+        Kept k{entry.last_write_time(e), entry.file_size(e), entry.path()};
+        if (e) continue;
+        held += k.size;
+        kept.push_back(std::move(k));
+    }
+    counted = true;
+    if (held <= limit) return;
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.time < b.time; });
+    for (const Kept& k : kept) {
+        if (held <= limit / 4 * 3) break;
+        if (k.path == keep) continue;
+        if (std::filesystem::remove(k.path, error)) held -= k.size;
+    }
+}
+
 bool RasterStore::Keep(std::span<const std::byte> bytes, int width, int height, SDL_Surface* surface) {
     SurfacePtr argb(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
     std::error_code error;
@@ -91,6 +119,11 @@ bool RasterStore::Keep(std::span<const std::byte> bytes, int width, int height, 
         file.close();
         // Renamed into place whole, so a reader never sees half a raster.
         written = file && (std::filesystem::rename(partial, path, error), !error);
+    }
+    if (written) {
+        if (!counted) Prune(path);
+        else held += sizeof(Header) + static_cast<std::uintmax_t>(argb->w) * argb->h * 4;
+        if (held > limit) Prune(path);
     }
     if (!written) {
         std::filesystem::remove(partial, error);

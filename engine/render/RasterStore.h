@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <string>
 
@@ -15,7 +16,8 @@ namespace Engine::Render {
 // load.
 class RasterStore {
 public:
-    explicit RasterStore(std::string folder) : folder(std::move(folder)) {}
+    // At most `limitBytes` of rasters stay in the folder: past it, the oldest kept go first.
+    explicit RasterStore(std::string folder, std::uintmax_t limitBytes = 96u << 20) : folder(std::move(folder)), limit(limitBytes) {}
 
     // The raster kept for these bytes at this size (ARGB8888), empty on a miss.
     SurfacePtr Find(std::span<const std::byte> bytes, int width, int height) const;
@@ -27,8 +29,14 @@ public:
 
 private:
     std::string FileOf(std::uint64_t hash, int width, int height) const;
+    // Removes the oldest rasters, never `keep`, until the folder holds at most three quarters of
+    // the limit.
+    void Prune(const std::string& keep);
 
     std::string folder;
+    std::uintmax_t limit;
+    std::uintmax_t held = 0;  // bytes in the folder, counted on the first Keep
+    bool counted = false;
     bool reported = false;
 };
 

@@ -129,3 +129,16 @@ TEST_F(RasterStoreTest, TheTextureCacheReadsAndFillsTheStore) {
     ASSERT_NE(later.GetOrLoad("green.png", Bytes(pngBytes)), nullptr);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), before) << "a bitmap is not kept";
 }
+
+TEST_F(RasterStoreTest, TheFolderStaysWithinItsLimitAndKeepsTheNewest) {
+    auto circle = ImageDecoder::Decode(Bytes(Circle), "circle.svg", 32, 32);  // about 4 KB a raster
+    ASSERT_NE(circle, nullptr);
+    RasterStore store(folder.string(), 20 * 1024);
+    for (int size = 20; size < 40; ++size) {
+        ASSERT_TRUE(store.Keep(Bytes(Circle), size, size, circle.get()));
+        std::uintmax_t total = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) total += entry.file_size();
+        EXPECT_LE(total, 20u * 1024) << size;
+        EXPECT_NE(store.Find(Bytes(Circle), size, size), nullptr) << "the newest stays: " << size;
+    }
+}
