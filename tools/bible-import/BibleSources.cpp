@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "tools/common/Text.h"
 
 namespace Orvane::Tools::BibleImport {
 
@@ -27,25 +30,6 @@ constexpr std::array<BookId, 66> Books{{
     {"2Tim", "2TI"},  {"Titus", "TIT"}, {"Phlm", "PHM"},   {"Heb", "HEB"},   {"Jas", "JAS"},   {"1Pet", "1PE"},
     {"2Pet", "2PE"},  {"1John", "1JN"}, {"2John", "2JN"},  {"3John", "3JN"}, {"Jude", "JUD"},  {"Rev", "REV"},
 }};
-
-// Appends the UTF-8 form of a code point.
-void AppendUtf8(std::string& out, unsigned long c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x110000) {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Decodes &amp; &lt; &gt; &quot; &apos; and numeric references; anything else stays as written.
 std::string DecodeReferences(std::string_view text) {
@@ -71,11 +55,12 @@ std::string DecodeReferences(std::string_view text) {
             std::string digits(name.substr(hex ? 2 : 1));
             char* rest = nullptr;
             unsigned long c = std::strtoul(digits.c_str(), &rest, hex ? 16 : 10);
-            if (digits.empty() || *rest != '\0' || c == 0) {
+            if (digits.empty() || *rest != '\0' || c == 0 || c >= 0x110000) {
                 out += text[i];
                 continue;
             }
-            AppendUtf8(out, c);
+            const char32_t point = static_cast<char32_t>(c);
+            out += Text::Encode(std::u32string_view(&point, 1));
         } else {
             out += text[i];
             continue;
