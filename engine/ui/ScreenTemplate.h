@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -114,6 +115,20 @@ public:
         std::string path = settings.String(key, ".");
         GameObject* node = &from;
         AfterTree([this, node, path, assign] { assign(Find(*node, path)); });
+    }
+    // Sets `out` to the component T of the node at the path in `key` (the node itself when T is
+    // GameObject) once the tree exists; rejects the template when that node lacks the component.
+    template <typename T>
+    void ReferenceTo(TemplateSettings& settings, std::string_view key, GameObject& from, WeakRef<T>& out) {
+        Reference(settings, key, from, [this, &out, key = std::string(key)](GameObject& target) {
+            if constexpr (std::is_same_v<T, GameObject>) {
+                out = WeakRef<T>(&target);
+            } else {
+                T* component = target.GetComponent<T>();
+                if (!component) Fail("the node of '" + key + "' lacks the component it needs");
+                out = WeakRef<T>(component);
+            }
+        });
     }
     // Asks for the controller's handler `name`; `connect` receives it.
     void Handler(std::string name, Connect connect);

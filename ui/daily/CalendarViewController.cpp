@@ -24,24 +24,6 @@ namespace {
 using Engine::Tween::Ease;
 using CollectState = Strategy::DailyChallenge::MonthInfo::CollectInfo::State;
 
-template <typename T>
-void Ref(Engine::UI::TemplateSettings& s, const char* key, Engine::GameObject& node, Engine::UI::TemplateBuild& build, Engine::WeakRef<T>& out) {
-    build.Reference(s, key, node, [&out, &build, key](Engine::GameObject& target) {
-        if constexpr (std::is_same_v<T, Engine::GameObject>) {
-            out = Engine::WeakRef<T>(&target);
-        } else {
-            T* component = target.GetComponent<T>();
-            if (!component) build.Fail(std::string("the node of '") + key + "' lacks the component it needs");
-            out = Engine::WeakRef<T>(component);
-        }
-    });
-}
-
-template <typename T>
-Engine::WeakRef<T> Mapped(const Engine::CloneMap& map, const Engine::WeakRef<T>& ref) {
-    return Engine::WeakRef<T>(map.Map(ref.Get()));
-}
-
 constexpr const char* MonthNames[] = {"January", "February", "March", "April", "May", "June",
                                       "July", "August", "September", "October", "November", "December"};
 
@@ -51,9 +33,9 @@ namespace Calendar {
 
 void DayItem::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
     auto* item = node.AddComponent<DayItem>();
-    Ref(s, "imageBackground", node, build, item->imageBackground);
-    Ref(s, "textNumber", node, build, item->textNumber);
-    Ref(s, "imageMark", node, build, item->imageMark);
+    build.ReferenceTo(s, "imageBackground", node, item->imageBackground);
+    build.ReferenceTo(s, "textNumber", node, item->textNumber);
+    build.ReferenceTo(s, "imageMark", node, item->imageMark);
     const Engine::Color white(1, 1, 1, 1);
     item->backgroundColors[0] = s.Colour("pastColor", white);
     item->backgroundColors[1] = s.Colour("todayColor", white);
@@ -72,9 +54,9 @@ DayItem::DayItem(const DayItem& other)
 }
 
 void DayItem::OnCopied(const Engine::CloneMap& map) {
-    imageBackground = Mapped(map, imageBackground);
-    textNumber = Mapped(map, textNumber);
-    imageMark = Mapped(map, imageMark);
+    imageBackground = map.Map(imageBackground.Get());
+    textNumber = map.Map(textNumber.Get());
+    imageMark = map.Map(imageMark.Get());
 }
 
 void DayItem::UpdateUI(int day, const System::DateTime& time, const MonthInfo::DayInfo& info) {
@@ -90,11 +72,11 @@ void DayItem::UpdateUI(int day, const System::DateTime& time, const MonthInfo::D
 
 void GiftBox::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
     auto* box = node.AddComponent<GiftBox>();
-    Ref(s, "button", node, build, box->buttonController);
-    Ref(s, "imageMark", node, build, box->imageMark);
-    Ref(s, "imageGem", node, build, box->imageGem);
-    Ref(s, "textReward", node, build, box->textReward);
-    Ref(s, "light", node, build, box->light);
+    build.ReferenceTo(s, "button", node, box->buttonController);
+    build.ReferenceTo(s, "imageMark", node, box->imageMark);
+    build.ReferenceTo(s, "imageGem", node, box->imageGem);
+    build.ReferenceTo(s, "textReward", node, box->textReward);
+    build.ReferenceTo(s, "light", node, box->light);
 }
 
 GiftBox::GiftBox(const GiftBox& other)
@@ -102,11 +84,11 @@ GiftBox::GiftBox(const GiftBox& other)
       textReward(other.textReward), light(other.light) {}
 
 void GiftBox::OnCopied(const Engine::CloneMap& map) {
-    buttonController = Mapped(map, buttonController);
-    imageMark = Mapped(map, imageMark);
-    imageGem = Mapped(map, imageGem);
-    textReward = Mapped(map, textReward);
-    light = Mapped(map, light);
+    buttonController = map.Map(buttonController.Get());
+    imageMark = map.Map(imageMark.Get());
+    imageGem = map.Map(imageGem.Get());
+    textReward = map.Map(textReward.Get());
+    light = map.Map(light.Get());
 }
 
 void GiftBox::OnDestroy() {

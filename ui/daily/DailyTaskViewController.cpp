@@ -42,15 +42,6 @@ void SpawnGems(Engine::UI::RectTransform* from, int gemValue, int count) {
     spawner->Spawn({at.x, at.y}, gemValue, count);
 }
 
-template <typename T>
-void Ref(Engine::UI::TemplateSettings& s, const char* key, Engine::GameObject& node, Engine::UI::TemplateBuild& build, Engine::WeakRef<T>& out) {
-    build.Reference(s, key, node, [&out, &build, key](Engine::GameObject& target) {
-        T* component = target.GetComponent<T>();
-        if (!component) build.Fail(std::string("taskItem: the node of '") + key + "' lacks the component it needs");
-        out = Engine::WeakRef<T>(component);
-    });
-}
-
 void ShowElement(const Engine::WeakRef<GameFramework::UI::UIElementController>& element, bool show) {
     if (!element || !element->VisibleElement()) return;
     if (show) element->VisibleElement()->Show(false);
@@ -69,13 +60,13 @@ namespace DailyTask {
 
 void TaskItem::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
     auto* item = node.AddComponent<TaskItem>();
-    Ref(s, "textProgress", node, build, item->textProgress);
-    Ref(s, "textMessage", node, build, item->textMessage);
-    Ref(s, "textReward", node, build, item->textReward);
-    Ref(s, "imageProgressMask", node, build, item->imageProgressMask);
-    Ref(s, "imageMark", node, build, item->imageMark);
-    Ref(s, "imageGem", node, build, item->imageGem);
-    Ref(s, "buttonGo", node, build, item->buttonGo);
+    build.ReferenceTo(s, "textProgress", node, item->textProgress);
+    build.ReferenceTo(s, "textMessage", node, item->textMessage);
+    build.ReferenceTo(s, "textReward", node, item->textReward);
+    build.ReferenceTo(s, "imageProgressMask", node, item->imageProgressMask);
+    build.ReferenceTo(s, "imageMark", node, item->imageMark);
+    build.ReferenceTo(s, "imageGem", node, item->imageGem);
+    build.ReferenceTo(s, "buttonGo", node, item->buttonGo);
 }
 
 TaskItem::TaskItem(const TaskItem& other)

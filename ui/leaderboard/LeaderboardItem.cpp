@@ -8,30 +8,6 @@
 #include "strategy/leaderboard/LeaderboardManager.h"
 
 namespace Orvane::UI::Leaderboard {
-namespace {
-
-template <typename T>
-Engine::WeakRef<T> MapRef(const Engine::CloneMap& map, const Engine::WeakRef<T>& ref) {
-    return Engine::WeakRef<T>(map.Map(ref.Get()));
-}
-
-// Reads an optional node reference `key` as component T (or the node itself for GameObject).
-template <typename T>
-void OptionalRef(Engine::UI::TemplateSettings& s, std::string_view key, Engine::GameObject& node, Engine::UI::TemplateBuild& build,
-                 Engine::WeakRef<T>& out) {
-    if (!s.Has(key)) return;
-    build.Reference(s, key, node, [&out, &build, key = std::string(key)](Engine::GameObject& target) {
-        if constexpr (std::is_same_v<T, Engine::GameObject>) {
-            out = Engine::WeakRef<T>(&target);
-        } else {
-            T* component = target.GetComponent<T>();
-            if (!component) build.Fail("the node of '" + key + "' has no component it needs");
-            out = Engine::WeakRef<T>(component);
-        }
-    });
-}
-
-}  // namespace
 
 std::string TimesCount(int count) { return "\xC3\x97" + std::to_string(count); }
 
@@ -39,17 +15,17 @@ std::string TimesCount(int count) { return "\xC3\x97" + std::to_string(count); }
 
 void LeaderboardIcon::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
     auto* icon = node.AddComponent<LeaderboardIcon>();
-    OptionalRef(s, "local", node, build, icon->local);
-    OptionalRef(s, "background", node, build, icon->background);
-    OptionalRef(s, "imageMask", node, build, icon->imageMask);
-    OptionalRef(s, "imageIcon", node, build, icon->imageIcon);
+    if (s.Has("local")) build.ReferenceTo(s, "local", node, icon->local);
+    if (s.Has("background")) build.ReferenceTo(s, "background", node, icon->background);
+    if (s.Has("imageMask")) build.ReferenceTo(s, "imageMask", node, icon->imageMask);
+    if (s.Has("imageIcon")) build.ReferenceTo(s, "imageIcon", node, icon->imageIcon);
 }
 
 void LeaderboardIcon::OnCopied(const Engine::CloneMap& map) {
-    local = MapRef(map, local);
-    background = MapRef(map, background);
-    imageMask = MapRef(map, imageMask);
-    imageIcon = MapRef(map, imageIcon);
+    local = map.Map(local.Get());
+    background = map.Map(background.Get());
+    imageMask = map.Map(imageMask.Get());
+    imageIcon = map.Map(imageIcon.Get());
 }
 
 void LeaderboardIcon::ResetIcon() {
@@ -130,17 +106,17 @@ std::pair<float, float> LeaderboardItem::CalculateHeight(const Heights& heights,
 
 void LeaderboardItem::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
     auto* item = node.AddComponent<LeaderboardItem>();
-    OptionalRef(s, "canvasGroup", node, build, item->canvasGroup);
-    OptionalRef(s, "background", node, build, item->imageBackground);
-    OptionalRef(s, "rank", node, build, item->textRank);
-    OptionalRef(s, "icon", node, build, item->icon);
-    OptionalRef(s, "name", node, build, item->textId);
-    OptionalRef(s, "score", node, build, item->textScore);
-    OptionalRef(s, "up", node, build, item->upLayout);
-    OptionalRef(s, "upText", node, build, item->upText);
-    OptionalRef(s, "down", node, build, item->downLayout);
-    OptionalRef(s, "downText", node, build, item->downText);
-    OptionalRef(s, "content", node, build, item->content);
+    if (s.Has("canvasGroup")) build.ReferenceTo(s, "canvasGroup", node, item->canvasGroup);
+    if (s.Has("background")) build.ReferenceTo(s, "background", node, item->imageBackground);
+    if (s.Has("rank")) build.ReferenceTo(s, "rank", node, item->textRank);
+    if (s.Has("icon")) build.ReferenceTo(s, "icon", node, item->icon);
+    if (s.Has("name")) build.ReferenceTo(s, "name", node, item->textId);
+    if (s.Has("score")) build.ReferenceTo(s, "score", node, item->textScore);
+    if (s.Has("up")) build.ReferenceTo(s, "up", node, item->upLayout);
+    if (s.Has("upText")) build.ReferenceTo(s, "upText", node, item->upText);
+    if (s.Has("down")) build.ReferenceTo(s, "down", node, item->downLayout);
+    if (s.Has("downText")) build.ReferenceTo(s, "downText", node, item->downText);
+    if (s.Has("content")) build.ReferenceTo(s, "content", node, item->content);
     item->backgroundSprites[0] = s.String("sprite");
     item->backgroundSprites[1] = s.String("localSprite", item->backgroundSprites[0]);
     item->textColors[0] = s.Colour("textColor", item->textColors[0]);
@@ -162,17 +138,17 @@ LeaderboardItem::LeaderboardItem(const LeaderboardItem& other)
 }
 
 void LeaderboardItem::OnCopied(const Engine::CloneMap& map) {
-    canvasGroup = MapRef(map, canvasGroup);
-    imageBackground = MapRef(map, imageBackground);
-    upLayout = MapRef(map, upLayout);
-    downLayout = MapRef(map, downLayout);
-    upText = MapRef(map, upText);
-    downText = MapRef(map, downText);
-    textRank = MapRef(map, textRank);
-    textId = MapRef(map, textId);
-    textScore = MapRef(map, textScore);
-    icon = MapRef(map, icon);
-    content = MapRef(map, content);
+    canvasGroup = map.Map(canvasGroup.Get());
+    imageBackground = map.Map(imageBackground.Get());
+    upLayout = map.Map(upLayout.Get());
+    downLayout = map.Map(downLayout.Get());
+    upText = map.Map(upText.Get());
+    downText = map.Map(downText.Get());
+    textRank = map.Map(textRank.Get());
+    textId = map.Map(textId.Get());
+    textScore = map.Map(textScore.Get());
+    icon = map.Map(icon.Get());
+    content = map.Map(content.Get());
 }
 
 void LeaderboardItem::OnInitialize() {
@@ -240,16 +216,16 @@ void LeaderboardItem::UpdateUI() {
 void LeaderboardTopItem::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {
     // The row keys first, on a top item of its own.
     auto* item = node.AddComponent<LeaderboardTopItem>();
-    OptionalRef(s, "canvasGroup", node, build, item->canvasGroup);
-    OptionalRef(s, "background", node, build, item->imageBackground);
-    OptionalRef(s, "rank", node, build, item->textRank);
-    OptionalRef(s, "icon", node, build, item->icon);
-    OptionalRef(s, "name", node, build, item->textId);
-    OptionalRef(s, "score", node, build, item->textScore);
-    OptionalRef(s, "layout", node, build, item->layout);
-    OptionalRef(s, "textGemCount", node, build, item->textGemCount);
-    OptionalRef(s, "textAddTimeCount", node, build, item->textAddTimeCount);
-    OptionalRef(s, "textHintCount", node, build, item->textHintCount);
+    if (s.Has("canvasGroup")) build.ReferenceTo(s, "canvasGroup", node, item->canvasGroup);
+    if (s.Has("background")) build.ReferenceTo(s, "background", node, item->imageBackground);
+    if (s.Has("rank")) build.ReferenceTo(s, "rank", node, item->textRank);
+    if (s.Has("icon")) build.ReferenceTo(s, "icon", node, item->icon);
+    if (s.Has("name")) build.ReferenceTo(s, "name", node, item->textId);
+    if (s.Has("score")) build.ReferenceTo(s, "score", node, item->textScore);
+    if (s.Has("layout")) build.ReferenceTo(s, "layout", node, item->layout);
+    if (s.Has("textGemCount")) build.ReferenceTo(s, "textGemCount", node, item->textGemCount);
+    if (s.Has("textAddTimeCount")) build.ReferenceTo(s, "textAddTimeCount", node, item->textAddTimeCount);
+    if (s.Has("textHintCount")) build.ReferenceTo(s, "textHintCount", node, item->textHintCount);
     item->backgroundSprites[0] = item->backgroundSprites[1] = s.String("sprite");
     item->textColors[0] = s.Colour("textColor", item->textColors[0]);
     item->textColors[1] = s.Colour("localTextColor", item->textColors[0]);
@@ -263,10 +239,10 @@ LeaderboardTopItem::LeaderboardTopItem(const LeaderboardTopItem& other)
 
 void LeaderboardTopItem::OnCopied(const Engine::CloneMap& map) {
     LeaderboardItem::OnCopied(map);
-    layout = MapRef(map, layout);
-    textGemCount = MapRef(map, textGemCount);
-    textAddTimeCount = MapRef(map, textAddTimeCount);
-    textHintCount = MapRef(map, textHintCount);
+    layout = map.Map(layout.Get());
+    textGemCount = map.Map(textGemCount.Get());
+    textAddTimeCount = map.Map(textAddTimeCount.Get());
+    textHintCount = map.Map(textHintCount.Get());
 }
 
 void LeaderboardTopItem::UpdateInfo(std::shared_ptr<Info> value) {
