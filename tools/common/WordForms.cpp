@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tools/common/Text.h"
+#include "tools/common/WordFormsPortuguese.h"
 
 namespace Orvane::Tools::WordForms {
 
@@ -165,10 +166,12 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     std::u32string word = Text::Decode(lower);
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
+    if (language == "Portuguese") return Portuguese::FormOf(lower);
     return "";
 }
 
 std::string GenderPartner(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::GenderPartner(lower);
     if (language != "Spanish") return "";
     std::u32string w = Text::Decode(lower);
     std::size_t at = w.size() >= 2 && w.back() == U's' ? w.size() - 2 : w.size() - 1;
@@ -178,6 +181,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 }
 
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
     const std::string kind = form.substr(0, form.find('/'));
     const std::string ending = form.substr(form.find('/') + 1);
@@ -202,6 +206,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
 }
 
 std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::WithoutJoinedPronoun(lower);
     if (language != "Spanish") return {};
     const std::u32string w = Text::Decode(lower);
     // The stress a joined pronoun moves back is written ("góza-te"); a plain verb has none there.
