@@ -31,6 +31,7 @@ TEST(PortugueseWordForms, AWrongOptionKeepsTheAnswersForm) {
         {"levantou-se", "levantou", false},   {"disse-lhe", "disse-lhes", false},  // joined pronouns
         {"matal-o", "vêl-o", true},           {"matal-o", "matar", false},
         {"formoso", "glorioso", true},        {"formoso", "caminho", false},      // -oso adjectives
+        {"comerdes", "vierdes", true},        {"comerdes", "entrares", false},    // second person plural
     };
     for (const auto& c : cases) EXPECT_EQ(WordForms::SameForm("Portuguese", c.a, c.b), c.same) << c.a << " / " << c.b;
 

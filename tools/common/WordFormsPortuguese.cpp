@@ -91,6 +91,8 @@ const char* ClassOf(std::u32string_view w) {
 std::string Inflection(std::u32string_view w) {
     if (w.empty()) return "";
     const char32_t last = w.back();
+    // "-des" is the second person plural ("comerdes", "fordes"), apart from "-res" ("entrares").
+    if (w.size() >= 4 && EndsWith(w, U"des")) return "des";
     if ((last == U's' || last == U'm') && w.size() >= 2) return Text::Encode(w.substr(w.size() - 2));
     return Text::Encode(w.substr(w.size() - 1));
 }
