@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -128,6 +129,53 @@ TEST_F(PackTool, ConfigurationTextForm) {
                    Path("plain.json") + "'"),
               0);
     EXPECT_EQ(Read(Path("plain.json")), json);
+}
+
+// The packaged configuration takes each language's level count from the level file built for
+// it; a count written by hand in the source, or a level file that does not read, stops the build.
+TEST_F(PackTool, MakeConfigCountsTheBuiltLevels) {
+    const auto entry = [](const char* language, const char* extra = "") {
+        return std::string(R"({"language info": {"language": ")") + language + R"(", "english name": ")" + language +
+               R"(", "display name": "x", "two letter ISO language name": "xx", "is right to left": false})" + extra + "}";
+    };
+    const auto source = [](const std::string& entries) {
+        return R"({"localization": {"default language": "English", "language list": [)" + entries +
+               R"(]}, "": {"daily reward": {"reset day": 1, "daily reward list": [{"type": "Day1", "day": 1, "gem count": 5}]}}})";
+    };
+    const std::string pw = std::string(" --password ") + password + " ";
+    fs::create_directories(dir / "res/Orvane/Levels/English/Normal");
+    fs::create_directories(dir / "res/Orvane/Levels/French/Normal");
+    Write(Path("table.csv"), Table(6));
+    ASSERT_EQ(Pack("encrypt" + pw + "'" + Path("table.csv") + "' '" + Path("res/Orvane/Levels/English/Normal/Level.bytes") + "'"), 0)
+        << Err();
+
+    Write(Path("config.json"), source(entry("English") + ", " + entry("Romanian") + ", " + entry("Korean")));
+    ASSERT_EQ(Pack("make-config" + pw + "'" + Path("config.json") + "' '" + Path("res") + "' '" + Path("Config.txt") + "'"), 0)
+        << Err();
+    ASSERT_EQ(Pack("config" + pw + "'" + Path("Config.txt") + "'"), 0) << Err();
+    const auto config = Orvane::Configure::ConfigureManager::FromJson(Out());
+    ASSERT_TRUE(config) << Out();
+    std::map<std::string, int> counts;
+    for (const auto& language : config->Localization().LanguageConfigures())
+        counts[language.LanguageInfo().EnglishName()] = language.LevelCount();
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"English", 6}, {"Romanian", 0}, {"Korean", 0}}));
+
+    Write(Path("res/Orvane/Levels/French/Normal/Level.bytes"), "not a level file");
+    const struct {
+        std::string entries;
+        const char* message;
+    } refused[] = {
+        {entry("English", R"(, "level count": 1200)"), "\"level count\" of English is written at build time"},
+        {entry("English") + ", " + entry("French"), "Orvane/Levels/French/Normal/Level: the level file does not decipher"},
+        {entry("Klingon"), "names no known"},
+    };
+    for (const auto& c : refused) {
+        Write(Path("config.json"), source(c.entries));
+        EXPECT_EQ(Pack("make-config" + pw + "'" + Path("config.json") + "' '" + Path("res") + "' '" + Path("Bad.txt") + "'"), 1)
+            << c.message;
+        EXPECT_NE(Err().find(c.message), std::string::npos) << Err();
+        EXPECT_FALSE(fs::exists(Path("Bad.txt"))) << c.message;
+    }
 }
 
 TEST_F(PackTool, DefaultPasswordIsTheBuildSetting) {
