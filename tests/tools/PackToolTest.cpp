@@ -327,3 +327,63 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
         }
     }
 }
+
+// Every configured language gets its line: the full report for one with a level file, one line
+// for one that plays the English levels; Romanian never ships levels of its own.
+TEST_F(PackTool, CheckContentGivesEachLanguageWithoutLevelsOneLine) {
+    const auto entry = [](const char* language, int count) {
+        return std::string(R"(, {"language info": {"language": ")") + language + R"(", "english name": ")" + language +
+               R"(", "display name": "x", "two letter ISO language name": "xx", "is right to left": false}, "level count": )" +
+               std::to_string(count) + "}";
+    };
+    struct Case {
+        const char* name;
+        int frenchCount;        // the configuration's count for French
+        bool romanianLevels;    // Romanian ships the English level file
+        std::vector<std::string> lines;
+        bool sound;
+    } cases[] = {
+        {"sound", 0, false,
+         {"English: 1 levels, 3 questions, 0 problems", "French: plays the English levels (no level file of its own), 0 problems",
+          "Romanian: plays the English levels (no level file of its own), 0 problems"},
+         true},
+        {"a count without levels", 40, false,
+         {"French: the configuration gives 40 levels, but there is no level file", "French: plays the English levels (no level file of its own), 1 problems"},
+         false},
+        {"Romanian levels", 0, true, {"Romanian: ships a level file, but there is no Romanian Bible of clear status"}, false},
+    };
+    const std::string pw = std::string(" --password ") + password + " ";
+    for (const auto& c : cases) {
+        const fs::path root = dir / c.name;
+        WriteTree(root, std::string(soundRow) + soundRows, "[]", RewardTable(7, {1, 2, 3, 4, 5, 6, 7}));
+        std::string config = Read((root / "plain/Config.json").string());
+        const auto listEnd = config.find("]}");
+        config.insert(listEnd, entry("French", c.frenchCount) + entry("Romanian", c.romanianLevels ? 1 : 0));
+        Write((root / "plain/Config.json").string(), config);
+        for (const char* language : {"French", "Romanian"})
+            Write((root / "Orvane/Localizations/Texts" / (std::string(language) + ".json")).string(),
+                  R"({"localization": {"Level {index}": "Niveau {0}"}})");
+        ASSERT_EQ(Pack("encrypt --text" + pw + "'" + (root / "plain/Config.json").string() + "' '" +
+                       (root / "Orvane/Configs/Config.txt").string() + "'"),
+                  0)
+            << Err();
+        std::vector<std::string> levelFiles{"English"};
+        if (c.romanianLevels) levelFiles.push_back("Romanian");
+        for (const auto& language : levelFiles) {
+            fs::create_directories(root / "Orvane/Levels" / language / "Normal");
+            ASSERT_EQ(Pack("encrypt" + pw + "'" + (root / "plain/Level.csv").string() + "' '" +
+                           (root / "Orvane/Levels" / language / "Normal/Level.bytes").string() + "'"),
+                      0)
+                << Err();
+        }
+        if (c.romanianLevels) {
+            fs::create_directories(root / "Orvane/Bibles/Romanian");
+            fs::copy_file(root / "Orvane/Bibles/English/Bible.json", root / "Orvane/Bibles/Romanian/Bible.json");
+            fs::create_directories(root / "Orvane/DailyChallengLevels/Romanian");
+            fs::copy_file(root / "Orvane/DailyChallengLevels/English/Level.json", root / "Orvane/DailyChallengLevels/Romanian/Level.json");
+        }
+        EXPECT_EQ(Pack("check-content --books 1" + pw + "'" + root.string() + "'"), c.sound ? 0 : 1) << c.name << "\n" << Out();
+        for (const auto& line : c.lines) EXPECT_NE(Out().find(line), std::string::npos) << c.name << ": " << line << "\n" << Out();
+        EXPECT_EQ(Out().find("French: Bible"), std::string::npos) << "a Bible the game does not read is not reported";
+    }
+}
