@@ -245,7 +245,9 @@ TEST_F(LocalizationTables, NumbersMeetNounsThroughPluralItems) {
     };
     for (const auto& language : kLanguages) {
         if (GameFramework::Localization::PluralFormCount(LanguageNamed(language)) == 1) continue;
-        for (const auto& [key, placeholder] : kCountedKeys) {
+        for (const auto& entry : kCountedKeys) {
+            const std::string& key = entry.first;
+            const std::string& placeholder = entry.second;
             const auto found = tables[language].find(key);
             ASSERT_NE(found, tables[language].end()) << language << " lacks \"" << key << "\"";
             const auto items = PluralItems(found->second);
