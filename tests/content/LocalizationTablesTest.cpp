@@ -182,6 +182,7 @@ TEST_F(LocalizationTables, FormattedKeysTakeTheirArguments) {
         {"Get a total of {count} diamonds", 1},
         {"Use the props {count} times", 1},
         {"Open the gift box after completing {count} tasks", 1},
+        {"{count} chapters", 1},
         {"Final page1", 0},
         {"Final page2", 0},
     };
@@ -229,6 +230,7 @@ const std::vector<std::pair<std::string, std::string>> kCountedKeys = {
     {"Open the gift box after completing {count} tasks", "{0}"},
     {"{Level}: Get at least {value} scores.", "{1}"},
     {"The more winning streaks, the more scores you get, and you can get up to 20 scores.", "{0}"},
+    {"{count} chapters", "{0}"},
 };
 
 TEST_F(LocalizationTables, NumbersMeetNounsThroughPluralItems) {
@@ -237,6 +239,7 @@ TEST_F(LocalizationTables, NumbersMeetNounsThroughPluralItems) {
         {"German", "Complete {count} levels"},          // "{0} Level"
         {"German", "{count} wins in a row"},            // "{0} Level"
         {"German", "Use the props {count} times"},      // "{0}-mal"
+        {"German", "{count} chapters"},                 // "{0} Kapitel"
         {"Italian", "Open the gift box after completing {count} tasks"},  // "{0} attività"
         {"Dutch", "Use the props {count} times"},       // "{0} keer"
         {"Norwegian", "Complete {count} questions"},    // "{0} spørsmål"
@@ -275,6 +278,8 @@ TEST_F(LocalizationTables, RussianAndPolishCountsTakeTheirForms) {
         {"Russian", "{Level}: Get at least {value} scores.", {"не менее 1 очка", "не менее 2 очков", "не менее 5 очков", "не менее 21 очка"}},
         {"Russian", "The more winning streaks, the more scores you get, and you can get up to 20 scores.",
          {"не более 1 очка", "не более 2 очков", "не более 5 очков", "не более 21 очка"}},
+        {"Russian", "{count} chapters", {"1 глава", "2 главы", "5 глав", "21 глава"}},
+        {"Polish", "{count} chapters", {"1 rozdział", "2 rozdziały", "5 rozdziałów", "21 rozdziałów"}},
         {"Polish", "Complete {count} levels", {"1 poziom", "2 poziomy", "5 poziomów", "21 poziomów"}},
         {"Polish", "Complete {count} questions", {"1 pytanie", "2 pytania", "5 pytań", "21 pytań"}},
         {"Polish", "Get a total of {count} diamonds", {"1 klejnot", "2 klejnoty", "5 klejnotów", "21 klejnotów"}},
