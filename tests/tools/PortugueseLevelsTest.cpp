@@ -45,6 +45,7 @@ TEST(PortugueseWordForms, AWrongOptionKeepsTheAnswersForm) {
         {"beth-lehem", false, {}},           {"edificar", true, {}},
         {"varão", false, {}},                {"cidade", false, {}},
         {"andae", true, {}},                 {"pae", false, {}},
+        {"repararem", true, {}},             {"homem", false, {}},  // the infinitive with its person
     };
     for (const auto& v : verbs) {
         EXPECT_EQ(WordForms::LooksLikeVerb("Portuguese", v.word), v.verb) << v.word;

@@ -160,8 +160,9 @@ bool LooksLikeVerb(std::string_view lower) {
         kind == "subj-se" || kind == "pret" || kind == "imper")
         return true;
     if (!kind.empty() || w.size() < 4 || NotVerbs().count(w)) return false;
-    for (std::u32string_view end : {U"ar", U"er", U"ir", U"ado", U"ido", U"ada", U"ida", U"ados", U"idos", U"adas",
-                                    U"idas"}) {
+    // The infinitive, also with its person ("repararem", "sabermos"), and the participle.
+    for (std::u32string_view end : {U"ar", U"er", U"ir", U"arem", U"erem", U"irem", U"armos", U"ermos", U"irmos",
+                                    U"ado", U"ido", U"ada", U"ida", U"ados", U"idos", U"adas", U"idas"}) {
         if (EndsWith(w, end)) return true;
     }
     return false;

@@ -802,10 +802,11 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             if (!TrySlot(tokens, i, false, slot)) continue;
             double score = slot.kind.empty() ? 1.0 : 1.4;
             // Verbs share their subjects and objects with many others, so their wrong options
-            // fit more often: nouns and adjectives are blanked first. Portuguese verbs, with
-            // their many shared frames ("procuras partir", "fugir"), only where nothing else is.
-            const double verbPenalty = lists.language == "Portuguese" ? 1.0 : 0.5;
-            if (slot.kind.empty() && WordForms::LooksLikeVerb(lists.language, tokens[i].lower)) score -= verbPenalty;
+            // fit more often: nouns and adjectives are blanked first. Portuguese verbs, whose
+            // frames most other verbs share ("quem virá contra mim", "subirá"), are not blanked.
+            const bool verb = slot.kind.empty() && WordForms::LooksLikeVerb(lists.language, tokens[i].lower);
+            if (verb && lists.language == "Portuguese" && tokens[i].word != keep) continue;
+            if (verb) score -= 0.5;
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
             score += rng.Unit() * 0.6;
