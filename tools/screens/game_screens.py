@@ -255,9 +255,9 @@ RESULT_LAYOUT = {
 # share the top line and the pages take the rest.
 RESULT_PANEL = {
     "leaderboard": dict(stars=[(-230, 72, 120), (0, 88, 150), (230, 72, 120)], level=-38, result=-102),
-    "classic": dict(stars=[(-240, 200, 140), (0, 222, 170), (240, 200, 140)], level=112, result=52, pages=(16, -286)),
-    "leaderboardFailed": dict(header=118, pages=(86, -150)),
-    "classicFailed": dict(header=252, pages=(216, -286)),
+    "classic": dict(stars=[(-240, 200, 140), (0, 222, 170), (240, 200, 140)], level=112, result=52, pages=(14, -274)),
+    "leaderboardFailed": dict(header=118, pages=(88, -140)),
+    "classicFailed": dict(header=252, pages=(218, -274)),
 }
 RESULT_LABEL_END = 20
 RESULT_COUNT_START = 40

@@ -102,7 +102,7 @@ def chapter_progress(theme, y):
 # the height of a page's bottom row (its Bible button, or the mark of a question without one).
 PAGE_ARROW = 84
 PAGE_DOTS_HEIGHT = 26
-PAGE_DOT = 16
+PAGE_DOT = 20
 PAGE_BUTTON_HEIGHT = 76
 PAGE_BUTTON_WIDTH = 440
 # Earned answers inside a question, on the win screen.
