@@ -246,8 +246,8 @@ RESULT_RIBBON_Y = -290
 # buttons up: the streak row, the board or the chapter progress, the rating, the result panel.
 RESULT_BOARD_HEIGHT = 400
 RESULT_LAYOUT = {
-    "leaderboard": dict(panel=395, panelHeight=320, rating=165, board=-100, streak=-380),
-    "classic": dict(panel=255, panelHeight=600, rating=-115, chapter=-240, streak=-380, native=-258, nativeScale=0.85),
+    "leaderboard": dict(panel=400, panelHeight=320, rating=178, board=-86, streak=-380),
+    "classic": dict(panel=255, panelHeight=600, rating=-110, chapter=-230, streak=-380, native=-258, nativeScale=0.85),
 }
 # Inside the result panel (y from its centre): the stars (x, y, size), the level's line, the
 # line of right answers (its label ends at labelEnd, its count starts at resultStart) and the
@@ -300,7 +300,7 @@ def result_panel(theme, c, win, leaderboard, P):
 
 # A daily challenge's lines above the question pages: score, right and wrong (y), the rank
 # tag and the reward beside it (x, y).
-DAILY_ROWS = (252, 198, 144)
+DAILY_ROWS = (242, 192, 142)
 DAILY_RANK = [-190, 62]
 DAILY_REWARD = [230, 62]
 

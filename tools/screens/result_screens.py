@@ -54,11 +54,12 @@ def gift(theme, name, rect, count_text="", active=True):
 
 # The streak bar: its width, and the size of a milestone box on it.
 STREAK_BAR_WIDTH = 700
-STREAK_ROW_HEIGHT = 150
+# Tall enough that two lines of text end above the bar's gifts.
+STREAK_ROW_HEIGHT = 180
 STREAK_BOX = 86
 STREAK_TEXT_HEIGHT = 88
-# The bar's centre above the row's bottom: low enough that its gifts stay clear of a second line.
-STREAK_BAR_Y = 30
+# The bar's centre above the row's bottom: its gifts stay inside the row, clear of a second line.
+STREAK_BAR_Y = 44
 STREAK_TEXT_MIN_SIZE = 30
 
 
