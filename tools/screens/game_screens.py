@@ -257,7 +257,7 @@ RESULT_PANEL = {
     "leaderboard": dict(stars=[(-230, 72, 120), (0, 88, 150), (230, 72, 120)], level=-38, result=-102),
     "classic": dict(stars=[(-240, 200, 140), (0, 222, 170), (240, 200, 140)], level=112, result=52, pages=(14, -274)),
     "leaderboardFailed": dict(header=118, pages=(88, -140)),
-    "classicFailed": dict(header=252, pages=(218, -274)),
+    "classicFailed": dict(level=236, result=176, pages=(136, -274)),
 }
 RESULT_LABEL_END = 20
 RESULT_COUNT_START = 40
@@ -278,17 +278,18 @@ def result_panel(theme, c, win, leaderboard, P):
                          [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")]))
         for i, (x, y, size) in enumerate(P["stars"]):
             kids.append(node(f"Star{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [size, size]}, [image(sp(theme, "StarFull"), raycastTarget=False)]))
+    if "header" not in P:
         kids.append(node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["level"]], "sizeDelta": [800, 70]},
-                         [text("Level 1", 60, c["text"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=60)]))
+                         [text("Level 1", 60, c["text"], wrap=False, bestFit=True, bestFitMinSize=36, bestFitMaxSize=60)]))
         kids += count_line(P["result"], 60, 52)
     else:
         # "Level 1" ends where the right answers start, on one line.
-        kids.append(node("TextLevel", {"anchor": [0.5, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-150, P["header"]], "sizeDelta": [260, 60]},
-                         [text("Level 1", 48, c["text"], h="Right", bestFit=True, bestFitMinSize=28, bestFitMaxSize=48)]))
+        kids.append(node("TextLevel", {"anchor": [0.5, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-150, P["header"]], "sizeDelta": [280, 60]},
+                         [text("Level 1", 48, c["text"], h="Right", wrap=False, bestFit=True, bestFitMinSize=24, bestFitMaxSize=48)]))
         kids += [node("TextResult", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [-130, P["header"]], "sizeDelta": [110, 60]},
                       [text("0/3", 46, c["sub"], h="Left", outlineWidth=0)]),
                  node("TextResultLabel", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [-20, P["header"]], "sizeDelta": [420, 56]},
-                      [text("Correct answer", 34, c["sub"], h="Left", bestFit=True, bestFitMinSize=22, bestFitMaxSize=34), loc("Correct answer")])]
+                      [text("Correct answer", 34, c["sub"], h="Left", wrap=False, bestFit=True, bestFitMinSize=20, bestFitMaxSize=34), loc("Correct answer")])]
     if "pages" in P:
         top, bottom = P["pages"]
         kids.append(result_screens.question_pages(theme, {"anchor": [0.5, 0.5], "anchoredPosition": [0, (top + bottom) / 2], "sizeDelta": [860, top - bottom]},
