@@ -1,6 +1,7 @@
 #include "ui/result/ResultViewControllers.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/SystemManager.h"
@@ -20,9 +21,9 @@
 #include "app/storage/StorageSystem.h"
 #include "ui/UISystemManager.h"
 #include "ui/bible/BibleContentViewController.h"
-#include "ui/result/FailedBiblePanel.h"
 #include "ui/game/GameViewController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/result/FailedBiblePanel.h"
 #include "ui/result/WinRewards.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -123,20 +124,19 @@ void ResultViewController::NextView() {
     if (auto* list = pages.Get()) list->Next();
 }
 
-bool ResultViewController::HasPassage(int index) const {
+std::optional<Bible::BibleSource> ResultViewController::PassageOf(int index) const {
     auto* game = SystemManager::GameSystem();
-    if (!game || index < 0 || index >= static_cast<int>(questions.size()) || !questions[static_cast<std::size_t>(index)]) return false;
+    if (!game || index < 0 || index >= static_cast<int>(questions.size()) || !questions[static_cast<std::size_t>(index)]) return std::nullopt;
     Bible::BibleSource source;
-    return game->Level().TryParseBibleSource(*questions[static_cast<std::size_t>(index)], source);
+    if (!game->Level().TryParseBibleSource(*questions[static_cast<std::size_t>(index)], source)) return std::nullopt;
+    return source;
 }
 
 void ResultViewController::ShowBibleContentView(int index) {
-    auto* game = SystemManager::GameSystem();
-    if (!game || isClosed || index < 0 || index >= static_cast<int>(questions.size()) || !questions[static_cast<std::size_t>(index)]) return;
-    Bible::BibleSource source;
-    if (!game->Level().TryParseBibleSource(*questions[static_cast<std::size_t>(index)], source)) return;
+    const std::optional<Bible::BibleSource> source = isClosed ? std::nullopt : PassageOf(index);
+    if (!source) return;
     IgnoreGameShownCheck();
-    BibleContentViewController::OpenPassage(ViewTypeForBible(), questions[static_cast<std::size_t>(index)], source, ShowAnswerInBible(), true);
+    BibleContentViewController::OpenPassage(ViewTypeForBible(), questions[static_cast<std::size_t>(index)], *source, ShowAnswerInBible(), true);
 }
 
 void ResultViewController::OnInitialize() {
@@ -356,7 +356,7 @@ void WinViewController::FillPages() {
         if (auto* panel = page->GetComponent<Result::QuestionPanel>(); panel && questions[static_cast<std::size_t>(i)])
             panel->SetQuestion(*questions[static_cast<std::size_t>(i)]);
         Engine::GameObject* button = page->FindChild("ButtonBibleSource");
-        if (auto* source = button ? button->GetComponent<Result::WinBibleSourceButton>() : nullptr) source->SetQuestion(sources && HasPassage(i));
+        if (auto* source = button ? button->GetComponent<Result::WinBibleSourceButton>() : nullptr) source->SetQuestion(sources && PassageOf(i));
         if (auto* press = button ? button->GetComponent<Engine::UI::Button>() : nullptr) press->OnClick().Add([this, i] { ShowBibleContentView(i); });
     }
 }
@@ -839,7 +839,7 @@ void FailedViewController::FillPages() {
     auto* storage = SystemManager::Storage();
     const auto type = storage ? storage->UserData().Contrast().LocateBibleType() : Strategy::Contrast::LocateBible::LocateBibleType::Normal;
     Result::FailedBiblePanel::Hooks hooks;
-    hooks.hasPassage = [this](int index) { return HasPassage(index); };
+    hooks.hasPassage = [this](int index) { return PassageOf(index).has_value(); };
     hooks.showPassage = [this](int index) { ShowBibleContentView(index); };
     hooks.playVideo = [this](std::function<void()> onFinish) {
         auto* ads = SystemManager::Ads();

@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/view/ViewType.h"
+#include "core/bible/BibleSource.h"
 #include "core/content/Question.h"
 
 #include "engine/Event.h"
@@ -92,8 +94,8 @@ protected:
     static bool IsNewNormalLevel();
     // The board moves the player up after a new level: runs to its end.
     Engine::Routine PlayBoardUpdate();
-    // Whether question `index` of the level has a readable passage.
-    bool HasPassage(int index) const;
+    // The passage of question `index` of the level; none when its reference reads as none.
+    std::optional<Bible::BibleSource> PassageOf(int index) const;
     // The reader's way back, and whether it shows the answer.
     virtual ViewType ViewTypeForBible() const = 0;
     virtual bool ShowAnswerInBible() const = 0;
