@@ -359,4 +359,38 @@ TEST_F(ResultScreens, APassageVideoOpensThePageItWasStartedOn) {
         << "the passage of the page whose video was watched";
 }
 
+// The third loss of a level offers the skip; its win is in the plain layout with every row of a
+// new level: pages, rating, chapter progress and streak.
+TEST_F(ResultScreens, ASkippedLevelsWinStacksItsPagesAndEveryRowAboveTheAdvertBanner) {
+    adverts = "banner=fill,inter=nofill,reward=fill,rewardinter=nofill,native=nofill,delay=0.5";
+    const std::string win = "Canvas/GameLayer/ViewLayer/Win/";
+    struct Setup {
+        int theme, language;
+        const char* name;
+    };
+    for (const Setup& setup : {Setup{0, 7, "Russian"}, Setup{1, 11, "Korean"}}) {
+        SCOPED_TRACE(setup.name);
+        fs::remove_all(dir);
+        StoreChoices(setup.theme, setup.language, {{"Orvane_User_Player", R"({"levelDatas":{")" + std::string(setup.name) + R"(":{"Normal":{"unlockLevel":0,"unlockQuestion":0,)"
+                                                              R"("unlockLevelFailCount":3,"unlockQuestionFailCount":{"0":3},"currentLevel":0,"hintWord":""}}},)"
+                                                              R"("gemBalance":300})"}});
+        ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\nexpect-view Game\nanswer wrong\nwait 5\nexpect-view Failed\nwait 4\n"
+                       "tap Canvas/GameLayer/ViewLayer/Failed/ButtonSkip\nwait 20\ntap Canvas/AdvertCard/Card/ButtonClose\nwait 3\n"
+                       "expect-view Win\nwait 10\ndump-tree win.txt\nscreenshot win.png\nquit\n"),
+                  0)
+            << output;
+        const std::string tree = Read("win.txt");
+        EXPECT_TRUE(Line(tree, "Canvas/GameLayer/ViewLayer/Win/LeaderboardPanel").empty()) << "the plain layout";
+        EXPECT_TRUE(Shown(tree, win + "Panel/QuestionPages/Viewport/Content/Page2")) << "a page for each question";
+        const std::vector<std::string> stack = {win + "Ribbon", win + "Panel", win + "RatingWidget", win + "ChapterProgress",
+                                                win + "WinningStreak/WinningStreakText", win + "WinningStreak/WinningStreakProgress/Boxes/GiftBox2",
+                                                win + "ButtonLevel", win + "ButtonHome", "Canvas/BannerStrip"};
+        for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
+            ASSERT_TRUE(Shown(tree, stack[i])) << stack[i] << "\n" << tree;
+            EXPECT_LE(Rows(Line(tree, stack[i])).second, Rows(Line(tree, stack[i + 1])).first) << stack[i] << " runs into " << stack[i + 1];
+        }
+        EXPECT_TRUE(IsRealPicture(dir / "win.png"));
+    }
+}
+
 }  // namespace
