@@ -46,6 +46,7 @@ TEST(PortugueseWordForms, AWrongOptionKeepsTheAnswersForm) {
         {"varão", false, {}},                {"cidade", false, {}},
         {"andae", true, {}},                 {"pae", false, {}},
         {"repararem", true, {}},             {"homem", false, {}},  // the infinitive with its person
+        {"visto", true, {}},                 {"vista", true, {}},   // a participle no ending shows
     };
     for (const auto& v : verbs) {
         EXPECT_EQ(WordForms::LooksLikeVerb("Portuguese", v.word), v.verb) << v.word;

@@ -44,6 +44,19 @@ const std::set<std::u32string>& SplitEndings() {
     return words;
 }
 
+// Participles that no ending shows ("visto", "feito", "posto").
+const std::set<std::u32string>& IrregularParticiples() {
+    static const std::set<std::u32string> words{
+        U"visto", U"vista", U"vistos", U"vistas", U"feito", U"feita", U"feitos", U"feitas", U"dito", U"dita",
+        U"ditos", U"ditas", U"posto", U"posta", U"postos", U"postas", U"escripto", U"escripta", U"escriptos",
+        U"escriptas", U"aberto", U"aberta", U"abertos", U"abertas", U"coberto", U"coberta", U"cobertos",
+        U"cobertas", U"morto", U"morta", U"mortos", U"mortas", U"preso", U"presa", U"presos", U"presas",
+        U"vindo", U"vinda", U"vindos", U"vindas", U"desfeito", U"desfeita", U"satisfeito", U"acceito", U"acceita",
+        U"eleito", U"eleitos", U"eleita", U"tinto", U"roto", U"rota", U"rotos", U"solto", U"solta", U"soltos",
+        U"envolto", U"envolta", U"absorto", U"disposto", U"exposto", U"proposto", U"imposto", U"composto"};
+    return words;
+}
+
 // Words whose ending looks like a verb's but is not one.
 const std::set<std::u32string>& NotVerbs() {
     static const std::set<std::u32string> words{U"varão", U"varões", U"pae", U"sou", U"estou", U"vou", U"dou",
@@ -159,6 +172,7 @@ bool LooksLikeVerb(std::string_view lower) {
     if (kind == "gerund" || kind == "future" || kind == "cond" || kind == "past" || kind == "past3" ||
         kind == "subj-se" || kind == "pret" || kind == "imper")
         return true;
+    if (IrregularParticiples().count(w)) return true;
     if (!kind.empty() || w.size() < 4 || NotVerbs().count(w)) return false;
     // The infinitive, also with its person ("repararem", "sabermos"), and the participle.
     for (std::u32string_view end : {U"ar", U"er", U"ir", U"arem", U"erem", U"irem", U"armos", U"ermos", U"irmos",
