@@ -47,6 +47,7 @@ TEST(PortugueseWordForms, AWrongOptionKeepsTheAnswersForm) {
         {"andae", true, {}},                 {"pae", false, {}},
         {"repararem", true, {}},             {"homem", false, {}},  // the infinitive with its person
         {"visto", true, {}},                 {"vista", true, {}},   // a participle no ending shows
+        {"ordenaste", true, {}},             {"peste", false, {}},  // the preterite of "tu"
     };
     for (const auto& v : verbs) {
         EXPECT_EQ(WordForms::LooksLikeVerb("Portuguese", v.word), v.verb) << v.word;

@@ -60,7 +60,9 @@ const std::set<std::u32string>& IrregularParticiples() {
 // Words whose ending looks like a verb's but is not one.
 const std::set<std::u32string>& NotVerbs() {
     static const std::set<std::u32string> words{U"varão", U"varões", U"pae", U"sou", U"estou", U"vou", U"dou",
-                                                U"meu", U"teu", U"seu", U"judeu", U"disse", U"miseria"};
+                                                U"meu", U"teu", U"seu", U"judeu", U"disse", U"miseria",
+                                                U"este", U"estes", U"triste", U"tristes", U"oeste", U"peste", U"veste",
+                                                U"vestes", U"celeste", U"celestes", U"agreste", U"hoste", U"hostes"};
     return words;
 }
 
@@ -91,7 +93,8 @@ const char* ClassOf(std::u32string_view w) {
         {U"ávamos", "past", 1},   {U"avam", "past", 1},     {U"avas", "past", 1},     {U"ava", "past", 2},
         {U"aram", "past3", 1},    {U"eram", "past3", 1},    {U"iram", "past3", 1},    {U"assem", "subj-se", 1},
         {U"essem", "subj-se", 1}, {U"issem", "subj-se", 1}, {U"asse", "subj-se", 1},  {U"esse", "subj-se", 1},
-        {U"isse", "subj-se", 1},  {U"ou", "pret", 2},       {U"eu", "pret", 2},       {U"iu", "pret", 2},
+        {U"isse", "subj-se", 1},  {U"astes", "pret2", 1}, {U"estes", "pret2", 1}, {U"istes", "pret2", 1},
+        {U"aste", "pret2", 1},    {U"este", "pret2", 2},    {U"iste", "pret2", 1},    {U"ou", "pret", 2},       {U"eu", "pret", 2},       {U"iu", "pret", 2},
         {U"ae", "imper", 2}};
     if (NotVerbs().count(std::u32string(w))) return "";
     for (const Ending& e : kEndings) {
@@ -170,7 +173,7 @@ bool LooksLikeVerb(std::string_view lower) {
     if (SplitVerb(w, verb, joined)) return true;
     const std::string kind = ClassOf(w);
     if (kind == "gerund" || kind == "future" || kind == "cond" || kind == "past" || kind == "past3" ||
-        kind == "subj-se" || kind == "pret" || kind == "imper")
+        kind == "subj-se" || kind == "pret" || kind == "pret2" || kind == "imper")
         return true;
     if (IrregularParticiples().count(w)) return true;
     if (!kind.empty() || w.size() < 4 || NotVerbs().count(w)) return false;
