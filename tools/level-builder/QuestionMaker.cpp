@@ -160,12 +160,17 @@ int CountBlanks(const std::string& text) {
 
 QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     : bible(bible), lists(lists), use(lists.usage) {
+    if (lists.language == "Korean") {
+        std::set<std::string> names;
+        for (const auto& [name, kind] : lists.nameKinds) names.insert(name);
+        korean.emplace(bible, names);
+    }
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
             for (const auto& verse : chapter) {
-                auto tokens = Text::Tokenize(verse);
+                auto tokens = Words(verse);
                 for (std::size_t i = 0; i < tokens.size(); ++i) {
                     const auto& t = tokens[i];
                     ++counts[t.lower];
@@ -306,6 +311,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 }
 
 std::string QuestionMaker::FormOf(const std::string& lower) const {
+    if (korean) return korean->FormOf(lower);
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
@@ -386,7 +392,7 @@ double QuestionMaker::Share(const WordUse::Use& use, char wordClass) {
 }
 
 bool QuestionMaker::IsFunctionWord(const std::string& lower) const {
-    return lists.stopwords.count(lower) || Text::Length(lower) < 4;
+    return lists.stopwords.count(lower) || Text::Length(lower) < MinLetters();
 }
 
 QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& tokens, std::size_t index) const {
@@ -414,9 +420,15 @@ bool QuestionMaker::NameFitsTestament(const std::string& name, int testament) co
 }
 
 // A word the Bible writes in lower case at least as often as not: not a name, not a title.
+std::vector<Text::Token> QuestionMaker::Words(std::string_view text) const {
+    return korean ? korean->Tokenize(text) : Text::Tokenize(text);
+}
+
 bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     if (lists.stopwords.count(lower)) return false;
-    if (Text::Length(lower) < 4) return false;
+    // Without letter case, names are told from ordinary words by the list alone.
+    if (korean && (lists.nameKinds.count(lower) || !korean->Blankable(lower))) return false;
+    if (Text::Length(lower) < MinLetters()) return false;
     auto total = counts.find(lower);
     auto low = lowerCounts.find(lower);
     if (total == counts.end() || low == lowerCounts.end()) return false;
@@ -427,7 +439,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     const std::string* text = bible.Text(v);
     if (!text) return -1;
     if (text->find_first_of("{}|\\\"\n\r\t") != std::string::npos) return -1;
-    auto tokens = Text::Tokenize(*text);
+    auto tokens = Words(*text);
     if (tokens.size() < kMinWords || tokens.size() > kMaxWords) return -1;
 
     // The verse must end a sentence or a clause.
@@ -438,7 +450,10 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     }
     if (chars.empty()) return -1;
     char32_t last = chars.back();
-    if (last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') return -1;
+    if (korean ? !KoreanWords::EndsSentence(*text)
+               : last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') {
+        return -1;
+    }
     if (lists.StartsMidStory(*text)) return -1;
 
     // Lists of names (genealogies, borders) make poor questions.
@@ -449,7 +464,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     if (capitals * 4 > tokens.size()) return -1;
 
     double quality = 1.0;
-    if (last == U'.' || last == U'!' || last == U'?') quality += 0.5;
+    if (last == U'.' || last == U'!' || last == U'?' || korean) quality += 0.5;
     if (tokens.size() >= 10 && tokens.size() <= 28) quality += 0.5;
     return quality;
 }
@@ -471,7 +486,8 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     // A listed name that the Bible mostly writes in lower case is an ordinary word here
     // ("Harán" opening a verse is "they will do").
     auto low = lowerCounts.find(token.lower);
-    const bool ordinaryWord = low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
+    const bool ordinaryWord =
+        Text::Upper(token.word) != token.lower && low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
     if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end() && !ordinaryWord) {
         // Abel the man or Abel the town: a player could not tell which the verse means.
         if (use.PersonAndPlace(token.word)) return false;
@@ -744,7 +760,7 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         return false;
     }
     const int testament = bible.books[verse.book].testament;
-    auto tokens = Text::Tokenize(*text);
+    auto tokens = Words(*text);
 
     std::vector<Slot> slots;
     std::vector<std::vector<std::string>> standIns;
