@@ -40,9 +40,6 @@ public:
     // True when the text's last word ends a sentence ("...하시니라", "...하라", "...이냐"): the
     // edition sets no full stops.
     static bool EndsSentence(std::string_view text);
-    // The particle lengths (in syllables) that the word may end in, longest first, allowed
-    // by the sound before each; the stem before one must still be a noun to split it off.
-    static std::vector<std::size_t> ParticleLengths(std::u32string_view word);
 
 private:
     std::set<std::string> nouns;
