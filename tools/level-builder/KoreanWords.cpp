@@ -8,6 +8,16 @@ namespace {
 
 bool IsSyllable(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 
+// A verb made a noun by -기 or -음 ("하였기에", "먹기를", "많음이라") takes particles as a
+// noun does but reads as no word on its own; a true noun of that ending ("아기", "믿음") also
+// takes the genitive 의, which a verb's clause does not.
+bool Nominalised(std::u32string_view stem, bool genitive) {
+    if (stem.size() < 2 || (stem.back() != U'기' && stem.back() != U'음')) return false;
+    const char32_t before = stem[stem.size() - 2];
+    const bool pastStem = IsSyllable(before) && (before - 0xAC00) % 28 == 20;  // final ㅆ: 였, 았, 었, 겠
+    return pastStem || before == U'이' || before == U'하' || before == U'되' || !genitive;
+}
+
 }  // namespace
 
 KoreanWords::KoreanWords(const BibleText& bible, const std::set<std::string>& names) : nouns(names) {
@@ -28,7 +38,8 @@ KoreanWords::KoreanWords(const BibleText& bible, const std::set<std::string>& na
         }
     }
     for (const auto& [stem, entry] : seen) {
-        if (entry.second && entry.first.size() >= 2) nouns.insert(Text::Encode(stem));
+        if (entry.second && entry.first.size() >= 2 && !Nominalised(stem, entry.first.count(U"의") > 0))
+            nouns.insert(Text::Encode(stem));
     }
 }
 
@@ -55,7 +66,8 @@ std::vector<Text::Token> KoreanWords::Tokenize(std::string_view text) const {
 std::string KoreanWords::FormOf(const std::string& word) const {
     const std::u32string w = Text::Decode(word);
     if (w.empty() || !IsSyllable(w.back())) return "";
-    if (nouns.count(word)) return "n/" + KoreanForms::LastSound(w);
+    // A plural (-들) is held to plurals.
+    if (nouns.count(word)) return "n/" + KoreanForms::LastSound(w) + (w.size() > 1 && w.back() == U'들' ? "+pl" : "");
     const std::size_t ending = w.size() >= 3 ? 2 : 1;
     return "e/" + Text::Encode(w.substr(w.size() - ending));
 }
@@ -75,7 +87,17 @@ bool KoreanWords::Blankable(const std::string& word) const {
                                       U"아니", U"않", U"말", U"못", U"것", U"이니", U"이라", U"이요", U"계", U"같"}) {
         if (w.substr(0, start.size()) == start) return false;
     }
+    // A noun joined to the copula ("자시니라", "냄새니라", "여호와니라") is no verb.
+    for (std::size_t at = 1; at < w.size(); ++at) {
+        if (std::u32string_view(U"이시니라요").find(w[at]) != std::u32string_view::npos && nouns.count(Text::Encode(w.substr(0, at))))
+            return false;
+    }
     return true;
+}
+
+std::u32string KoreanWords::Head(std::u32string_view noun) {
+    if (noun.size() > 1 && noun.back() == U'들') noun.remove_suffix(1);
+    return noun.empty() ? std::u32string() : std::u32string(1, noun.back());
 }
 
 bool KoreanWords::EndsSentence(std::string_view text) {

@@ -37,6 +37,8 @@ public:
     // False for a word built on an auxiliary ("하느니라", "있을", "없음이니라", "아니하니라",
     // "것임"): its ending is grammar, and any other ending would read as well.
     bool Blankable(const std::string& word) const;
+    // The syllable that heads a noun: its last, or the one before a plural -들.
+    static std::u32string Head(std::u32string_view noun);
     // True when the text's last word ends a sentence ("...하시니라", "...하라", "...이냐"): the
     // edition sets no full stops.
     static bool EndsSentence(std::string_view text);

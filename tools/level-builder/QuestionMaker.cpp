@@ -508,6 +508,9 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         if (usual != 0 && usual != here) return false;
     }
     if (!IsOrdinaryWord(token.lower)) return false;
+    // Korean verbs and adjectives end in grammar other verbs share ("먹지 못하고", "자지 못하고"),
+    // so more of their wrong options fit: nouns are blanked first.
+    if (korean && !chosen && !verbsToo && !korean->IsNoun(token.lower)) return false;
     // A word read too seldom has no reliable use to match wrong options to.
     if (!chosen && Count(token.lower) < kMinAnswerCount) return false;
     return !repeated();
@@ -689,6 +692,9 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
         if (l + 2 < length || l > length + 2) continue;
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
         if (candidate.word == lower || SameStem(candidate.letters, letters)) continue;
+        // Korean nouns that end alike share their head ("번제물", "제물"; "목수", "석수"): of one
+        // kind as the answer, or absurd beside it.
+        if (korean && KoreanWords::Head(candidate.letters) == KoreanWords::Head(letters) && korean->IsNoun(lower)) continue;
         std::size_t shared = 0;
         while (shared < wantedEnding && shared < l && candidate.letters[l - shared - 1] == letters[length - shared - 1]) {
             ++shared;
@@ -798,7 +804,8 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             double score = slot.kind.empty() ? 1.0 : 1.4;
             // Verbs share their subjects and objects with many others, so their wrong options
             // fit more often: nouns and adjectives are blanked first.
-            if (slot.kind.empty() && WordForms::LooksLikeVerb(lists.language, tokens[i].lower)) score -= 0.5;
+            const bool verb = korean ? !korean->IsNoun(tokens[i].lower) : WordForms::LooksLikeVerb(lists.language, tokens[i].lower);
+            if (slot.kind.empty() && verb) score -= 0.5;
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
             score += rng.Unit() * 0.6;

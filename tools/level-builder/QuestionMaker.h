@@ -73,6 +73,13 @@ public:
     // (questions made before keep theirs).
     static constexpr double kMinCloseness = 0.4;
     void SetMinCloseness(double value) { minCloseness = value; }
+    // The last resort when the Bible gives too few questions: wrong options used a little
+    // less like the answer and, in Korean, verbs blanked as well as nouns (their wrong options
+    // fit more often, so they only fill what nouns leave).
+    void Relax() {
+        minCloseness = 0.85 * kMinCloseness;
+        verbsToo = true;
+    }
 
     // Draws the three wrong options of a verse question from its pools: per blank the three
     // words of least cost (infinite cost: not usable), best pool rank on ties, never one word
@@ -128,6 +135,7 @@ private:
     const WordLists& lists;
     std::optional<KoreanWords> korean;  // set for the Korean Bible
     double minCloseness = kMinCloseness;
+    bool verbsToo = false;  // Korean: verbs and adjectives blanked too (see Relax)
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
     std::unordered_map<std::string, int> nameCounts;   // listed name as written -> occurrences
