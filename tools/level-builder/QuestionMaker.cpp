@@ -239,6 +239,11 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
             if (i + 1 == tokens.size()) profile[2 * kContextWords + 1] += 1;  // verse end
             else if (auto f = feature.find(tokens[i + 1].lower); f != feature.end())
                 profile[kContextWords + f->second] += 1;
+            // A Korean noun's particle says little of its meaning: the word past it (the verb
+            // it serves) counts as a neighbour too.
+            if (korean && i + 2 < tokens.size() && tokens[i + 1].begin == tokens[i].end) {
+                if (auto f = feature.find(tokens[i + 2].lower); f != feature.end()) profile[kContextWords + f->second] += 1;
+            }
         }
     }
 
