@@ -24,6 +24,9 @@ class KoreanWords {
 public:
     // Stems shorter than this are not blanked (one syllable: "땅", "물").
     static constexpr std::size_t kMinLetters = 2;
+    // Nouns share their particles with every other noun, so stand-ins must be closer in use
+    // than elsewhere before they stop reading as absurd beside the answer.
+    static constexpr double kMinCloseness = 0.55;
 
     KoreanWords(const BibleText& bible, const std::set<std::string>& names);
 

@@ -164,6 +164,7 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
         std::set<std::string> names;
         for (const auto& [name, kind] : lists.nameKinds) names.insert(name);
         korean.emplace(bible, names);
+        minCloseness = KoreanWords::kMinCloseness;
     }
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {

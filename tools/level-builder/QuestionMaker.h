@@ -77,7 +77,7 @@ public:
     // less like the answer and, in Korean, verbs blanked as well as nouns (their wrong options
     // fit more often, so they only fill what nouns leave).
     void Relax() {
-        minCloseness = 0.85 * kMinCloseness;
+        minCloseness = 0.85 * (korean ? KoreanWords::kMinCloseness : kMinCloseness);
         verbsToo = true;
     }
 
