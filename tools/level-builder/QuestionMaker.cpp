@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/common/WordForms.h"
+#include "tools/common/WordFormsGerman.h"
 
 namespace Orvane::Tools {
 
@@ -89,6 +90,11 @@ bool SameStem(const std::u32string& a, const std::u32string& b) {
 
 bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
 
+// A German name with the genitive -s of another listed name ("Davids", "Sauls").
+bool GermanGenitive(const std::string& name, const WordLists& lists) {
+    return name.size() > 2 && name.back() == 's' && lists.nameKinds.count(name.substr(0, name.size() - 1)) > 0;
+}
+
 // True when the token starts a sentence (first of the verse or after . ? !).
 bool StartsSentence(const std::string& verse, const Text::Token& token) {
     for (std::size_t i = token.begin; i > 0; --i) {
@@ -167,6 +173,10 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
         korean.emplace(bible, names);
         minCloseness = KoreanWords::kMinCloseness;
     }
+    german = lists.language == "German";
+    if (german) {
+        for (const auto& [name, kind] : lists.nameKinds) nameLowers.insert(Text::Lower(name));
+    }
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
@@ -177,6 +187,8 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
                     const auto& t = tokens[i];
                     ++counts[t.lower];
                     if (t.word == t.lower) ++lowerCounts[t.lower];
+                    if (german && i > 0 && t.word != t.lower && WordForms::German::IsArticle(tokens[i - 1].lower))
+                        afterArticle.insert(t.lower);
                     if (lists.nameKinds.count(t.word)) {
                         ++nameCounts[t.word];
                         auto& perTestament = nameTestaments[t.word];
@@ -319,6 +331,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 
 std::string QuestionMaker::FormOf(const std::string& lower) const {
     if (korean) return korean->FormOf(lower);
+    if (german) return WordForms::German::FormOf(lower, IsGermanNoun(lower));
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
@@ -457,10 +470,17 @@ bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     // Without letter case, names are told from ordinary words by the list alone.
     if (korean && (lists.nameKinds.count(lower) || !korean->Blankable(lower))) return false;
     if (Text::Length(lower) < MinLetters()) return false;
+    if (german && IsGermanNoun(lower)) return true;
     auto total = counts.find(lower);
     auto low = lowerCounts.find(lower);
     if (total == counts.end() || low == lowerCounts.end()) return false;
     return low->second * 2 >= total->second;
+}
+
+bool QuestionMaker::IsGermanNoun(const std::string& lower) const {
+    if (!afterArticle.count(lower) || nameLowers.count(lower) || lists.stopwords.count(lower)) return false;
+    auto low = lowerCounts.find(lower);
+    return (low == lowerCounts.end() ? 0 : low->second) * 10 < Count(lower);
 }
 
 double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
@@ -487,7 +507,8 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     // Lists of names (genealogies, borders) make poor questions.
     std::size_t capitals = 0;
     for (const auto& t : tokens) {
-        if (t.word != t.lower && !StartsSentence(*text, t)) ++capitals;
+        // German writes every noun with a capital: only names count there.
+        if (german ? lists.nameKinds.count(t.word) > 0 : t.word != t.lower && !StartsSentence(*text, t)) ++capitals;
     }
     if (capitals * 4 > tokens.size()) return -1;
 
@@ -529,7 +550,9 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     }
     // Capitalised ordinary words open a sentence, mostly as commands ("Arise", "Mira"), which
     // the wrong options could not match.
-    if (Text::CaseOf(token.word) != Text::Case::Lower) return false;
+    // German nouns are the exception: the capital marks them, not a sentence's start.
+    const bool germanNoun = german && Text::CaseOf(token.word) == Text::Case::Capitalized && IsGermanNoun(token.lower);
+    if (Text::CaseOf(token.word) != Text::Case::Lower && !germanNoun) return false;
     if (!use.BlankableHere(tokens, index)) return false;
     if (const char here = ClassHere(tokens, index)) {
         const char usual = WordUse::Usual(use.UseOf(token.lower));
@@ -599,7 +622,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
-                (korean && korean->FormOf(lower) != korean->FormOf(answer.lower))) {
+                (korean && korean->FormOf(lower) != korean->FormOf(answer.lower)) ||
+                (german && GermanGenitive(name, lists) != GermanGenitive(answer.word, lists))) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);
@@ -655,6 +679,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.6)
             continue;
         if (article && initial(word) != initial(answer.lower)) continue;
+        // German: after an article only a noun the Bible reads after that article ("den Hirten").
+        if (german && before && WordForms::German::IsArticle(*before) && !twoWords.count(Hash(*before, word))) continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it

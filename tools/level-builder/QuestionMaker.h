@@ -100,6 +100,9 @@ private:
         std::string kind;       // name kind, empty for an ordinary word
     };
     bool IsOrdinaryWord(const std::string& lower) const;
+    // German: a word the Bible writes with a capital (almost) always and after an article
+    // somewhere, and no listed name.
+    bool IsGermanNoun(const std::string& lower) const;
     // The verse's words as the question maker reads them (Korean: particles split off).
     std::vector<Text::Token> Words(std::string_view text) const;
     // Words shorter than this are function words, never blanked.
@@ -134,6 +137,9 @@ private:
     const BibleText& bible;
     const WordLists& lists;
     std::optional<KoreanWords> korean;  // set for the Korean Bible
+    bool german = false;                // German: nouns are written with a capital
+    std::unordered_set<std::string> afterArticle;  // German: capitalised words read after an article
+    std::unordered_set<std::string> nameLowers;    // German: the listed names, lower-cased
     double minCloseness = kMinCloseness;
     bool verbsToo = false;  // Korean: verbs and adjectives blanked too (see Relax)
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
