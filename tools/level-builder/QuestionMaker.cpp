@@ -90,11 +90,6 @@ bool SameStem(const std::u32string& a, const std::u32string& b) {
 
 bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
 
-// A German name with the genitive -s of another listed name ("Davids", "Sauls").
-bool GermanGenitive(const std::string& name, const WordLists& lists) {
-    return name.size() > 2 && name.back() == 's' && lists.nameKinds.count(name.substr(0, name.size() - 1)) > 0;
-}
-
 // True when the token starts a sentence (first of the verse or after . ? !).
 bool StartsSentence(const std::string& verse, const Text::Token& token) {
     for (std::size_t i = token.begin; i > 0; --i) {
@@ -477,6 +472,10 @@ bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     return low->second * 2 >= total->second;
 }
 
+bool QuestionMaker::GermanGenitive(const std::string& name) const {
+    return name.size() >= 3 && name.back() == 's' && Count(Text::Lower(name.substr(0, name.size() - 1))) > 0;
+}
+
 bool QuestionMaker::IsGermanNoun(const std::string& lower) const {
     if (!afterArticle.count(lower) || nameLowers.count(lower) || lists.stopwords.count(lower)) return false;
     auto low = lowerCounts.find(lower);
@@ -553,6 +552,9 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     // German nouns are the exception: the capital marks them, not a sentence's start.
     const bool germanNoun = german && Text::CaseOf(token.word) == Text::Case::Capitalized && IsGermanNoun(token.lower);
     if (Text::CaseOf(token.word) != Text::Case::Lower && !germanNoun) return false;
+    // German verbs and adjectives agree with so much of the verse that their wrong options fit
+    // too often ("ihn zu töten / hassen"): only nouns and names are blanked.
+    if (german && !germanNoun) return false;
     if (!use.BlankableHere(tokens, index)) return false;
     if (const char here = ClassHere(tokens, index)) {
         const char usual = WordUse::Usual(use.UseOf(token.lower));
@@ -623,7 +625,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
                 (korean && korean->FormOf(lower) != korean->FormOf(answer.lower)) ||
-                (german && GermanGenitive(name, lists) != GermanGenitive(answer.word, lists))) {
+                (german && (GermanGenitive(name) != GermanGenitive(answer.word) ||
+                            (name.find('-') == std::string::npos) != (answer.word.find('-') == std::string::npos)))) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);

@@ -103,6 +103,8 @@ private:
     // German: a word the Bible writes with a capital (almost) always and after an article
     // somewhere, and no listed name.
     bool IsGermanNoun(const std::string& lower) const;
+    // German: a name with the genitive -s ("Davids", "Jephunnes"), offered only for its like.
+    bool GermanGenitive(const std::string& name) const;
     // The verse's words as the question maker reads them (Korean: particles split off).
     std::vector<Text::Token> Words(std::string_view text) const;
     // Words shorter than this are function words, never blanked.
