@@ -90,8 +90,8 @@ bool StorageSystem::TryLoadDailyChallengeLevel(Language language, TextAsset& tex
     return Resources::TryLoadResource(textAsset, ResourcePath::GetDailyChallengeLevelPath(language));
 }
 
-bool StorageSystem::TryLoadBibleQuotes(TextAsset& textAsset) {
-    return Resources::TryLoadResource(textAsset, ResourcePath::GetBibleQuotesPath());
+bool StorageSystem::TryLoadBibleQuotes(Language language, TextAsset& textAsset) {
+    return Resources::TryLoadResource(textAsset, ResourcePath::GetBibleQuotesPath(language));
 }
 
 }  // namespace Orvane::Storage

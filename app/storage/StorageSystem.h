@@ -67,7 +67,7 @@ public:
     // Whether a language has a level file of the mode, without reading it.
     static bool HasLevel(GameFramework::Localization::Language language, Game::GameMode mode);
     static bool TryLoadDailyChallengeLevel(GameFramework::Localization::Language language, TextAsset& textAsset);
-    static bool TryLoadBibleQuotes(TextAsset& textAsset);
+    static bool TryLoadBibleQuotes(GameFramework::Localization::Language language, TextAsset& textAsset);
 
 private:
     template <class T>

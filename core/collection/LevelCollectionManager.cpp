@@ -48,6 +48,10 @@ LevelCollectionManager::~LevelCollectionManager() {
     for (Engine::RoutineHandle handle : routines) Engine::Routines::Stop(handle);
 }
 
+Language LevelCollectionManager::ContentLanguageOf(Language language) {
+    return Storage::StorageSystem::HasLevel(language, GameMode::Normal) ? language : contentLanguage;
+}
+
 void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language>& languages,
                                                       std::function<void()> action) {
     auto waits = std::make_shared<Waits>();
@@ -64,7 +68,7 @@ void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language
     for (Language language : unique) {
         // A language without levels plays the content language's Bible (its questions name
         // passages in that Bible's numbering), so its own Bible is not read.
-        if (Storage::StorageSystem::HasLevel(language, GameMode::Normal)) {
+        if (ContentLanguageOf(language) == language) {
             Start(LoadLevel(language, waits));
             Start(LoadBible(language, waits));
         } else {

@@ -30,6 +30,10 @@ public:
     LevelCollectionManager& operator=(const LevelCollectionManager&) = delete;
     ~LevelCollectionManager();
 
+    // The language whose levels, Bible, daily challenges and quotes `language` plays: itself
+    // when it ships a level file, else the content language.
+    static Language ContentLanguageOf(Language language);
+
     // Starts loading every listed language; `action` runs once when every load has ended,
     // whether it found its data or not. A language that ships no level file then plays the
     // content language's levels and Bible; a damaged file is not replaced.

@@ -256,7 +256,7 @@ void WriteTree(const fs::path& root, const std::string& rows, const std::string&
           "": {"daily reward": )" + reward + "}}");
     write("Orvane/Localizations/Texts/English.json", R"({"localization": {"Level {index}": "Level {0}"}})");
     write("Orvane/Bibles/English/Bible.json", bible);
-    write("Orvane/BibleQuotes/Quotes.json",
+    write("Orvane/BibleQuotes/English/Quotes.json",
           R"([{"testament": 0, "book": 0, "chapter": 0, "verse": 0}, {"testament": 0, "book": 0, "chapter": 0, "verse": 1}])");
     write("Orvane/DailyChallengLevels/English/Level.json", daily);
     write("plain/Level.csv", "level,source,question,answer,wrong1,wrong2,wrong3\n" + rows);

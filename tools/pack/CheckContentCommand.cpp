@@ -107,7 +107,6 @@ public:
     int Run() {
         LoadConfiguration();
         LoadEnglishTable();
-        LoadQuotes();
         std::size_t problems = tree.Count();
         for (Language language : AllLanguages()) {
             // A configured language is offered to the player, so it needs its table at least.
@@ -162,11 +161,19 @@ private:
         if (text) englishTable = ReadTable(*text, error);
     }
 
-    void LoadQuotes() {
-        auto text = Engine::Resources::LoadText("Orvane/BibleQuotes/Quotes");
-        if (!text) return;
+    // The language's quotes, as places of its own Bible; nothing (with the problem told) when
+    // the file is missing or malformed.
+    static std::optional<std::vector<Orvane::Bible::BibleSource::Source>> LoadQuotes(Language language, Report& report) {
+        auto text = Engine::Resources::LoadText(QuotesPath(language));
+        if (!text) {
+            report.Problem("no quotes file (" + QuotesPath(language) + ")");
+            return std::nullopt;
+        }
         auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_array()) return tree.Problem("the quotes file is not a JSON array");
+        if (json.is_discarded() || !json.is_array()) {
+            report.Problem("the quotes file is not a JSON array");
+            return std::nullopt;
+        }
         std::vector<Orvane::Bible::BibleSource::Source> sources;
         for (const auto& item : json) {
             Orvane::Bible::BibleSource::Source source;
@@ -176,11 +183,14 @@ private:
                 ok = ok && item.contains(name) && item[name].is_number_integer();
                 if (ok) *field = item[name].get<int>();
             }
-            if (!ok) return tree.Problem("a quote is not {\"testament\", \"book\", \"chapter\", \"verse\"}");
+            if (!ok) {
+                report.Problem("a quote is not {\"testament\", \"book\", \"chapter\", \"verse\"}");
+                return std::nullopt;
+            }
             sources.push_back(source);
         }
-        if (sources.size() < 2) tree.Problem("the quotes file needs at least two verses");
-        quotes = std::move(sources);
+        if (sources.size() < 2) report.Problem("the quotes file needs at least two verses");
+        return sources;
     }
 
     static std::string TablePath(Language language) {
@@ -190,6 +200,9 @@ private:
         return Path({"Orvane", "Levels", ToString(language), "Normal", "Level"});
     }
     static std::string BiblePath(Language language) { return Path({"Orvane", "Bibles", ToString(language), "Bible"}); }
+    static std::string QuotesPath(Language language) {
+        return Path({"Orvane", "BibleQuotes", ToString(language), "Quotes"});
+    }
     static std::string DailyPath(Language language) {
         return Path({"Orvane", "DailyChallengLevels", ToString(language), "Level"});
     }
@@ -223,8 +236,8 @@ private:
             if (!bible) report.Problem("the Bible does not parse: " + error);
             else CheckBible(*bible, report);
         }
-        if (bible && quotes) CheckQuotes(*bible, report);
-        if (bible && !quotes) report.Problem("no quotes file (Orvane/BibleQuotes/Quotes)");
+        if (bible)
+            if (auto quotes = LoadQuotes(language, report)) CheckQuotes(*quotes, *bible, report);
 
         int levels = 0, questions = 0;
         std::optional<ContentFigures> figures;
@@ -299,10 +312,11 @@ private:
                   << " verses" << (empty ? " (" + std::to_string(empty) + " empty verse slots)" : "") << "\n";
     }
 
-    void CheckQuotes(const Orvane::Bible::BibleCollection& bible, Report& report) const {
-        for (std::size_t i = 0; i < quotes->size(); ++i) {
+    static void CheckQuotes(const std::vector<Orvane::Bible::BibleSource::Source>& quotes,
+                            const Orvane::Bible::BibleCollection& bible, Report& report) {
+        for (std::size_t i = 0; i < quotes.size(); ++i) {
             std::string verse;
-            Orvane::Bible::BibleSource source((*quotes)[i], (*quotes)[i]);
+            Orvane::Bible::BibleSource source(quotes[i], quotes[i]);
             if (!Orvane::Bible::BibleUtility::TryGetVerse(source, bible, verse) || verse.empty())
                 report.Problem("quote " + std::to_string(i + 1) + " has no verse text in this Bible");
         }
@@ -402,7 +416,6 @@ private:
     std::size_t bibleBooks;
     std::map<Language, int> listed;  // language -> configured level count
     std::optional<std::map<std::string, std::string>> englishTable;
-    std::optional<std::vector<Orvane::Bible::BibleSource::Source>> quotes;
 };
 
 int Run(const std::vector<std::string>& list) {
