@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/localization/Language.h"
+#include "headless/HeadlessGame.h"
+
+namespace {
+
+// A first install with the machine's language set: the game picks that language, plays its own
+// levels and opens their passages in its own Bible.
+class LanguageContentRun : public OrvaneTest::HeadlessGame {
+protected:
+    // The source button opens the Bible page after a video (free for the first passage).
+    void StorePageGroups() {
+        std::filesystem::create_directories(dir / "data");
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Contrast", R"({"isInitialize":true,"isBibleTipContrastUser":true,"bibleTipType":2,)"
+                                                 R"("isCollectContrastUser":true,"collectType":1})");
+        store->Save();
+    }
+};
+
+TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwnVerse) {
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* question;  // the opening question, as the level file holds it
+        const char* chapter;   // the reader's title over its passage
+        const char* verse;     // the passage's last verse on the page
+    } cases[] = {
+        {"es_ES.UTF-8", "Spanish", "¿Quién construyó un arca", "Génesis 6", "14. Hazte un arca de madera de Gopher"},
+    };
+    const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::filesystem::remove_all(dir / "data");
+        StorePageGroups();
+        environment = std::string("LC_ALL=") + c.locale;
+        WriteScript("await-view Guide 20\nclose-guide\nexpect-view Game\nwait 16\n"
+                    "expect-view Guide\n"
+                    "tap Canvas/GameLayer/GuideLayer/Guide/GuideContent/SourceButton\nwait 1.5\n"
+                    "expect-view BibleContent\ndump-tree\nquit\n");
+        ASSERT_EQ(Run("--seed 3 --script script.txt"), 0) << output;
+        EXPECT_NE(output.find(area + "TextQuestion  [Text \"" + c.question), std::string::npos) << output;
+        EXPECT_NE(output.find(std::string("TextChapter  [Text \"") + c.chapter + "\"]"), std::string::npos) << output;
+        EXPECT_NE(output.find(c.verse), std::string::npos) << output;
+        EXPECT_EQ(output.find(std::string(c.language) + " has no levels of its own"), std::string::npos) << output;
+        // Every other language is loaded too; one without levels says once that it borrows.
+        const std::string borrows = "Romanian has no levels of its own; it plays the English levels.";
+        EXPECT_NE(output.find(borrows), std::string::npos) << output;
+        EXPECT_EQ(output.find(borrows, output.find(borrows) + 1), std::string::npos) << "said once";
+        GameFramework::Localization::Language language;
+        ASSERT_TRUE(GameFramework::Localization::TryParseLanguage(c.language, language));
+        EXPECT_EQ(Stored("Orvane_User_Settings").value("language", -1), static_cast<int>(language));
+    }
+}
+
+}  // namespace
