@@ -131,23 +131,55 @@ Engine::Routine LevelCollectionManager::LoadLevel(Language language, std::shared
 
 Engine::Routine LevelCollectionManager::LoadBible(Language language, std::shared_ptr<Waits> waits) {
     if (!bibleCollections.contains(language)) {
-        auto request = Storage::StorageSystem::LoadBible(language);
-        Engine::WaitUntil loaded([request] { return request->IsDone(); });
-        co_await loaded;
-        if (auto asset = request->TakeAsset()) {
-            // The collection adopts the loaded text as the home of its verses.
-            GameFramework::TaskAsyncOperation<std::shared_ptr<const Bible::BibleCollection>> parse(
-                [text = std::make_shared<std::string>(std::move(asset->text))]() -> std::shared_ptr<const Bible::BibleCollection> {
-                    return Bible::BibleReader::Parse(std::move(*text));
-                });
-            parse.Run();
-            co_await parse;
-            if (parse.Result() && *parse.Result()) bibleCollections.try_emplace(language, *parse.Result());
-        } else {
-            Engine::Log::Error("Bible of " + NameOf(language) + " missing.");
-        }
+        auto read = std::make_shared<std::shared_ptr<const Bible::BibleCollection>>();
+        co_await ReadBible(language, read);
+        if (*read) bibleCollections.try_emplace(language, *read);
     }
     waits->bibleWaits[language] = true;
+}
+
+Engine::Routine LevelCollectionManager::ReadBible(Language language, BibleRead read) {
+    auto request = Storage::StorageSystem::LoadBible(language);
+    Engine::WaitUntil loaded([request] { return request->IsDone(); });
+    co_await loaded;
+    if (auto asset = request->TakeAsset()) {
+        // The collection adopts the loaded text as the home of its verses.
+        GameFramework::TaskAsyncOperation<std::shared_ptr<const Bible::BibleCollection>> parse(
+            [text = std::make_shared<std::string>(std::move(asset->text))]() -> std::shared_ptr<const Bible::BibleCollection> {
+                return Bible::BibleReader::Parse(std::move(*text));
+            });
+        parse.Run();
+        co_await parse;
+        if (parse.Result() && *parse.Result()) *read = *parse.Result();
+    } else {
+        Engine::Log::Error("Bible of " + NameOf(language) + " missing.");
+    }
+}
+
+bool LevelCollectionManager::TryGetOwnBibleCollection(Language language, const Bible::BibleCollection*& collection) const {
+    collection = nullptr;
+    if (ContentLanguageOf(language) == language) return TryGetBibleCollection(language, collection);
+    const auto it = ownBibles.find(language);
+    if (it == ownBibles.end() || !it->second) return false;
+    collection = it->second.get();
+    return true;
+}
+
+void LevelCollectionManager::LoadOwnBible(Language language, std::function<void()> action) {
+    const bool needed = ContentLanguageOf(language) != language && !ownBibles.contains(language);
+    if (!needed || !Storage::StorageSystem::HasBible(language)) {
+        if (needed) ownBibles.emplace(language, nullptr);
+        if (action) action();
+        return;
+    }
+    Start(LoadOwnBibleRoutine(language, std::move(action)));
+}
+
+Engine::Routine LevelCollectionManager::LoadOwnBibleRoutine(Language language, std::function<void()> action) {
+    auto read = std::make_shared<std::shared_ptr<const Bible::BibleCollection>>();
+    co_await ReadBible(language, read);
+    ownBibles.try_emplace(language, *read);
+    if (action) action();
 }
 
 Engine::Routine LevelCollectionManager::WaitAll(std::shared_ptr<Waits> waits, std::function<void()> action) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "framework/localization/Language.h"
@@ -53,6 +55,47 @@ TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwn
         GameFramework::Localization::Language language;
         ASSERT_TRUE(GameFramework::Localization::TryParseLanguage(c.language, language));
         EXPECT_EQ(Stored("Orvane_User_Settings").value("language", -1), static_cast<int>(language));
+    }
+}
+
+// A language without levels plays the English ones with the English Bible, but the reader
+// opened from home shows the edition it ships; pause's reader keeps the English one.
+TEST_F(LanguageContentRun, TheReaderFromHomeShowsTheLanguagesOwnEditionAndPauseTheOnePlayed) {
+    const struct {
+        const char* language;
+        const char* ownBook;
+        int theme;
+    } cases[] = {{"French", "1. Genèse", 0}, {"Russian", "1. Бытие", 1}, {"Korean", "1. 창세기", 0}};
+    const std::string home = "Canvas/GameLayer/ViewLayer/Home/Content/";
+    const std::string list = "Canvas/GameLayer/ViewLayer/BibleList/InteractableArea/OldTestament/Viewport/Content/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::filesystem::remove_all(dir / "data");
+        StoreGuidesDone();
+        GameFramework::Localization::Language language;
+        ASSERT_TRUE(GameFramework::Localization::TryParseLanguage(c.language, language));
+        {
+            auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+            store->SetString("Orvane_User_Theme", R"({"isInitialized":true,"currentTheme":)" + std::to_string(c.theme) + "}");
+            store->SetString("Orvane_User_Settings", R"({"language":)" + std::to_string(static_cast<int>(language)) + "}");
+            store->Save();
+        }
+        const std::string shot = std::string(c.language) + "-list.png";
+        WriteScript("await-view Home 20\nwait 1\n"
+                    "tap " + home + "ButtonBible\nwait 1.5\nexpect-view BibleList\ndump-tree home.txt\nscreenshot " + shot + "\n"
+                    "tap " + list + "BookItem[0]\nwait 1.5\nexpect-view BibleContent\nscreenshot " + c.language + "-page.png\n"
+                    "key back\nwait 1\nkey back\nwait 1.5\nexpect-view Home\n"
+                    "tap " + home + "ButtonLevel\nwait 0.5\nawait-view Game 10\nwait 1\n"
+                    "key back\nwait 1\nexpect-view Pause\ntap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonBible\nwait 1.5\n"
+                    "expect-view BibleList\ndump-tree game.txt\nquit\n");
+        ASSERT_EQ(Run("--script script.txt"), 0) << output;
+        const auto read = [this](const char* name) {
+            std::ifstream file(dir / name);
+            return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        };
+        EXPECT_NE(read("home.txt").find(c.ownBook), std::string::npos) << read("home.txt");
+        EXPECT_NE(read("game.txt").find("1. Genesis"), std::string::npos) << read("game.txt");
+        EXPECT_TRUE(OrvaneTest::IsRealPicture(dir / shot));
     }
 }
 
