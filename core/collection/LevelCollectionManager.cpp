@@ -171,6 +171,8 @@ void LevelCollectionManager::LoadOwnBible(Language language, std::function<void(
         if (action) action();
         return;
     }
+    // A second ask while the first read runs (a double tap) leaves the answer to the first.
+    if (!ownBiblesReading.insert(language).second) return;
     Start(LoadOwnBibleRoutine(language, std::move(action)));
 }
 
@@ -178,6 +180,7 @@ Engine::Routine LevelCollectionManager::LoadOwnBibleRoutine(Language language, s
     auto read = std::make_shared<std::shared_ptr<const Bible::BibleCollection>>();
     co_await ReadBible(language, read);
     ownBibles.try_emplace(language, *read);
+    ownBiblesReading.erase(language);
     if (action) action();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/bible/BibleCollection.h"
@@ -58,7 +59,8 @@ public:
     // it: they keep the Bible their levels were built from). False without one.
     bool TryGetOwnBibleCollection(Language language, const Bible::BibleCollection*& collection) const;
     // Reads the own edition of a language without levels on a worker, once; `action` runs when
-    // it is there or known missing (at once when nothing needs reading).
+    // it is there or known missing (at once when nothing needs reading; not at all when the
+    // same read is already running, whose own action answers).
     void LoadOwnBible(Language language, std::function<void()> action);
 
 private:
@@ -79,6 +81,7 @@ private:
     std::map<Language, std::shared_ptr<const Bible::BibleCollection>> bibleCollections;
     // Own editions of languages that play the content language's Bible (null: none to read).
     std::map<Language, std::shared_ptr<const Bible::BibleCollection>> ownBibles;
+    std::set<Language> ownBiblesReading;
     std::vector<Engine::RoutineHandle> routines;
 };
 

@@ -226,6 +226,7 @@ TEST_F(OwnLanguageContentTest, TheOwnEditionOfALanguageWithoutLevelsIsReadOnceWh
         int done = 0;
         levels->LoadOwnBible(c.language, [&done] { ++done; });
         EXPECT_EQ(done, c.atOnce ? 1 : 0) << name;
+        if (!c.atOnce) levels->LoadOwnBible(c.language, [&done] { done += 10; });  // a double tap while it reads
         for (int i = 0; i < 5000 && done == 0; ++i) {
             Engine::Application::RunFrame();
             std::this_thread::sleep_for(std::chrono::microseconds(100));

@@ -101,8 +101,8 @@ std::optional<std::map<std::string, std::string>> ReadTable(const std::string& t
 
 class ContentCheck {
 public:
-    ContentCheck(std::string password, std::size_t bibleBooks)
-        : password(std::move(password)), tree("Content"), bibleBooks(bibleBooks) {}
+    ContentCheck(std::string password, std::size_t bibleBooks, int levelsMinimum)
+        : password(std::move(password)), tree("Content"), bibleBooks(bibleBooks), levelsMinimum(levelsMinimum) {}
 
     int Run() {
         LoadConfiguration();
@@ -249,6 +249,9 @@ private:
             } else {
                 levels = collection->LevelCount();
                 questions = collection->QuestionCount();
+                if (levels < levelsMinimum)
+                    report.Problem(std::to_string(levels) + " levels, fewer than " + std::to_string(levelsMinimum) +
+                                   " (its LevelCount.txt, or lists that fill too few)");
                 if (!bible) report.Problem("no Bible to resolve the references against");
                 CheckLevels(*collection, bible.get(), report);
                 if (bible) figures = ContentFigures::Measure(*collection, *bible, std::string(ToString(language)));
@@ -414,6 +417,7 @@ private:
     Report tree;
     std::optional<Orvane::Configure::GameConfigure> configuration;
     std::size_t bibleBooks;
+    int levelsMinimum;
     std::map<Language, int> listed;  // language -> configured level count
     std::optional<std::map<std::string, std::string>> englishTable;
 };
@@ -421,11 +425,11 @@ private:
 int Run(const std::vector<std::string>& list) {
     std::size_t positional = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == "--password" || list[i] == "--books") ++i;
+        if (list[i] == "--password" || list[i] == "--books" || list[i] == "--levels") ++i;
         else if (!list[i].starts_with("--")) ++positional;
     }
     Arguments arguments;
-    if (!arguments.Parse(list, {}, {"--password", "--books"}, std::max<std::size_t>(positional, 1)))
+    if (!arguments.Parse(list, {}, {"--password", "--books", "--levels"}, std::max<std::size_t>(positional, 1)))
         return UsageError("check-content", arguments.Error());
     std::size_t books = 66;
     if (auto value = arguments.Option("--books")) {
@@ -433,16 +437,22 @@ int Run(const std::vector<std::string>& list) {
             return UsageError("check-content", "--books needs a number of books from 1");
         books = std::stoul(*value);
     }
+    int levels = 0;
+    if (auto value = arguments.Option("--levels")) {
+        if (value->empty() || value->size() > 6 || value->find_first_not_of("0123456789") != std::string::npos)
+            return UsageError("check-content", "--levels needs a whole number of levels");
+        levels = std::stoi(*value);
+    }
     Engine::Resources::ClearRoots();
     for (const auto& root : arguments.Positional()) Engine::Resources::AddRoot(root);
-    return ContentCheck(Password(arguments), books).Run();
+    return ContentCheck(Password(arguments), books, levels).Run();
 }
 
 const bool registered = CommandTable::Register(
-    {"check-content", "check-content [--password PW] [--books N] RESOURCES_DIR...",
+    {"check-content", "check-content [--password PW] [--books N] [--levels M] RESOURCES_DIR...",
      "Checks the packaged content of the folders that hold Orvane/ (searched in order, as the game does): "
      "configuration and localization tables; for each language with a level file, its levels, Bible (N books, "
-     "66 unless told), daily challenge index and quotes, with its Bible counts and "
+     "66 unless told; at least M levels, none unless told), daily challenge index and quotes, with its Bible counts and "
      "content figures (fact questions, answer and option repetition, book coverage, wrong options "
      "failing the form checks, the least-seen-as-wrong guesser, daily challenges); it fails where one breaks "
      "its limit. A language without a level file gets one line saying it plays the English levels.",
