@@ -32,6 +32,7 @@ TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwn
         const char* verse;     // the passage's last verse on the page
     } cases[] = {
         {"es_ES.UTF-8", "Spanish", "¿Quién construyó un arca", "Génesis 6", "14. Hazte un arca de madera de Gopher"},
+        {"ko_KR.UTF-8", "Korean", "홍수에서 가족을 구하려고", "창세기 6", "14. 너는 잣나무로 너를 위하여 방주를 짓되"},
     };
     const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
     for (const auto& c : cases) {
@@ -59,7 +60,8 @@ TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwn
 }
 
 // A language without levels plays the English ones with the English Bible, but the reader
-// opened from home shows the edition it ships; pause's reader keeps the English one.
+// opened from home shows the edition it ships; pause's reader keeps the one played (its own
+// once the language has levels).
 TEST_F(LanguageContentRun, TheReaderFromHomeShowsTheLanguagesOwnEditionAndPauseTheOnePlayed) {
     const struct {
         const char* language;
@@ -94,7 +96,9 @@ TEST_F(LanguageContentRun, TheReaderFromHomeShowsTheLanguagesOwnEditionAndPauseT
             return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         };
         EXPECT_NE(read("home.txt").find(c.ownBook), std::string::npos) << read("home.txt");
-        EXPECT_NE(read("game.txt").find("1. Genesis"), std::string::npos) << read("game.txt");
+        const bool ownLevels = std::filesystem::exists(std::filesystem::path(ORVANE_TEST_BINARY_DIR) / "resources/Orvane/Levels" /
+                                                       c.language / "Normal/Level.bytes");
+        EXPECT_NE(read("game.txt").find(ownLevels ? c.ownBook : "1. Genesis"), std::string::npos) << read("game.txt");
         EXPECT_TRUE(OrvaneTest::IsRealPicture(dir / shot));
     }
 }
