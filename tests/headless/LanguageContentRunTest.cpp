@@ -32,6 +32,7 @@ TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwn
         const char* verse;     // the passage's last verse on the page
     } cases[] = {
         {"es_ES.UTF-8", "Spanish", "¿Quién construyó un arca", "Génesis 6", "14. Hazte un arca de madera de Gopher"},
+        {"pt_BR.UTF-8", "Portuguese", "Quem fez uma arca para salvar", "Gênesis 6", "14. Faze para ti uma arca da madeira de Gopher"},
         {"ko_KR.UTF-8", "Korean", "홍수에서 가족을 구하려고", "창세기 6", "14. 너는 잣나무로 너를 위하여 방주를 짓되"},
     };
     const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
