@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tools/common/WordForms.h"
+#include "tools/common/WordFormsRussian.h"
 
 namespace Orvane::Tools {
 
@@ -306,6 +307,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 }
 
 std::string QuestionMaker::FormOf(const std::string& lower) const {
+    if (lists.language == "Russian") return WordForms::FormOf(lists.language, lower) + "/" + RussianClass(lower);
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
@@ -346,6 +348,20 @@ std::string QuestionMaker::SpanishTense(const std::string& lower) const {
         return ar == ending.e ? "+subjunctive" : "+indicative";
     }
     return "";
+}
+
+std::string QuestionMaker::RussianClass(const std::string& lower) const {
+    return WordForms::Russian::ClassOf(Text::Decode(lower), [&](const std::u32string& w) { return Count(Text::Encode(w)) > 0; });
+}
+
+bool QuestionMaker::SameNameCase(const std::string& name, const std::string& answer, const std::string& kind) const {
+    if (lists.language != "Russian") return true;
+    auto isName = [&](const std::u32string& w) {
+        auto it = lists.nameKinds.find(Text::Encode(w));
+        return it != lists.nameKinds.end() && it->second == kind;
+    };
+    const std::string cases = WordForms::Russian::NameCase(Text::Decode(answer), kind, isName);
+    return cases != "?" && cases == WordForms::Russian::NameCase(Text::Decode(name), kind, isName);
 }
 
 bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
@@ -551,7 +567,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
-                !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
+                !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
+                !SameNameCase(name, answer.word, slot.kind)) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);

@@ -98,6 +98,10 @@ private:
                                       Rng& rng, double& closeness) const;
     bool Offerable(const std::string& lower) const;
     std::string SpanishTense(const std::string& lower) const;
+    // Russian: the class the Bible's other forms of the word show (WordForms::Russian::ClassOf),
+    // and whether a name stands in the answer's case (true in other languages).
+    std::string RussianClass(const std::string& lower) const;
+    bool SameNameCase(const std::string& name, const std::string& answer, const std::string& kind) const;
     // The word's form (WordForms::FormOf), marked where the Bible also uses the word of the
     // other gender, which sets adjectives ("santo", "santa") apart from nouns ("muro").
     std::string FormOf(const std::string& lower) const;
