@@ -15,6 +15,9 @@ bool EndsWith(std::u32string_view w, std::u32string_view end) {
 
 bool IsVowel(char32_t c) { return std::u32string_view(U"аеёиоуыэюя").find(c) != std::u32string_view::npos; }
 
+// A first form without an ending: "Давид", "Иерусалим".
+bool ConsonantEnd(std::u32string_view w) { return !w.empty() && !IsVowel(w.back()) && w.back() != U'й' && w.back() != U'ь'; }
+
 // "боялся", "боялась": the reflexive ending apart from the form before it.
 std::u32string_view WithoutReflexive(std::u32string_view w, bool& reflexive) {
     reflexive = w.size() > 5 && (EndsWith(w, U"ся") || EndsWith(w, U"сь"));
@@ -69,11 +72,15 @@ std::string ClassOf(std::u32string_view lower, const InBible& has) {
         const std::u32string stem = w.substr(0, w.size() - end.size());
         if (!stem.empty() && IsVowel(stem.back()) && verbHas(stem, {U"ть", U"ти"})) return "v";
     }
-    // An infinitive beside its past.
+    // An infinitive beside its past ("сказать": "сказал"; "вывести": "вывел").
     for (std::u32string_view end : {U"ть", U"ти"}) {
         if (!EndsWith(w, end)) continue;
         const std::u32string stem = w.substr(0, w.size() - 2);
-        if (!stem.empty() && IsVowel(stem.back()) && verbHas(stem, {U"л", U"ла", U"ли"})) return "v";
+        if (stem.size() < 2) continue;
+        if (IsVowel(stem.back()) && verbHas(stem, {U"л", U"ла", U"ли"})) return "v";
+        if ((stem.back() == U'с' || stem.back() == U'з') && IsVowel(stem[stem.size() - 2]) &&
+            verbHas(stem.substr(0, stem.size() - 1), {U"л", U"ла", U"ли"}))
+            return "v";
     }
     // A present or simple future beside its other persons.
     struct Persons {
@@ -95,6 +102,16 @@ std::string ClassOf(std::u32string_view lower, const InBible& has) {
         int found = 0;
         for (auto other : kAdjectiveEndings) found += has(stem + std::u32string(other));
         if (found >= 3) return "a";
+    }
+    // A noun whose ending two genders share ("надежде", "городе"): the gender its
+    // instrumental shows ("надеждою" against "городом"), where the Bible has only one.
+    for (std::u32string_view end : {U"а", U"я", U"у", U"ю", U"е", U"ы", U"и"}) {
+        if (!EndsWith(w, end) || w.size() < 4) continue;
+        const std::u32string stem = w.substr(0, w.size() - 1);
+        const bool masculine = has(stem + U"ом") || has(stem + U"ем");
+        const bool feminine = has(stem + U"ою") || has(stem + U"ею") || has(stem + U"ой");
+        if (masculine != feminine) return masculine ? "m" : "f";
+        break;
     }
     return "";
 }
@@ -146,20 +163,37 @@ std::string NameCase(const std::u32string& name, std::string_view kind, const In
             readings.push_back({U"е", U"ь", "P"});
         }
     }
-    std::string found;
-    // A first form that ends in a consonant: "Давид" (no ending) and its "Давида".
-    auto consonantEnd = [](const std::u32string& w) { return !w.empty() && !IsVowel(w.back()) && w.back() != U'й' && w.back() != U'ь'; };
-    if (!peoples && consonantEnd(name) && isName(name)) found = men ? "N" : "NA";
+    // Readings as another form of a listed first form ("Давида": "Давид").
+    std::string inflected;
     for (const auto& r : readings) {
-        if (!EndsWith(name, r.ending) || name.size() < r.ending.size() + 2) continue;
+        if (r.ending == r.first || !EndsWith(name, r.ending) || name.size() < r.ending.size() + 2) continue;
         std::u32string first = name.substr(0, name.size() - r.ending.size()) + std::u32string(r.first);
-        if (r.first.empty() && !consonantEnd(first)) continue;
-        if (first == name && r.ending != r.first) continue;
+        if (r.first.empty() && !ConsonantEnd(first)) continue;
         if (!isName(first)) continue;
-        if (!found.empty() && found != r.cases) return "?";
-        found = r.cases;
+        if (!inflected.empty() && inflected != r.cases) return "?";
+        inflected = r.cases;
     }
-    return found.empty() ? "?" : found;
+    // The name as a first form itself, when its own other forms show it is one ("Иуда":
+    // "Иуды"; "Илия": "Илиею", though "Илия" is also Eli's genitive).
+    if (!isName(name)) return "?";
+    std::string self;
+    bool ownForms = false;
+    const std::u32string stem = name.substr(0, name.size() - 1);
+    if (peoples) {
+        if (EndsWith(name, U"е") || EndsWith(name, U"и") || EndsWith(name, U"ы")) self = "N", ownForms = true;
+    } else if (ConsonantEnd(name)) {
+        self = men ? "N" : "NA", ownForms = isName(name + U"ом");
+    } else if (EndsWith(name, U"а")) {
+        self = "N", ownForms = isName(stem + U"ы") || isName(stem + U"ою");
+    } else if (EndsWith(name, U"я")) {
+        self = "N", ownForms = isName(stem + U"ею");
+    } else if (EndsWith(name, U"й")) {
+        self = "N", ownForms = isName(stem + U"ем");
+    } else if (EndsWith(name, U"ь")) {
+        self = women || !men ? "NA" : "N", ownForms = isName(stem + U"ью") || isName(stem + U"ем");
+    }
+    if (inflected.empty()) return self.empty() ? "?" : self;
+    return ownForms ? "?" : inflected;
 }
 
 }  // namespace Orvane::Tools::WordForms::Russian

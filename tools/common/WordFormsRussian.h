@@ -17,8 +17,9 @@ std::string FormOf(std::u32string_view lower);
 
 // The class the Bible's other forms of the word show: "v" for a verb (a past "сказала"
 // beside "сказать", an infinitive beside its past, a present beside its other persons), "a"
-// for an adjective (three endings of one stem: "святый", "святая", "святое"), empty where
-// the Bible does not tell.
+// for an adjective (three endings of one stem: "святый", "святая", "святое"), "m" or "f"
+// for a noun whose ending both genders share, by the instrumental the Bible uses
+// ("городе": "городом"; "надежде": "надеждою"), empty where the Bible does not tell.
 std::string ClassOf(std::u32string_view lower, const InBible& has);
 
 // True when the ending shows a verb form whatever the Bible holds (an infinitive, a past).
