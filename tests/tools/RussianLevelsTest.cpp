@@ -40,7 +40,8 @@ TEST(RussianWordForms, TheEndingKeepsCaseNumberGenderAndTense) {
 
 TEST(RussianWordForms, TheBiblesOtherFormsTellTheClass) {
     const std::set<std::u32string> bible{U"сказать", U"сказала", U"надеждою", U"городом", U"святый", U"святая",
-                                         U"святое", U"говорит", U"говорят", U"сила", U"вывел"};
+                                         U"святое", U"говорит", U"говорят", U"сила", U"вывел",
+                                         U"ведет", U"ведут", U"ведущий", U"пошлет", U"пошлют"};
     auto has = [&](const std::u32string& w) { return bible.count(w) > 0; };
     struct Case {
         const char* word;
@@ -48,6 +49,7 @@ TEST(RussianWordForms, TheBiblesOtherFormsTellTheClass) {
     } cases[] = {
         {"сказала", "v"}, {"сила", ""},     // no "сить" beside "сила"
         {"вывести", "v"}, {"говорит", "v"}, {"святое", "a"},
+        {"ведет", "v-present"}, {"пошлет", "v"},  // a present against a perfective future
         {"надежде", "f"}, {"городе", "m"},  // one ending, two genders
     };
     for (const auto& c : cases) EXPECT_EQ(WordForms::Russian::ClassOf(U(c.word), has), c.cls) << c.word;
@@ -65,6 +67,12 @@ TEST(RussianWordForms, ANamesCaseIsReadFromItsFirstForm) {
     EXPECT_EQ(WordForms::Russian::NameCase(U"Илия", "men", isMan), "?");  // Elijah, or Eli's genitive
     EXPECT_EQ(WordForms::Russian::NameCase(U"Иерусалима", "towns", isTown), "G");
     EXPECT_EQ(WordForms::Russian::NameCase(U"Иерусалим", "towns", isTown), "NA");
+    const std::set<std::u32string> peoples{U"Сирияне", U"Сириян", U"Халдеями", U"Раав", U"Раава"};
+    auto isPeople = [&](const std::u32string& w) { return peoples.count(w) > 0; };
+    EXPECT_EQ(WordForms::Russian::NameCase(U"Сирияне", "peoples", isPeople), "N");
+    EXPECT_EQ(WordForms::Russian::NameCase(U"Сириян", "peoples", isPeople), "GA");
+    EXPECT_EQ(WordForms::Russian::NameCase(U"Халдеями", "peoples", isPeople), "?");  // no first form listed
+    EXPECT_EQ(WordForms::Russian::NameCase(U"Раав", "women", isPeople), "?");       // does not decline
 }
 
 class RussianLevelsTest : public ::testing::Test {

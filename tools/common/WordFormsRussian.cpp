@@ -92,7 +92,16 @@ std::string ClassOf(std::u32string_view lower, const InBible& has) {
                              Persons{U"ят", {U"ит", U"ишь"}}, Persons{U"ешь", {U"ет", U"ют", U"ут"}},
                              Persons{U"ишь", {U"ит", U"ят"}}}) {
         if (!EndsWith(w, p.end) || w.size() < p.end.size() + 2) continue;
-        if (verbHas(w.substr(0, w.size() - p.end.size()), p.others)) return "v";
+        const std::u32string stem = w.substr(0, w.size() - p.end.size());
+        if (!verbHas(stem, p.others)) continue;
+        // A present has a present participle ("ведет": "ведущий"); a perfective future,
+        // which ends alike ("пошлет"), has none.
+        for (std::u32string_view participle : {U"ущ", U"ющ", U"ащ", U"ящ"}) {
+            for (std::u32string_view end : {U"ий", U"ая", U"ее", U"ие", U"его", U"их", U"им", U"ему", U"ую"}) {
+                if (verbHas(stem + std::u32string(participle), {end})) return "v-present";
+            }
+        }
+        return "v";
     }
     if (reflexive) return "";
     // An adjective: three of its endings on one stem.
@@ -180,8 +189,12 @@ std::string NameCase(const std::u32string& name, std::string_view kind, const In
     bool ownForms = false;
     const std::u32string stem = name.substr(0, name.size() - 1);
     if (peoples) {
-        if (EndsWith(name, U"е") || EndsWith(name, U"и") || EndsWith(name, U"ы")) self = "N", ownForms = true;
+        // "Филистимляне", "Халдеи", "Персы"; never "Халдеями".
+        if ((EndsWith(name, U"е") || EndsWith(name, U"и") || EndsWith(name, U"ы")) && !EndsWith(name, U"ми"))
+            self = "N";
     } else if (ConsonantEnd(name)) {
+        // Women's names without an ending do not decline ("Раав"): any case.
+        if (women) return "?";
         self = men ? "N" : "NA", ownForms = isName(name + U"ом");
     } else if (EndsWith(name, U"а")) {
         self = "N", ownForms = isName(stem + U"ы") || isName(stem + U"ою");

@@ -89,6 +89,9 @@ bool SameStem(const std::u32string& a, const std::u32string& b) {
 
 bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
 
+// The first letters of a word, which its inflected forms share ("ходил", "ходили": "ходи").
+std::string LeadingLetters(const std::string& lower) { return Text::Prefix(lower, 4); }
+
 // True when the token starts a sentence (first of the verse or after . ? !).
 bool StartsSentence(const std::string& verse, const Text::Token& token) {
     for (std::size_t i = token.begin; i > 0; --i) {
@@ -162,6 +165,9 @@ int CountBlanks(const std::string& text) {
 QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     : bible(bible), lists(lists), use(lists.usage) {
     std::vector<std::vector<Text::Token>> verses;
+    // In Russian a word hangs on the same content word in many forms ("ходил пред Богом",
+    // "ходили пред Богом"): its other forms count as read there too.
+    const bool inflected = lists.language == "Russian";
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
@@ -188,6 +194,10 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
                     // past up to two function words ("forsake ... thee", "kindle ... strife").
                     for (std::size_t j = i + 1; j < tokens.size() && j <= i + 3; ++j) {
                         hangs.insert(Hash(t.lower, tokens[j].lower));
+                        if (inflected) {
+                            stemHangs.insert(Hash(LeadingLetters(t.lower), tokens[j].lower));
+                            stemHangs.insert(Hash(t.lower, LeadingLetters(tokens[j].lower)));
+                        }
                         if (!IsFunctionWord(tokens[j].lower)) break;
                     }
                     if (i + 3 < tokens.size()) {
@@ -415,7 +425,12 @@ QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& toke
 }
 
 bool QuestionMaker::HangsElsewhere(const Heads& heads, const std::string& lower) const {
-    return (heads.before && hangs.count(Hash(*heads.before, lower))) || (heads.after && hangs.count(Hash(lower, *heads.after)));
+    if ((heads.before && hangs.count(Hash(*heads.before, lower))) || (heads.after && hangs.count(Hash(lower, *heads.after))))
+        return true;
+    if (lists.language != "Russian") return false;
+    const std::string stem = LeadingLetters(lower);
+    return (heads.before && stemHangs.count(Hash(*heads.before, stem))) ||
+           (heads.after && stemHangs.count(Hash(stem, *heads.after)));
 }
 
 // A name belongs to the testament that holds at least half of its occurrences; the New

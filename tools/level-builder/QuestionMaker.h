@@ -162,6 +162,7 @@ private:
     HashSet threeWords;  // hashes of every run of three words
     HashSet joined;      // pairs of words the Bible joins with "and", "or"
     HashSet hangs;       // pairs of a word and a later word with at most two function words between
+    HashSet stemHangs;   // Russian: the same pairs with the first letters of one of the two words
     // Per listed name, its occurrences in each testament: a name is only offered in a verse
     // of a testament that knows it.
     std::unordered_map<std::string, std::pair<int, int>> nameTestaments;
