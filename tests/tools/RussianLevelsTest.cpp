@@ -55,6 +55,16 @@ TEST(RussianWordForms, TheBiblesOtherFormsTellTheClass) {
     for (const auto& c : cases) EXPECT_EQ(WordForms::Russian::ClassOf(U(c.word), has), c.cls) << c.word;
 }
 
+TEST(RussianWordForms, WordsOfOneRootBehindTheirPrefixesAreKnown) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {{"показал", "указал", true}, {"покрытия", "прикрытия", true}, {"предаю", "предал", true},
+                 {"показал", "написал", false}, {"воротами", "пророками", false}};
+    for (const auto& c : cases) EXPECT_EQ(WordForms::Russian::SameRoot(U(c.a), U(c.b)), c.same) << c.a << " / " << c.b;
+}
+
 TEST(RussianWordForms, ANamesCaseIsReadFromItsFirstForm) {
     const std::set<std::u32string> men{U"Давид", U"Давида", U"Моисей", U"Моисея", U"Иуда", U"Иуды", U"Илий", U"Илия", U"Илиею"};
     const std::set<std::u32string> towns{U"Иерусалим", U"Иерусалима"};

@@ -1,5 +1,6 @@
 #include "tools/common/WordFormsRussian.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 
@@ -135,6 +136,20 @@ bool LooksLikeVerb(std::u32string_view lower) {
         if (EndsWith(w, end)) return true;
     }
     return reflexive;
+}
+
+bool SameRoot(std::u32string_view a, std::u32string_view b) {
+    // Longest prefixes first, so that "пред" is not read as "пре" + "д".
+    static constexpr std::u32string_view kPrefixes[] = {
+        U"пред", U"пере", U"воз", U"вос", U"под", U"над", U"раз", U"рас", U"при", U"пре", U"про", U"низ", U"вз",
+        U"вы", U"за", U"на", U"от", U"об", U"до", U"из", U"ис", U"по", U"со", U"во", U"у", U"о", U"с", U"в"};
+    auto root = [](std::u32string_view w) {
+        for (auto prefix : kPrefixes) {
+            if (w.size() >= prefix.size() + 4 && w.substr(0, prefix.size()) == prefix) return w.substr(prefix.size(), 4);
+        }
+        return w.substr(0, std::min<std::size_t>(4, w.size()));
+    };
+    return a.size() >= 5 && b.size() >= 5 && root(a) == root(b);
 }
 
 std::string NameCase(const std::u32string& name, std::string_view kind, const InBible& isName) {

@@ -26,6 +26,10 @@ std::string ClassOf(std::u32string_view lower, const InBible& has);
 // True when the ending shows a verb form whatever the Bible holds (an infinitive, a past).
 bool LooksLikeVerb(std::u32string_view lower);
 
+// True when two words share a root behind their prefixes ("показал", "указал"; "покрытия",
+// "прикрытия"): the one would be read as the other.
+bool SameRoot(std::u32string_view a, std::u32string_view b);
+
 // The cases a name's form can stand in ("N", "GA", "D", "I", "P", ...), read from the ending
 // and the name's first form, which must be a listed name of the same kind (animate kinds
 // take the genitive for the accusative of men); "?" when no reading or two readings fit.
