@@ -77,6 +77,7 @@ TEST(RussianWordForms, ANamesCaseIsReadFromItsFirstForm) {
     EXPECT_EQ(WordForms::Russian::NameCase(U"Илия", "men", isMan), "?");  // Elijah, or Eli's genitive
     EXPECT_EQ(WordForms::Russian::NameCase(U"Иерусалима", "towns", isTown), "G");
     EXPECT_EQ(WordForms::Russian::NameCase(U"Иерусалим", "towns", isTown), "NA");
+    EXPECT_EQ(WordForms::Russian::NameCase(U"Ура", "towns", [](const std::u32string& w) { return w == U"Ура"; }), "?");
     const std::set<std::u32string> peoples{U"Сирияне", U"Сириян", U"Халдеями", U"Раав", U"Раава"};
     auto isPeople = [&](const std::u32string& w) { return peoples.count(w) > 0; };
     EXPECT_EQ(WordForms::Russian::NameCase(U"Сирияне", "peoples", isPeople), "N");

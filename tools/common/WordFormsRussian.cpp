@@ -212,9 +212,12 @@ std::string NameCase(const std::u32string& name, std::string_view kind, const In
         if (women) return "?";
         self = men ? "N" : "NA", ownForms = isName(name + U"ом");
     } else if (EndsWith(name, U"а")) {
-        self = "N", ownForms = isName(stem + U"ы") || isName(stem + U"ою");
+        // A first form in -а or -я is known by its own other forms: "Ура" is "Ур"'s genitive.
+        ownForms = isName(stem + U"ы") || isName(stem + U"ою") || isName(stem + U"у") || isName(stem + U"е");
+        if (ownForms) self = "N";
     } else if (EndsWith(name, U"я")) {
-        self = "N", ownForms = isName(stem + U"ею");
+        ownForms = isName(stem + U"ею");
+        if (ownForms || isName(stem + U"ю") || isName(stem + U"и")) self = "N";
     } else if (EndsWith(name, U"й")) {
         self = "N", ownForms = isName(stem + U"ем");
     } else if (EndsWith(name, U"ь")) {
