@@ -41,7 +41,8 @@ TEST(RussianWordForms, TheEndingKeepsCaseNumberGenderAndTense) {
 TEST(RussianWordForms, TheBiblesOtherFormsTellTheClass) {
     const std::set<std::u32string> bible{U"сказать", U"сказала", U"надеждою", U"городом", U"святый", U"святая",
                                          U"святое", U"говорит", U"говорят", U"сила", U"вывел",
-                                         U"ведет", U"ведут", U"ведущий", U"пошлет", U"пошлют"};
+                                         U"ведет", U"ведут", U"ведущий", U"пошлет", U"пошлют",
+                                         U"жителям", U"жителями", U"жителях"};
     auto has = [&](const std::u32string& w) { return bible.count(w) > 0; };
     struct Case {
         const char* word;
@@ -50,6 +51,7 @@ TEST(RussianWordForms, TheBiblesOtherFormsTellTheClass) {
         {"сказала", "v"}, {"сила", ""},     // no "сить" beside "сила"
         {"вывести", "v"}, {"говорит", "v"}, {"святое", "a"},
         {"ведет", "v-present"}, {"пошлет", "v"},  // a present against a perfective future
+        {"жители", "n-plural"},                   // not a past in -ли
         {"надежде", "f"}, {"городе", "m"},  // one ending, two genders
     };
     for (const auto& c : cases) EXPECT_EQ(WordForms::Russian::ClassOf(U(c.word), has), c.cls) << c.word;

@@ -113,6 +113,15 @@ std::string ClassOf(std::u32string_view lower, const InBible& has) {
         for (auto other : kAdjectiveEndings) found += has(stem + std::u32string(other));
         if (found >= 3) return "a";
     }
+    // A plural noun beside its other plural cases ("жители": "жителей", "жителям"), which a
+    // past in -ли would otherwise pass for.
+    for (std::u32string_view end : {U"и", U"ы"}) {
+        if (!EndsWith(w, end) || w.size() < 5) continue;
+        const std::u32string stem = w.substr(0, w.size() - 1);
+        int plurals = 0;
+        for (std::u32string_view other : {U"ам", U"ям", U"ами", U"ями", U"ах", U"ях"}) plurals += has(stem + std::u32string(other));
+        if (plurals >= 2) return "n-plural";
+    }
     // A noun whose ending two genders share ("надежде", "городе"): the gender its
     // instrumental shows ("надеждою" against "городом"), where the Bible has only one.
     for (std::u32string_view end : {U"а", U"я", U"у", U"ю", U"е", U"ы", U"и"}) {

@@ -18,7 +18,8 @@ std::string FormOf(std::u32string_view lower);
 // The class the Bible's other forms of the word show: "v" for a verb (a past "сказала"
 // beside "сказать", an infinitive beside its past, a present or future beside its other
 // persons; "v-present" where a present participle shows the present: "ведет", "ведущий"), "a"
-// for an adjective (three endings of one stem: "святый", "святая", "святое"), "m" or "f"
+// for an adjective (three endings of one stem: "святый", "святая", "святое"), "n-plural" for
+// a plural noun beside its other plural cases ("жители": "жителям"), "m" or "f"
 // for a noun whose ending both genders share, by the instrumental the Bible uses
 // ("городе": "городом"; "надежде": "надеждою"), empty where the Bible does not tell.
 std::string ClassOf(std::u32string_view lower, const InBible& has);
