@@ -31,6 +31,7 @@ TEST(RussianWordForms, TheEndingKeepsCaseNumberGenderAndTense) {
         {"народов", "народам", false},  {"святого", "великого", true},
         {"святого", "святому", false},  {"два", "пять", true},         // numbers stand for numbers
         {"пять", "путь", false},        {"водами", "горами", true},
+        {"четверть", "отирать", false}, {"четверть", "власть", true},  // a noun in -ть against an infinitive
     };
     for (const auto& c : cases) EXPECT_EQ(WordForms::SameForm("Russian", c.a, c.b), c.same) << c.a << " / " << c.b;
     EXPECT_TRUE(WordForms::LooksLikeVerb("Russian", "сказать"));
@@ -79,7 +80,8 @@ TEST(RussianWordForms, ANamesCaseIsReadFromItsFirstForm) {
     EXPECT_EQ(WordForms::Russian::NameCase(U"Илия", "men", isMan), "?");  // Elijah, or Eli's genitive
     EXPECT_EQ(WordForms::Russian::NameCase(U"Иерусалима", "towns", isTown), "G");
     EXPECT_EQ(WordForms::Russian::NameCase(U"Иерусалим", "towns", isTown), "NA");
-    EXPECT_EQ(WordForms::Russian::NameCase(U"Ура", "towns", [](const std::u32string& w) { return w == U"Ура"; }), "?");
+    const std::set<std::u32string> ur{U"Ура", U"Уре"};  // "Ур" itself is not in the Bible
+    EXPECT_EQ(WordForms::Russian::NameCase(U"Ура", "towns", [&](const std::u32string& w) { return ur.count(w) > 0; }), "?");
     const std::set<std::u32string> peoples{U"Сирияне", U"Сириян", U"Халдеями", U"Раав", U"Раава"};
     auto isPeople = [&](const std::u32string& w) { return peoples.count(w) > 0; };
     EXPECT_EQ(WordForms::Russian::NameCase(U"Сирияне", "peoples", isPeople), "N");

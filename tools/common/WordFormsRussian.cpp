@@ -40,7 +40,7 @@ constexpr std::u32string_view kLongEndings[] = {U"ого", U"его", U"ому",
                                                 U"ешь", U"ишь", U"ете", U"ите"};
 constexpr std::u32string_view kAdjectiveEndings[] = {U"ый", U"ий", U"ой", U"ая", U"яя", U"ое", U"ее", U"ые",
                                                      U"ие", U"ого", U"его", U"ому", U"ему", U"ым", U"им",
-                                                     U"ых", U"их", U"ую", U"юю", U"ыми", U"ими"};
+                                                     U"ых", U"их", U"ую", U"юю", U"ыми", U"ими", U"ою", U"ею"};
 
 }  // namespace
 
@@ -52,7 +52,9 @@ std::string FormOf(std::u32string_view lower) {
     for (auto end : kLongEndings) {
         if (w.size() > end.size() + 1 && EndsWith(w, end)) ending = end;
     }
-    return Text::Encode(ending) + (reflexive ? "+ся" : "");
+    // "-ть" after a consonant ends a noun ("четверть", "власть"), after a vowel an infinitive.
+    const bool noun = ending == U"ть" && w.size() > 2 && !IsVowel(w[w.size() - 3]);
+    return Text::Encode(ending) + (noun ? "+noun" : "") + (reflexive ? "+ся" : "");
 }
 
 std::string ClassOf(std::u32string_view lower, const InBible& has) {
@@ -222,7 +224,7 @@ std::string NameCase(const std::u32string& name, std::string_view kind, const In
         self = men ? "N" : "NA", ownForms = isName(name + U"ом");
     } else if (EndsWith(name, U"а")) {
         // A first form in -а or -я is known by its own other forms: "Ура" is "Ур"'s genitive.
-        ownForms = isName(stem + U"ы") || isName(stem + U"ою") || isName(stem + U"у") || isName(stem + U"е");
+        ownForms = isName(stem + U"ы") || isName(stem + U"ою");
         if (ownForms) self = "N";
     } else if (EndsWith(name, U"я")) {
         ownForms = isName(stem + U"ею");
