@@ -205,6 +205,10 @@ std::string NameCase(const std::u32string& name, std::string_view kind, const In
         std::u32string first = name.substr(0, name.size() - r.ending.size()) + std::u32string(r.first);
         if (r.first.empty() && !ConsonantEnd(first)) continue;
         if (!isName(first)) continue;
+        // A first form in -а must itself decline so: "Уре" is not a form of "Ура".
+        if (r.first == U"а" && !isName(first.substr(0, first.size() - 1) + U"ы") &&
+            !isName(first.substr(0, first.size() - 1) + U"ою"))
+            continue;
         if (!inflected.empty() && inflected != r.cases) return "?";
         inflected = r.cases;
     }

@@ -14,6 +14,7 @@ namespace {
 const std::string kMountains = "mountains";  // the name kind that stands after "mount"
 constexpr std::size_t kMinWords = 7;
 constexpr std::size_t kMaxWords = 40;
+constexpr std::size_t kRussianMaxLetters = 210;  // characters of a Russian verse the question card holds
 constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
 constexpr std::size_t kContextWords = 150;  // most frequent words used to describe a word's neighbours
 constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to the answer
@@ -460,6 +461,8 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     if (text->find_first_of("{}|\\\"\n\r\t") != std::string::npos) return -1;
     auto tokens = Text::Tokenize(*text);
     if (tokens.size() < kMinWords || tokens.size() > kMaxWords) return -1;
+    // Russian words are long: a verse of more letters overflows the question card.
+    if (lists.language == "Russian" && Text::Length(*text) > kRussianMaxLetters) return -1;
 
     // The verse must end a sentence or a clause.
     std::u32string chars = Text::Decode(*text);
