@@ -80,9 +80,11 @@ TEST(RussianWordForms, ANamesCaseIsReadFromItsFirstForm) {
     EXPECT_EQ(WordForms::Russian::NameCase(U"Илия", "men", isMan), "?");  // Elijah, or Eli's genitive
     EXPECT_EQ(WordForms::Russian::NameCase(U"Иерусалима", "towns", isTown), "G");
     EXPECT_EQ(WordForms::Russian::NameCase(U"Иерусалим", "towns", isTown), "NA");
+    const std::set<std::u32string> zebedee{U"Зеведея", U"Зеведеем"};  // never "Зеведей"
+    EXPECT_EQ(WordForms::Russian::NameCase(U"Зеведеем", "men", [&](const std::u32string& w) { return zebedee.count(w) > 0; }), "I");
     const std::set<std::u32string> ur{U"Ура", U"Уре"};  // "Ур" itself is not in the Bible
     EXPECT_EQ(WordForms::Russian::NameCase(U"Ура", "towns", [&](const std::u32string& w) { return ur.count(w) > 0; }), "?");
-    EXPECT_EQ(WordForms::Russian::NameCase(U"Уре", "towns", [&](const std::u32string& w) { return ur.count(w) > 0; }), "?");
+    EXPECT_EQ(WordForms::Russian::NameCase(U"Уре", "towns", [&](const std::u32string& w) { return ur.count(w) > 0; }), "P");
     const std::set<std::u32string> peoples{U"Сирияне", U"Сириян", U"Халдеями", U"Раав", U"Раава"};
     auto isPeople = [&](const std::u32string& w) { return peoples.count(w) > 0; };
     EXPECT_EQ(WordForms::Russian::NameCase(U"Сирияне", "peoples", isPeople), "N");

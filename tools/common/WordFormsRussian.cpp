@@ -204,7 +204,12 @@ std::string NameCase(const std::u32string& name, std::string_view kind, const In
         if (r.ending == r.first || !EndsWith(name, r.ending) || name.size() < r.ending.size() + 2) continue;
         std::u32string first = name.substr(0, name.size() - r.ending.size()) + std::u32string(r.first);
         if (r.first.empty() && !ConsonantEnd(first)) continue;
-        if (!isName(first)) continue;
+        // The first form itself may be missing from the Bible ("Зеведеем", "Зеведея", never
+        // "Зеведей"): its genitive then stands for it.
+        const std::u32string base = name.substr(0, name.size() - r.ending.size());
+        const std::u32string genitive = base + (r.first.empty() ? U"а" : U"я");
+        const bool sibling = (r.first.empty() || r.first == U"й" || r.first == U"ь") && genitive != name && isName(genitive);
+        if (!isName(first) && !sibling) continue;
         // A first form in -а must itself decline so: "Уре" is not a form of "Ура".
         if (r.first == U"а" && !isName(first.substr(0, first.size() - 1) + U"ы") &&
             !isName(first.substr(0, first.size() - 1) + U"ою"))

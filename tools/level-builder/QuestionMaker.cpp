@@ -540,11 +540,12 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
         if (fourWords.count(Hash(*w[0], *w[1], *w[2], *w[3]))) return true;
     }
     // The blank between its two neighbours, unless both are function words ("of the ... of"
-    // fits most nouns; "be not dismayed" or "no puedo ver" tells).
+    // fits most nouns; "be not dismayed" or "no puedo ver" tells). Russian forms are narrow
+    // enough that function words tell too ("буду носить вас").
     if (index > 0 && index + 1 < tokens.size()) {
         const auto& before = tokens[index - 1].lower;
         const auto& after = tokens[index + 1].lower;
-        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after)) &&
+        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after) || lists.language == "Russian") &&
             threeWords.count(Hash(before, lower, after))) {
             return true;
         }
