@@ -110,7 +110,7 @@ private:
     std::vector<std::string> StandIns(const std::vector<Text::Token>& tokens, const Slot& slot, int testament,
                                       Rng& rng, double& closeness) const;
     bool Offerable(const std::string& lower) const;
-    std::string SpanishTense(const std::string& lower) const;
+    std::string Mood(const std::string& lower) const;
     // Russian: the class the Bible's other forms of the word show (WordForms::Russian::ClassOf),
     // and whether a name stands in the answer's case (true in other languages).
     std::string RussianClass(const std::string& lower) const;
