@@ -57,10 +57,14 @@ void AudioController::OnInitialize() {
     auto done = std::make_shared<std::promise<void>>();
     decoding = done->get_future();
     Engine::WorkerPool::Submit([paths = std::move(paths), musicPath = clipMusic, done, token = std::weak_ptr<int>(alive), this] {
+        // A controller gone (the game quitting) stops the decoding at the next clip.
         std::map<SoundType, std::shared_ptr<Engine::AudioClip>> clips;
-        for (const auto& [type, path] : paths)
+        for (const auto& [type, path] : paths) {
+            if (token.expired()) break;
             if (auto clip = Engine::AudioClip::Load(path)) clips[type] = std::move(clip);
-        std::shared_ptr<Engine::AudioClip> musicClip = musicPath.empty() ? nullptr : Engine::AudioClip::Load(musicPath);
+        }
+        std::shared_ptr<Engine::AudioClip> musicClip =
+            musicPath.empty() || token.expired() ? nullptr : Engine::AudioClip::Load(musicPath);
         done->set_value();
         Engine::MainThread::Post([this, token, clips = std::move(clips), musicClip = std::move(musicClip)]() mutable {
             if (token.expired()) return;

@@ -23,6 +23,9 @@ MixerState& State() {
 }
 
 constexpr int ChunkSamples = 1024;
+// Nobody listens to a virtual-time device; a short buffer lets closing it return in a few
+// milliseconds instead of waiting out two long ones.
+constexpr int VirtualChunkSamples = 128;
 }  // namespace
 
 bool AudioMixer::Open() {
@@ -38,7 +41,7 @@ bool AudioMixer::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, Channels, ChunkSamples, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, Channels, Time::IsVirtual() ? VirtualChunkSamples : ChunkSamples, nullptr, 0) != 0) {
         if (!s.failureLogged) Log::Warning(std::string("Sound is off: the audio device cannot open (") + Mix_GetError() + ")");
         s.failureLogged = true;
         Mix_Quit();
