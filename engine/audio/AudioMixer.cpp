@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
 #include <vector>
 
 #include "engine/Log.h"
@@ -15,6 +16,7 @@ struct MixerState {
     bool open = false;
     bool failureLogged = false;
     std::vector<bool> voices;  // taken voices
+    std::atomic<unsigned> generation{0};
 };
 
 MixerState& State() {
@@ -50,6 +52,7 @@ bool AudioMixer::Open() {
     }
     Mix_AllocateChannels(static_cast<int>(s.voices.size()));
     s.open = true;
+    s.generation.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -65,6 +68,8 @@ void AudioMixer::Close() {
 }
 
 bool AudioMixer::IsOpen() { return State().open; }
+
+unsigned AudioMixer::OpenGeneration() { return State().generation.load(std::memory_order_acquire); }
 
 std::string AudioMixer::DriverName() {
     if (!State().open) return {};
