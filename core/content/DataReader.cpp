@@ -147,7 +147,9 @@ std::unique_ptr<Collection> DataReader::Build(std::string text, int chapterLevel
         return nullptr;
     }
     // Rows take at least one line each; a question and its four options take about this much (the arena grows past it when a reader makes more).
-    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::size_t lines = 1;
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
+        ++lines;
     const std::size_t perRow = sizeof(BibleQuestion) + optionCount * sizeof(Option);
     const auto arena = std::make_shared<ContentArena>(lines * perRow, lines * (1 + optionCount), std::move(text));
     std::string& buffer = arena->Text();
