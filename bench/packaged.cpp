@@ -114,10 +114,17 @@ void Levels(benchmark::State& state, const char* language) {
     state.counters["decipher_ms"] = Median(decipher) * 1e3;
 }
 
+// Every language with levels, and the Bibles whose letters are mostly past ASCII.
 BENCHMARK_CAPTURE(Bible, English, "English")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Bible, Spanish, "Spanish")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Bible, Korean, "Korean")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Bible, Portuguese, "Portuguese")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Bible, Russian, "Russian")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Bible, Vietnamese, "Vietnamese")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Levels, English, "English")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK_CAPTURE(Levels, Spanish, "Spanish")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Levels, Korean, "Korean")->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK_CAPTURE(Levels, Portuguese, "Portuguese")->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 #endif
