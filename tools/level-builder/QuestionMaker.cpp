@@ -505,7 +505,12 @@ bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
 }
 
 bool QuestionMaker::GermanGenitive(const std::string& name) const {
-    return name.size() >= 3 && name.back() == 's' && Count(Text::Lower(name.substr(0, name.size() - 1))) > 0;
+    if (name.size() < 3 || name.back() != 's') return false;
+    if (Count(Text::Lower(name.substr(0, name.size() - 1))) > 0) return true;
+    // Greek and Latin names end in -us, -as, -os, -es of their own ("Paulus", "Kores");
+    // a Hebrew name whose first form the Bible never writes ends in -s only as a genitive.
+    const std::string end = name.substr(name.size() - 2);
+    return end != "us" && end != "as" && end != "os" && end != "es";
 }
 
 bool QuestionMaker::IsGermanNoun(const std::string& lower) const {
