@@ -507,10 +507,10 @@ bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
 bool QuestionMaker::GermanGenitive(const std::string& name) const {
     if (name.size() < 3 || name.back() != 's') return false;
     if (Count(Text::Lower(name.substr(0, name.size() - 1))) > 0) return true;
-    // Greek and Latin names end in -us, -as, -os, -es of their own ("Paulus", "Kores");
+    // Greek and Latin names end in -us, -as, -os, -es, -is of their own ("Paulus", "Lachis");
     // a Hebrew name whose first form the Bible never writes ends in -s only as a genitive.
     const std::string end = name.substr(name.size() - 2);
-    return end != "us" && end != "as" && end != "os" && end != "es";
+    return end != "us" && end != "as" && end != "os" && end != "es" && end != "is";
 }
 
 bool QuestionMaker::IsGermanNoun(const std::string& lower) const {
