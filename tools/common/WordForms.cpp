@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tools/common/Text.h"
+#include "tools/common/VietnameseWords.h"
 
 namespace Orvane::Tools::WordForms {
 
@@ -165,6 +166,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     std::u32string word = Text::Decode(lower);
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
+    if (language == "Vietnamese") return VietnameseWords::FormOf(lower);
     return "";
 }
 

@@ -169,6 +169,8 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
         for (std::size_t k = 1; k < q.options.size(); ++k)
             for (const auto& part : q.options[k]) wrongUses[Text::Lower(part)] += by;
     };
+    if (lists.language == "Vietnamese")
+        maker.SetSpentAnswers([&](const std::string& lower) { return perAnswer[lower] >= kPerAnswerLimit; });
     auto drawWrong = [&](QuizQuestion& q) {
         if (!QuestionMaker::ChooseWrongOptions(q, underLimit)) return false;
         countWrong(q, 1);

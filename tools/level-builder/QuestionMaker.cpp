@@ -19,7 +19,7 @@ constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to t
 constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand-in and the answer
 // Words joined by these ("envying and strife", "sorrow or sighing") are mostly near in
 // meaning, so one would be read as fitting for the other.
-const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni"};
+const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni", "và", "hoặc"};
 constexpr int kMinAnswerCount = 5;       // occurrences of an ordinary word blanked by choice of the builder
 constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
 constexpr double kShapeWeight = 2.5;     // of a difference in how often a word stands before a word or a pause
@@ -160,12 +160,19 @@ int CountBlanks(const std::string& text) {
 
 QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     : bible(bible), lists(lists), use(lists.usage) {
+    if (lists.language == "Vietnamese") {
+        std::vector<const std::string*> texts;
+        for (const auto& book : bible.books)
+            for (const auto& chapter : book.chapters)
+                for (const auto& verse : chapter) texts.push_back(&verse);
+        vietnamese.emplace(texts, lists.stopwords);
+    }
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
             for (const auto& verse : chapter) {
-                auto tokens = Text::Tokenize(verse);
+                auto tokens = Words(verse);
                 for (std::size_t i = 0; i < tokens.size(); ++i) {
                     const auto& t = tokens[i];
                     ++counts[t.lower];
@@ -348,7 +355,17 @@ std::string QuestionMaker::SpanishTense(const std::string& lower) const {
     return "";
 }
 
-bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
+std::vector<Text::Token> QuestionMaker::Words(std::string_view text) const {
+    return vietnamese ? vietnamese->Words(text) : Text::Tokenize(text);
+}
+
+// Never offered, nor a word of two syllables with a never-offered one.
+bool QuestionMaker::Offerable(const std::string& lower) const {
+    if (lists.neverOffered.count(lower)) return false;
+    for (std::size_t at = lower.find(' '); at != std::string::npos; at = lower.find(' ', at + 1))
+        if (lists.neverOffered.count(lower.substr(0, at)) || lists.neverOffered.count(lower.substr(at + 1))) return false;
+    return true;
+}
 
 char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_t index) const {
     if (char marked = use.ClassAt(tokens, index)) return marked;
@@ -386,7 +403,7 @@ double QuestionMaker::Share(const WordUse::Use& use, char wordClass) {
 }
 
 bool QuestionMaker::IsFunctionWord(const std::string& lower) const {
-    return lists.stopwords.count(lower) || Text::Length(lower) < 4;
+    return lists.stopwords.count(lower) || Text::Length(lower) < MinLetters();
 }
 
 QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& tokens, std::size_t index) const {
@@ -416,7 +433,7 @@ bool QuestionMaker::NameFitsTestament(const std::string& name, int testament) co
 // A word the Bible writes in lower case at least as often as not: not a name, not a title.
 bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     if (lists.stopwords.count(lower)) return false;
-    if (Text::Length(lower) < 4) return false;
+    if (Text::Length(lower) < MinLetters()) return false;
     auto total = counts.find(lower);
     auto low = lowerCounts.find(lower);
     if (total == counts.end() || low == lowerCounts.end()) return false;
@@ -427,7 +444,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     const std::string* text = bible.Text(v);
     if (!text) return -1;
     if (text->find_first_of("{}|\\\"\n\r\t") != std::string::npos) return -1;
-    auto tokens = Text::Tokenize(*text);
+    auto tokens = Words(*text);
     if (tokens.size() < kMinWords || tokens.size() > kMaxWords) return -1;
 
     // The verse must end a sentence or a clause.
@@ -520,7 +537,8 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
 
 std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>& tokens, const Slot& slot,
                                                  int testament, Rng& rng, double& closeness) const {
-    constexpr std::size_t kPool = 8;  // good stand-ins kept per blank
+    // Good stand-ins kept per blank; more where a few words stand in for many answers.
+    const std::size_t kPool = vietnamese ? 16 : 8;
     const auto& answer = tokens[slot.token];
     // A word of the verse, or of one stem with one ("seeketh" where the verse says "seek").
     std::vector<std::u32string> verseWords;
@@ -744,7 +762,7 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         return false;
     }
     const int testament = bible.books[verse.book].testament;
-    auto tokens = Text::Tokenize(*text);
+    auto tokens = Words(*text);
 
     std::vector<Slot> slots;
     std::vector<std::vector<std::string>> standIns;
@@ -778,6 +796,7 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             Slot slot;
             if (!TrySlot(tokens, i, false, slot)) continue;
+            if (spentAnswer && tokens[i].word != keep && spentAnswer(tokens[i].lower)) continue;
             double score = slot.kind.empty() ? 1.0 : 1.4;
             // Verbs share their subjects and objects with many others, so their wrong options
             // fit more often: nouns and adjectives are blanked first.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 
 #include "tools/level-builder/BibleText.h"
 #include "tools/common/Text.h"
+#include "tools/common/VietnameseWords.h"
 #include "tools/level-builder/WordLists.h"
 #include "tools/level-builder/WordUse.h"
 
@@ -70,6 +72,9 @@ public:
     // blanked. The builder lowers it only when the Bible gives too few questions otherwise
     // (questions made before keep theirs).
     static constexpr double kMinCloseness = 0.4;
+    // Where set, the builder's own choice of blank passes over answers it may not use again
+    // (a language of few, much-repeated words would otherwise pick a spent one in most verses).
+    void SetSpentAnswers(std::function<bool(const std::string& lower)> spent) { spentAnswer = std::move(spent); }
     void SetMinCloseness(double value) { minCloseness = value; }
 
     // Draws the three wrong options of a verse question from its pools: per blank the three
@@ -90,6 +95,10 @@ private:
         std::size_t token = 0;  // index into the verse's tokens
         std::string kind;       // name kind, empty for an ordinary word
     };
+    // The words of a verse: Text::Tokenize, or for Vietnamese its words of one or two syllables.
+    std::vector<Text::Token> Words(std::string_view text) const;
+    // Words shorter than this are function words (Vietnamese syllables are short).
+    std::size_t MinLetters() const { return vietnamese ? 2 : 4; }
     bool IsOrdinaryWord(const std::string& lower) const;
     bool TrySlot(const std::vector<Text::Token>& tokens, std::size_t index, bool chosen, Slot& slot) const;
     // The good stand-ins of a slot, best first (empty when fewer than three), and how close
@@ -120,7 +129,9 @@ private:
 
     const BibleText& bible;
     const WordLists& lists;
+    std::optional<VietnameseWords::Pairs> vietnamese;
     double minCloseness = kMinCloseness;
+    std::function<bool(const std::string&)> spentAnswer;
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
     std::unordered_map<std::string, int> nameCounts;   // listed name as written -> occurrences

@@ -1,0 +1,74 @@
+#include "tools/common/VietnameseWords.h"
+
+#include <algorithm>
+
+namespace Orvane::Tools::VietnameseWords {
+
+std::string FormOf(std::string_view lower) {
+    std::size_t syllables = 1;
+    for (char c : lower) syllables += c == ' ';
+    return std::to_string(syllables) + "-syllable";
+}
+
+namespace {
+
+// Two syllables can form a word when written in lower case, one space apart, neither a function word.
+bool Joinable(std::string_view text, const Text::Token& a, const Text::Token& b, const std::set<std::string>& stopwords) {
+    return b.begin == a.end + 1 && text[a.end] == ' ' && a.word == a.lower && b.word == b.lower &&
+           a.lower.find('-') == std::string::npos && b.lower.find('-') == std::string::npos &&
+           !stopwords.count(a.lower) && !stopwords.count(b.lower);
+}
+
+}  // namespace
+
+Pairs::Pairs(const std::vector<const std::string*>& verses, const std::set<std::string>& stopwords) {
+    std::unordered_map<std::string, int> syllables, pairs;
+    for (const std::string* verse : verses) {
+        auto tokens = Text::Tokenize(*verse);
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            ++syllables[tokens[i].lower];
+            if (i + 1 < tokens.size() && Joinable(*verse, tokens[i], tokens[i + 1], stopwords))
+                ++pairs[tokens[i].lower + " " + tokens[i + 1].lower];
+        }
+    }
+    for (const auto& [pair, count] : pairs) {
+        if (count < kMinCount) continue;
+        const std::size_t space = pair.find(' ');
+        const double share = 2.0 * count / (syllables[pair.substr(0, space)] + syllables[pair.substr(space + 1)]);
+        if (share >= kMinShare) shares.emplace(pair, share);
+    }
+}
+
+bool Pairs::Joined(const std::string& first, const std::string& second) const {
+    return shares.count(first + " " + second) > 0;
+}
+
+std::vector<Text::Token> Pairs::Words(std::string_view text) const {
+    auto syllables = Text::Tokenize(text);
+    const std::set<std::string> none;
+    // The share of each joinable pair; a syllable between two pairs goes to the stronger one.
+    std::vector<double> share(syllables.size(), 0.0);
+    for (std::size_t i = 0; i + 1 < syllables.size(); ++i) {
+        if (!Joinable(text, syllables[i], syllables[i + 1], none)) continue;
+        if (auto it = shares.find(syllables[i].lower + " " + syllables[i + 1].lower); it != shares.end())
+            share[i] = it->second;
+    }
+    std::vector<Text::Token> words;
+    for (std::size_t i = 0; i < syllables.size(); ++i) {
+        const bool join = share[i] > 0 && (i + 1 >= share.size() || share[i] >= share[i + 1]);
+        if (!join) {
+            words.push_back(std::move(syllables[i]));
+            continue;
+        }
+        Text::Token word;
+        word.begin = syllables[i].begin;
+        word.end = syllables[i + 1].end;
+        word.word = std::string(text.substr(word.begin, word.end - word.begin));
+        word.lower = syllables[i].lower + " " + syllables[i + 1].lower;
+        words.push_back(std::move(word));
+        ++i;
+    }
+    return words;
+}
+
+}  // namespace Orvane::Tools::VietnameseWords

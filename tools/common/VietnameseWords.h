@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "tools/common/Text.h"
+
+namespace Orvane::Tools::VietnameseWords {
+
+// Vietnamese writes one syllable per word ("đồng vắng" is one word of two syllables), and a
+// name's syllables joined by hyphens ("Môi-se"). The form a wrong option must share with the
+// answer is its number of syllables.
+std::string FormOf(std::string_view lower);
+
+// The words of a text as the Bible reads them: two neighbouring syllables that the Bible writes
+// together often enough (see Pairs) make one token spanning both; every other syllable stands
+// alone. A word is never split, so a blank is always a whole word.
+class Pairs {
+public:
+    // Learns the pairs from the verses. Syllables listed in `stopwords` (function words) and
+    // syllables written with a capital are never joined.
+    Pairs(const std::vector<const std::string*>& verses, const std::set<std::string>& stopwords);
+    // True when the two lower-case syllables make one word.
+    bool Joined(const std::string& first, const std::string& second) const;
+    std::vector<Text::Token> Words(std::string_view text) const;
+
+    // A pair is a word when it occurs this often and makes this share of the two syllables'
+    // uses (2 * pair / (first + second)).
+    static constexpr int kMinCount = 5;
+    static constexpr double kMinShare = 0.15;
+
+private:
+    std::unordered_map<std::string, double> shares;  // "first second" -> share
+};
+
+}  // namespace Orvane::Tools::VietnameseWords
