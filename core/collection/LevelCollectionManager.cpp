@@ -62,11 +62,16 @@ void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language
         unique.push_back(language);
     }
     for (Language language : unique) {
-        Start(LoadLevel(language, waits));
         // A language without levels plays the content language's Bible (its questions name
         // passages in that Bible's numbering), so its own Bible is not read.
-        if (Storage::StorageSystem::HasLevel(language, GameMode::Normal)) Start(LoadBible(language, waits));
-        else waits->bibleWaits[language] = true;
+        if (Storage::StorageSystem::HasLevel(language, GameMode::Normal)) {
+            Start(LoadLevel(language, waits));
+            Start(LoadBible(language, waits));
+        } else {
+            if (!levelCollections.contains(language)) waits->withoutLevels.push_back(language);
+            waits->levelWaits[language] = true;
+            waits->bibleWaits[language] = true;
+        }
     }
     Start(WaitAll(waits, [this, waits, action = std::move(action)] {
         BorrowContent(waits->withoutLevels);
@@ -79,7 +84,8 @@ void LevelCollectionManager::BorrowContent(const std::vector<Language>& language
     const auto bible = bibleCollections.find(contentLanguage);
     if (levels == levelCollections.end() || bible == bibleCollections.end()) return;
     for (Language language : languages) {
-        if (language == contentLanguage) continue;
+        // Two loads running side by side both find the language without levels; one says so.
+        if (language == contentLanguage || levelCollections.contains(language)) continue;
         // The questions name their passages in the content language's Bible, so both go together.
         levelCollections[language] = levels->second;
         bibleCollections[language] = bible->second;

@@ -7,6 +7,7 @@
 #include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/localization/LocalizationSystem.h"
+#include "core/bible/BibleUtility.h"
 #include "core/collection/LevelCollectionManager.h"
 
 using GameFramework::Localization::Language;
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(LevelCollectionTest, CompletesOnceAfterEveryLoadIncludingFailures) {
     EXPECT_EQ(LoadAndCount({Language::English, Language::French, Language::Korean}), 1);
-    EXPECT_TRUE(Logged("Korean missing."));
+    EXPECT_FALSE(Logged("Korean missing.")) << "shipping no level file is no error";
     EXPECT_TRUE(Logged("could not be deciphered"));
     EXPECT_TRUE(Logged("Bible file is empty."));
 
@@ -124,6 +125,78 @@ TEST_F(LevelCollectionTest, LanguageListedTwiceLoadsOnce) {
     EXPECT_EQ(LoadAndCount({Language::English, Language::English}), 1);
     EXPECT_TRUE(Logged("listed twice"));
     EXPECT_EQ(levels->GetLevelCount(Language::English), 12);
+}
+
+// A language with a level file of its own plays its own levels and its own Bible; one with
+// only a Bible plays the English levels with the English Bible, and the log says so once.
+class OwnLanguageContentTest : public LevelCollectionTest {
+protected:
+    void SetUp() override {
+        OrvaneTest::GameFixture::SetUp();
+        WriteConfig(Language::English, {Language::English, Language::French, Language::German, Language::Romanian});
+        WriteLevelFile(Language::English, 10);
+        WriteBible(Language::English, SmallBible());
+        WriteLevelFile(Language::French, 3);
+        WriteBible(Language::French,
+                   R"({"testaments":[{"name":"Nouveau","books":[{"name":"John","chapters":[{"verses":["Au commencement.","Avec Dieu.","Toutes choses."]}]}]}]})");
+        // German ships a Bible but no levels (its own numbering would not match the English
+        // questions): a Bible the reader refuses shows whether it was read.
+        WriteBible(Language::German, "");
+        Launch();
+        levels = &SystemManager::GameSystem()->Level();
+    }
+
+    std::string SecondVerse(Language language) {
+        SystemManager::Localization()->SetCurrentLanguage(language);
+        const Orvane::Game::Level* level = nullptr;
+        if (!levels->TryGetLevel(language, GameMode::Normal, 0, level)) return "no level";
+        const auto& question = dynamic_cast<const Orvane::Game::CommonQuestion&>(*level->Questions().at(1));
+        Orvane::Bible::BibleSource source;
+        std::string verse;
+        if (!levels->TryParseBibleSource(question, source)) return "no source";
+        const Orvane::Bible::BibleCollection* bible = nullptr;
+        if (!levels->TryGetBibleCollection(bible) || !Orvane::Bible::BibleUtility::TryGetVerse(source, *bible, verse)) return "no verse";
+        return verse;
+    }
+
+    std::size_t LinesLogged(const std::string& part) const {
+        std::size_t count = 0;
+        for (const auto& line : logged) count += line.find(part) != std::string::npos;
+        return count;
+    }
+};
+
+TEST_F(OwnLanguageContentTest, OwnLevelsGoWithTheOwnBibleAndTheRestBorrowEnglish) {
+    const std::vector<Language> all{Language::English, Language::French, Language::German, Language::Romanian};
+    ASSERT_EQ(LoadAndCount(all), 1);
+    const struct {
+        Language language;
+        int levelSlots;
+        const char* verse;  // the Bible text of the first level's second question ("John 1:2")
+    } cases[] = {
+        {Language::English, 12, "With God."},
+        {Language::French, 4, "Avec Dieu."},
+        {Language::German, 12, "With God."},
+        {Language::Romanian, 12, "With God."},
+    };
+    for (const auto& c : cases) {
+        const std::string name(GameFramework::Localization::ToString(c.language));
+        EXPECT_EQ(levels->GetLevelCount(c.language), c.levelSlots) << name;
+        EXPECT_EQ(SecondVerse(c.language), c.verse) << name;
+    }
+    const Orvane::Bible::BibleCollection* english = nullptr;
+    const Orvane::Bible::BibleCollection* german = nullptr;
+    ASSERT_TRUE(levels->TryGetBibleCollection(Language::English, english));
+    ASSERT_TRUE(levels->TryGetBibleCollection(Language::German, german));
+    EXPECT_EQ(german, english);
+    EXPECT_FALSE(Logged("Bible file is empty.")) << "a language without levels never reads its own Bible";
+
+    // A second load (a language change) says nothing new.
+    ASSERT_EQ(LoadAndCount(all), 1);
+    for (const char* name : {"German", "Romanian"})
+        EXPECT_EQ(LinesLogged(std::string(name) + " has no levels of its own; it plays the English levels."), 1u) << name;
+    EXPECT_EQ(LinesLogged("French has no levels"), 0u);
+    EXPECT_EQ(LinesLogged("Level file of"), 0u) << "a language without a level file is no error";
 }
 
 }  // namespace

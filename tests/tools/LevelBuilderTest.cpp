@@ -1,5 +1,6 @@
 // Builds levels from the English Bible of the build and checks what a player would notice.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -470,6 +471,65 @@ TEST(WordLists, NearSynonymsAreGroupedAndAMalformedUsageFileNamesItsLine) {
     WordLists twice;
     EXPECT_FALSE(WordLists::ParseUsage("[synonyms]\nputteth layeth\nbringeth putteth\n", twice, error));
     EXPECT_NE(error.find("Usage.txt:3: \"putteth\""), std::string::npos) << error;
+}
+
+TEST(WordLists, ALevelCountFileHoldsOneWholeNumber) {
+    const struct {
+        const char* text;
+        int count;  // 0: refused
+    } cases[] = {
+        {"1000\n", 1000}, {"# fills no more\n  40  \n", 40}, {"0\n", 0}, {"-5\n", 0}, {"1e3\n", 0},
+        {"many\n", 0},   {"10 20\n", 0},                   {"10\n20\n", 0}, {"", 0},
+    };
+    for (const auto& c : cases) {
+        WordLists lists;
+        std::string error;
+        EXPECT_EQ(WordLists::ParseLevelCount(c.text, lists, error), c.count > 0) << c.text;
+        if (c.count > 0) EXPECT_EQ(lists.levelCount, c.count) << c.text;
+        else EXPECT_NE(error.find("LevelCount.txt: write one whole number"), std::string::npos) << c.text << ": " << error;
+    }
+}
+
+// The level builder run on a made-up language whose lists are the English ones plus a
+// LevelCount.txt: the file lowers the build's count, never raises it, and a bad one stops.
+TEST_F(LevelBuilderTest, ALanguagesLevelCountFileLowersTheBuildsCount) {
+    const fs::path dir = fs::temp_directory_path() / ("orvane-level-count-" + std::to_string(::getpid()));
+    const fs::path lists = dir / "Fakelandic";
+    fs::create_directories(lists);
+    for (const auto& file : fs::directory_iterator(fs::path(ORVANE_SOURCE_DIR) / "content/levels/English"))
+        fs::copy_file(file.path(), lists / file.path().filename());
+    const std::string tool = std::string(ORVANE_TEST_BINARY_DIR) + "/tools/level-builder/orvane-level-builder";
+    const std::string biblePath = (fs::path(ORVANE_TEST_BINARY_DIR) / "resources/Orvane/Bibles/English/Bible.json").string();
+    const struct {
+        const char* file;  // LevelCount.txt, or none
+        int built;         // levels in the table; 0: the build stops
+    } cases[] = {{nullptr, 5}, {"2\n", 2}, {"9\n", 5}, {"two\n", 0}};
+    for (const auto& c : cases) {
+        fs::remove(lists / "LevelCount.txt");
+        if (c.file) std::ofstream(lists / "LevelCount.txt") << c.file;
+        const fs::path table = dir / "Level.csv";
+        fs::remove(table);
+        const std::string command = "'" + tool + "' levels --bible '" + biblePath + "' --lists '" + lists.string() +
+                                    "' --hand-written '" + (lists / "HandWritten.json").string() + "' --levels 5 --output '" +
+                                    table.string() + "' >'" + (dir / "out").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream outFile(dir / "out");
+        const std::string out((std::istreambuf_iterator<char>(outFile)), std::istreambuf_iterator<char>());
+        const std::string name = c.file ? c.file : "(none)";
+        if (c.built == 0) {
+            EXPECT_NE(status, 0) << name;
+            EXPECT_NE(out.find("LevelCount.txt: write one whole number"), std::string::npos) << name << ": " << out;
+            EXPECT_FALSE(fs::exists(table)) << name;
+            continue;
+        }
+        ASSERT_EQ(status, 0) << name << ": " << out;
+        std::ifstream in(table);
+        std::string line;
+        int rows = -1;  // the header
+        while (std::getline(in, line)) rows += !line.empty();
+        EXPECT_EQ(rows, 3 * c.built) << name << ": " << out;
+    }
+    fs::remove_all(dir);
 }
 
 TEST_F(LevelBuilderTest, HandWrittenQuestionsMustHaveTheirAnswerInTheirPassage) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -128,6 +129,53 @@ TEST_F(PackTool, ConfigurationTextForm) {
                    Path("plain.json") + "'"),
               0);
     EXPECT_EQ(Read(Path("plain.json")), json);
+}
+
+// The packaged configuration takes each language's level count from the level file built for
+// it; a count written by hand in the source, or a level file that does not read, stops the build.
+TEST_F(PackTool, MakeConfigCountsTheBuiltLevels) {
+    const auto entry = [](const char* language, const char* extra = "") {
+        return std::string(R"({"language info": {"language": ")") + language + R"(", "english name": ")" + language +
+               R"(", "display name": "x", "two letter ISO language name": "xx", "is right to left": false})" + extra + "}";
+    };
+    const auto source = [](const std::string& entries) {
+        return R"({"localization": {"default language": "English", "language list": [)" + entries +
+               R"(]}, "": {"daily reward": {"reset day": 1, "daily reward list": [{"type": "Day1", "day": 1, "gem count": 5}]}}})";
+    };
+    const std::string pw = std::string(" --password ") + password + " ";
+    fs::create_directories(dir / "res/Orvane/Levels/English/Normal");
+    fs::create_directories(dir / "res/Orvane/Levels/French/Normal");
+    Write(Path("table.csv"), Table(6));
+    ASSERT_EQ(Pack("encrypt" + pw + "'" + Path("table.csv") + "' '" + Path("res/Orvane/Levels/English/Normal/Level.bytes") + "'"), 0)
+        << Err();
+
+    Write(Path("config.json"), source(entry("English") + ", " + entry("Romanian") + ", " + entry("Korean")));
+    ASSERT_EQ(Pack("make-config" + pw + "'" + Path("config.json") + "' '" + Path("res") + "' '" + Path("Config.txt") + "'"), 0)
+        << Err();
+    ASSERT_EQ(Pack("config" + pw + "'" + Path("Config.txt") + "'"), 0) << Err();
+    const auto config = Orvane::Configure::ConfigureManager::FromJson(Out());
+    ASSERT_TRUE(config) << Out();
+    std::map<std::string, int> counts;
+    for (const auto& language : config->Localization().LanguageConfigures())
+        counts[language.LanguageInfo().EnglishName()] = language.LevelCount();
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"English", 6}, {"Romanian", 0}, {"Korean", 0}}));
+
+    Write(Path("res/Orvane/Levels/French/Normal/Level.bytes"), "not a level file");
+    const struct {
+        std::string entries;
+        const char* message;
+    } refused[] = {
+        {entry("English", R"(, "level count": 1200)"), "\"level count\" of English is written at build time"},
+        {entry("English") + ", " + entry("French"), "Orvane/Levels/French/Normal/Level: the level file does not decipher"},
+        {entry("Klingon"), "names no known"},
+    };
+    for (const auto& c : refused) {
+        Write(Path("config.json"), source(c.entries));
+        EXPECT_EQ(Pack("make-config" + pw + "'" + Path("config.json") + "' '" + Path("res") + "' '" + Path("Bad.txt") + "'"), 1)
+            << c.message;
+        EXPECT_NE(Err().find(c.message), std::string::npos) << Err();
+        EXPECT_FALSE(fs::exists(Path("Bad.txt"))) << c.message;
+    }
 }
 
 TEST_F(PackTool, DefaultPasswordIsTheBuildSetting) {
@@ -277,5 +325,65 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
             EXPECT_EQ(code, 1) << Out();
             for (const auto& problem : c.problems) EXPECT_NE(Out().find(problem), std::string::npos) << problem << "\n" << Out();
         }
+    }
+}
+
+// Every configured language gets its line: the full report for one with a level file, one line
+// for one that plays the English levels; Romanian never ships levels of its own.
+TEST_F(PackTool, CheckContentGivesEachLanguageWithoutLevelsOneLine) {
+    const auto entry = [](const char* language, int count) {
+        return std::string(R"(, {"language info": {"language": ")") + language + R"(", "english name": ")" + language +
+               R"(", "display name": "x", "two letter ISO language name": "xx", "is right to left": false}, "level count": )" +
+               std::to_string(count) + "}";
+    };
+    struct Case {
+        const char* name;
+        int frenchCount;        // the configuration's count for French
+        bool romanianLevels;    // Romanian ships the English level file
+        std::vector<std::string> lines;
+        bool sound;
+    } cases[] = {
+        {"sound", 0, false,
+         {"English: 1 levels, 3 questions, 0 problems", "French: plays the English levels (no level file of its own), 0 problems",
+          "Romanian: plays the English levels (no level file of its own), 0 problems"},
+         true},
+        {"a count without levels", 40, false,
+         {"French: the configuration gives 40 levels, but there is no level file", "French: plays the English levels (no level file of its own), 1 problems"},
+         false},
+        {"Romanian levels", 0, true, {"Romanian: ships a level file, but there is no Romanian Bible of clear status"}, false},
+    };
+    const std::string pw = std::string(" --password ") + password + " ";
+    for (const auto& c : cases) {
+        const fs::path root = dir / c.name;
+        WriteTree(root, std::string(soundRow) + soundRows, "[]", RewardTable(7, {1, 2, 3, 4, 5, 6, 7}));
+        std::string config = Read((root / "plain/Config.json").string());
+        const auto listEnd = config.find("]}");
+        config.insert(listEnd, entry("French", c.frenchCount) + entry("Romanian", c.romanianLevels ? 1 : 0));
+        Write((root / "plain/Config.json").string(), config);
+        for (const char* language : {"French", "Romanian"})
+            Write((root / "Orvane/Localizations/Texts" / (std::string(language) + ".json")).string(),
+                  R"({"localization": {"Level {index}": "Niveau {0}"}})");
+        ASSERT_EQ(Pack("encrypt --text" + pw + "'" + (root / "plain/Config.json").string() + "' '" +
+                       (root / "Orvane/Configs/Config.txt").string() + "'"),
+                  0)
+            << Err();
+        std::vector<std::string> levelFiles{"English"};
+        if (c.romanianLevels) levelFiles.push_back("Romanian");
+        for (const auto& language : levelFiles) {
+            fs::create_directories(root / "Orvane/Levels" / language / "Normal");
+            ASSERT_EQ(Pack("encrypt" + pw + "'" + (root / "plain/Level.csv").string() + "' '" +
+                           (root / "Orvane/Levels" / language / "Normal/Level.bytes").string() + "'"),
+                      0)
+                << Err();
+        }
+        if (c.romanianLevels) {
+            fs::create_directories(root / "Orvane/Bibles/Romanian");
+            fs::copy_file(root / "Orvane/Bibles/English/Bible.json", root / "Orvane/Bibles/Romanian/Bible.json");
+            fs::create_directories(root / "Orvane/DailyChallengLevels/Romanian");
+            fs::copy_file(root / "Orvane/DailyChallengLevels/English/Level.json", root / "Orvane/DailyChallengLevels/Romanian/Level.json");
+        }
+        EXPECT_EQ(Pack("check-content --books 1" + pw + "'" + root.string() + "'"), c.sound ? 0 : 1) << c.name << "\n" << Out();
+        for (const auto& line : c.lines) EXPECT_NE(Out().find(line), std::string::npos) << c.name << ": " << line << "\n" << Out();
+        EXPECT_EQ(Out().find("French: Bible"), std::string::npos) << "a Bible the game does not read is not reported";
     }
 }

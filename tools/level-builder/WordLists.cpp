@@ -217,6 +217,19 @@ bool WordLists::ParsePassages(const std::string& text, WordLists& into, std::str
     return true;
 }
 
+bool WordLists::ParseLevelCount(const std::string& text, WordLists& into, std::string& error) {
+    const auto lines = Lines(text);
+    const std::string value = lines.size() == 1 ? lines.front().second : std::string();
+    const bool digits = !value.empty() && value.size() <= 6 && value.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoi(value) < 1) {
+        error = "LevelCount.txt: write one whole number of levels from 1 (e.g. 1000), not \"" +
+                (lines.empty() ? std::string() : lines.front().second) + (lines.size() > 1 ? "\" and more lines" : "\"");
+        return false;
+    }
+    into.levelCount = std::stoi(value);
+    return true;
+}
+
 std::optional<WordLists> WordLists::Load(const std::string& folder, std::string& error) {
     WordLists lists;
     std::filesystem::path dir(folder);
@@ -228,7 +241,7 @@ std::optional<WordLists> WordLists::Load(const std::string& folder, std::string&
     for (File file : {File{"Stopwords.txt", ParseStopwords}, File{"Names.txt", ParseNames}, File{"Aliases.txt", ParseAliases},
                       File{"Books.txt", ParseBooks}, File{"Passages.txt", ParsePassages},
                       File{"NeverOffered.txt", ParseNeverOffered}, File{"Openings.txt", ParseOpenings},
-                      File{"Usage.txt", ParseUsage}}) {
+                      File{"Usage.txt", ParseUsage}, File{"LevelCount.txt", ParseLevelCount}}) {
         std::string text;
         if (!ReadFile(dir / file.name, text)) continue;
         if (!file.parse(text, lists, error)) {

@@ -36,9 +36,12 @@ struct WordLists {
     // mark a word's use (WordUse).
     std::map<std::string, int> synonymGroup;  // lower-cased word -> its group
     WordUse::Markers usage;
+    // LevelCount.txt: the most levels this language's lists fill well (the build's own level
+    // count still caps it); none when the file is absent.
+    std::optional<int> levelCount;
 
     // Reads Stopwords.txt, Names.txt, Aliases.txt, Books.txt, Passages.txt, NeverOffered.txt,
-    // Openings.txt and Usage.txt from a folder; a missing file gives an empty list. Returns nothing (and a message) on a malformed line.
+    // Openings.txt, Usage.txt and LevelCount.txt from a folder; a missing file gives an empty list. Returns nothing (and a message) on a malformed line.
     static std::optional<WordLists> Load(const std::string& folder, std::string& error);
 
     // Parsers for each file's text, shared with the tests.
@@ -58,6 +61,8 @@ struct WordLists {
     // [determiners] (one phrase a line).
     static bool ParseUsage(const std::string& text, WordLists& into, std::string& error);
     bool Synonyms(const std::string& a, const std::string& b) const;
+    // One whole number of levels from 1, comments (#) aside.
+    static bool ParseLevelCount(const std::string& text, WordLists& into, std::string& error);
 
     // True when the verse starts in the middle of a story (see leadWords).
     bool StartsMidStory(const std::string& verse) const;

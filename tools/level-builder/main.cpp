@@ -1,5 +1,6 @@
 // Content builder: level tables and daily challenge indexes from a Bible, and the Bible
 // quotes list.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +25,8 @@ namespace {
 int Usage() {
     std::cerr << "usage: orvane-level-builder levels --bible BIBLE.json --lists DIR [--hand-written FILE.json]\n"
                  "           [--levels N] [--seed N] --output LEVEL.csv [--daily DAILY.json]\n"
-                 "       (fact questions are read from FactsOld.json and FactsNew.json of the lists folder)\n"
+                 "       (fact questions are read from FactsOld.json and FactsNew.json of the lists folder;\n"
+                 "        a LevelCount.txt there lowers N for that language)\n"
                  "       orvane-level-builder quotes --bible BIBLE.json --list QUOTES.txt --output QUOTES.json\n";
     return 2;
 }
@@ -117,6 +119,8 @@ int Levels(std::map<std::string, std::string>& args) {
         return Usage();
     }
     if (settings.levelCount <= 0) return Usage();
+    // A language whose lists fill fewer levels says so in its LevelCount.txt.
+    if (lists->levelCount) settings.levelCount = std::min(settings.levelCount, *lists->levelCount);
     auto questions = LevelBuilder::Build(*bible, *lists, handWritten, facts, settings, error);
     if (!questions) {
         std::cerr << args["output"] << ": " << error << "\n";

@@ -204,6 +204,17 @@ private:
         Report report{std::string(ToString(language))};
         if (configuration && !listed.count(language)) report.Problem("not listed in the configuration");
         CheckTable(language, report);
+        if (!Engine::Resources::Find(LevelPath(language))) {
+            // The game does not read its Bible or daily file: it plays the English content.
+            if (auto it = listed.find(language); it != listed.end() && it->second != 0)
+                report.Problem("the configuration gives " + std::to_string(it->second) + " levels, but there is no level file");
+            std::cout << report.Name() << ": plays the English levels (no level file of its own), " << report.Count()
+                      << " problems\n";
+            return report.Count();
+        }
+        // Romanian has no Bible text of clear status to build levels from.
+        if (language == Language::Romanian)
+            report.Problem("ships a level file, but there is no Romanian Bible of clear status: remove it (Romanian plays the English levels)");
 
         std::unique_ptr<Orvane::Bible::BibleCollection> bible;
         if (auto text = Engine::Resources::LoadText(BiblePath(language))) {
@@ -212,10 +223,7 @@ private:
             if (!bible) report.Problem("the Bible does not parse: " + error);
             else CheckBible(*bible, report);
         }
-        // A Bible shows quotes only with levels of its own; a language without them plays the
-        // default language's Bible, so an edition numbered otherwise is not held to the list.
-        const bool played = Engine::Resources::Find(LevelPath(language)).has_value();
-        if (bible && quotes && played) CheckQuotes(*bible, report);
+        if (bible && quotes) CheckQuotes(*bible, report);
         if (bible && !quotes) report.Problem("no quotes file (Orvane/BibleQuotes/Quotes)");
 
         int levels = 0, questions = 0;
@@ -420,11 +428,11 @@ int Run(const std::vector<std::string>& list) {
 const bool registered = CommandTable::Register(
     {"check-content", "check-content [--password PW] [--books N] RESOURCES_DIR...",
      "Checks the packaged content of the folders that hold Orvane/ (searched in order, as the game does): "
-     "configuration, localization tables, level files, Bibles (N books each, 66 unless told), daily challenge "
-     "indexes and quotes; prints each language's Bible counts and "
+     "configuration and localization tables; for each language with a level file, its levels, Bible (N books, "
+     "66 unless told), daily challenge index and quotes, with its Bible counts and "
      "content figures (fact questions, answer and option repetition, book coverage, wrong options "
-     "failing the form checks, the least-seen-as-wrong guesser, daily challenges) and fails where one breaks "
-     "its limit.",
+     "failing the form checks, the least-seen-as-wrong guesser, daily challenges); it fails where one breaks "
+     "its limit. A language without a level file gets one line saying it plays the English levels.",
      Run});
 
 }  // namespace
