@@ -22,6 +22,9 @@ constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand
 const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni", "và", "hoặc"};
 constexpr int kMinAnswerCount = 5;       // occurrences of an ordinary word blanked by choice of the builder
 constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
+// Vietnamese has fewer words, most of them stand-ins for many answers: a wider pool lets the
+// wrong options spread over more of them.
+constexpr double kVietnameseRelativeScore = 0.55;
 constexpr double kShapeWeight = 2.5;     // of a difference in how often a word stands before a word or a pause
 
 std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
@@ -649,7 +652,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     double floor = -1;
     for (std::size_t i = 0; i < scored.size() && ranked.size() < kPool + 4; ++i) {
         if (inVerse(scored[i].second)) continue;
-        if (floor < 0) floor = std::max(kMinScore, kRelativeScore * scored[i].first);
+        if (floor < 0) floor = std::max(kMinScore, (vietnamese ? kVietnameseRelativeScore : kRelativeScore) * scored[i].first);
         if (scored[i].first < floor) break;
         if (FitsElsewhere(tokens, slot.token, scored[i].second)) continue;
         if (ranked.size() < 3) top += scored[i].first / 3.0;
