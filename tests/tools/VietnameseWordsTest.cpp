@@ -11,6 +11,7 @@
 #include "tools/common/WordForms.h"
 #include "tools/level-builder/FactQuestions.h"
 #include "tools/level-builder/LevelBuilder.h"
+#include "tools/level-builder/WordLists.h"
 
 namespace fs = std::filesystem;
 using namespace Orvane::Tools;
@@ -82,6 +83,16 @@ TEST(VietnameseWords, AWrongOptionHasTheAnswersNumberOfSyllables) {
         {"môi-se", "a-rôn", true},  // a hyphenated name is one word
     };
     for (const auto& c : cases) EXPECT_EQ(WordForms::SameForm("Vietnamese", c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
+// Near-synonyms of two syllables are written with "_" and never offered for one another.
+TEST(VietnameseWords, SynonymsOfTwoSyllablesAreJoinedByAnUnderscore) {
+    WordLists lists;
+    std::string error;
+    ASSERT_TRUE(WordLists::ParseUsage("[synonyms]\nvui_mừng hớn_hở\nmù đui\n", lists, error)) << error;
+    EXPECT_TRUE(lists.Synonyms("vui mừng", "hớn hở"));
+    EXPECT_TRUE(lists.Synonyms("mù", "đui"));
+    EXPECT_FALSE(lists.Synonyms("vui", "hớn hở")) << "one syllable of a word is not the word";
 }
 
 namespace {
