@@ -10,6 +10,23 @@ std::string FormOf(std::string_view lower) {
     return std::to_string(syllables) + "-syllable";
 }
 
+bool ShareSyllable(std::string_view a, std::string_view b) {
+    auto syllables = [](std::string_view word) {
+        std::vector<std::string_view> out;
+        for (std::size_t at = 0; at <= word.size();) {
+            std::size_t space = word.find(' ', at);
+            if (space == std::string_view::npos) space = word.size();
+            out.push_back(word.substr(at, space - at));
+            at = space + 1;
+        }
+        return out;
+    };
+    for (auto x : syllables(a))
+        for (auto y : syllables(b))
+            if (x == y) return true;
+    return false;
+}
+
 namespace {
 
 // Two syllables can form a word when written in lower case, one space apart, neither a function word.

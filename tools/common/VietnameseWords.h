@@ -16,6 +16,9 @@ namespace Orvane::Tools::VietnameseWords {
 // answer is its number of syllables.
 std::string FormOf(std::string_view lower);
 
+// True when the two lower-case words have a syllable in common ("sa ngã", "vấp ngã").
+bool ShareSyllable(std::string_view a, std::string_view b);
+
 // The words of a text as the Bible reads them: two neighbouring syllables that the Bible writes
 // together often enough (see Pairs) make one token spanning both; every other syllable stands
 // alone. A word is never split, so a blank is always a whole word.
@@ -31,7 +34,7 @@ public:
     // A pair is a word when it occurs this often and makes this share of the two syllables'
     // uses (2 * pair / (first + second)).
     static constexpr int kMinCount = 5;
-    static constexpr double kMinShare = 0.15;
+    static constexpr double kMinShare = 0.1;
 
 private:
     std::unordered_map<std::string, double> shares;  // "first second" -> share

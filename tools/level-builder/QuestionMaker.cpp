@@ -693,6 +693,8 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
         if (l + 2 < length || l > length + 2) continue;
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
         if (candidate.word == lower || SameStem(candidate.letters, letters)) continue;
+        // Vietnamese words sharing a syllable ("sa ngã", "vấp ngã") are mostly near in meaning.
+        if (vietnamese && VietnameseWords::ShareSyllable(candidate.word, lower)) continue;
         std::size_t shared = 0;
         while (shared < wantedEnding && shared < l && candidate.letters[l - shared - 1] == letters[length - shared - 1]) {
             ++shared;
