@@ -10,7 +10,6 @@
 #include "core/content/DataReader.h"
 #include "engine/Log.h"
 #include "framework/behaviour/ApplicationController.h"
-#include "framework/localization/Format.h"
 #include "framework/task/TaskAsyncOperation.h"
 
 namespace Orvane::Game {
@@ -156,7 +155,7 @@ int LevelCollectionManager::GetLevelCount(Language language) const {
     const Collection* collection = nullptr;
     if (!TryGetLevelCollection(language, collection)) {
         const std::string name = NameOf(language);
-        Engine::Log::Error(GameFramework::Localization::Format("{0} levels missing.", std::span(&name, 1)));
+        Engine::Log::Error(name + " levels missing.");
         return 0;
     }
     return chapterLevelCount * static_cast<int>(collection->Chapters().size());

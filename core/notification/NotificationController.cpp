@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/player/PlayerManager.h"
 #include "engine/BuildInfo.h"
@@ -85,7 +86,8 @@ void NotificationController::InitNotification() {
     if (const std::string word = GetHintWord(Game::GameMode::Normal); !word.empty()) {
         const std::string text = LocalizedText("Message Hint");
         const std::string values[] = {word};
-        const std::string message = text.empty() ? std::string() : GameFramework::Localization::Format(text, values);
+        const std::string message =
+            text.empty() ? std::string() : GameFramework::Localization::Format(text, values, Localization::CurrentLanguage());
         PlatformUtility::SendNotification(HintId, rewardDelay + TimeSpan::FromDays(1), title, message);
     }
 

@@ -55,7 +55,7 @@ void LocalizationText::Refresh() {
     }
     auto* shown = Text();
     if (!shown) return;
-    if (!insertValues.empty()) found = Format(found, insertValues);
+    if (!insertValues.empty()) found = Format(found, insertValues, system->CurrentLanguage().value_or(Language::English));
     switch (textType) {
         case TextType::Normal: shown->SetText(std::move(found)); break;
         case TextType::ToUpper: shown->SetText(ToUpper(found)); break;

@@ -1,5 +1,7 @@
 // Checks the packaged text tables of every interface language against the English one.
+#include "framework/localization/Format.h"
 #include "framework/localization/Language.h"
+#include "framework/localization/PluralForms.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,10 +73,28 @@ std::vector<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
-// A brace outside a {n} item would break formatting (for example a leftover "{count}").
+// The {n:plural:forms} items of a text: the value they count and their forms.
+struct PluralItem {
+    std::string placeholder;
+    std::vector<std::string> forms;
+};
+const std::regex kPluralItem(R"(\{(\d+):plural:([^{}]*)\})");
+
+std::vector<PluralItem> PluralItems(const std::string& text) {
+    std::vector<PluralItem> items;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kPluralItem); it != std::sregex_iterator(); ++it) {
+        PluralItem item{"{" + (*it)[1].str() + "}", {}};
+        std::stringstream forms((*it)[2].str());
+        for (std::string form; std::getline(forms, form, '|');) item.forms.push_back(form);
+        items.push_back(item);
+    }
+    return items;
+}
+
+// A brace outside a {n} or plural item would break formatting (for example a leftover "{count}").
 bool HasStrayBrace(const std::string& text) {
     static const std::regex item(R"(\{\d+\})");
-    const std::string rest = std::regex_replace(text, item, "");
+    const std::string rest = std::regex_replace(std::regex_replace(text, kPluralItem, ""), item, "");
     return rest.find_first_of("{}") != std::string::npos;
 }
 
@@ -161,6 +182,7 @@ TEST_F(LocalizationTables, FormattedKeysTakeTheirArguments) {
         {"Get a total of {count} diamonds", 1},
         {"Use the props {count} times", 1},
         {"Open the gift box after completing {count} tasks", 1},
+        {"{count} chapters", 1},
         {"Final page1", 0},
         {"Final page2", 0},
     };
@@ -172,6 +194,116 @@ TEST_F(LocalizationTables, FormattedKeysTakeTheirArguments) {
         auto used = Placeholders(english->second);
         used.erase(std::unique(used.begin(), used.end()), used.end());
         EXPECT_EQ(used, expected) << "\"" << key << "\": " << english->second;
+    }
+}
+
+GameFramework::Localization::Language LanguageNamed(const std::string& name) {
+    GameFramework::Localization::Language language;
+    EXPECT_TRUE(GameFramework::Localization::TryParseLanguage(name, language)) << name;
+    return language;
+}
+
+TEST_F(LocalizationTables, PluralItemsCountAPlaceholderInTheFormsOfTheirLanguage) {
+    for (const auto& language : kLanguages) {
+        const int forms = GameFramework::Localization::PluralFormCount(LanguageNamed(language));
+        for (const auto& [key, text] : tables[language]) {
+            const auto placeholders = Placeholders(text);
+            for (const auto& item : PluralItems(text)) {
+                EXPECT_TRUE(std::count(placeholders.begin(), placeholders.end(), item.placeholder))
+                    << language << " \"" << key << "\" counts " << item.placeholder << ", which it does not show: " << text;
+                EXPECT_EQ(item.forms.size(), static_cast<size_t>(forms)) << language << " \"" << key << "\": " << text;
+            }
+        }
+    }
+}
+
+// Keys where a number meets a noun, with the placeholder of the number. A language with more
+// than one plural form says the noun through a plural item, unless its words there do not
+// change with the number (listed below).
+const std::vector<std::pair<std::string, std::string>> kCountedKeys = {
+    {"Complete {count} levels", "{0}"},
+    {"Complete {count} questions", "{0}"},
+    {"Get a total of {count} diamonds", "{0}"},
+    {"Total online {count} minutes today", "{0}"},
+    {"Use the props {count} times", "{0}"},
+    {"{count} wins in a row", "{0}"},
+    {"Open the gift box after completing {count} tasks", "{0}"},
+    {"{Level}: Get at least {value} scores.", "{1}"},
+    {"The more winning streaks, the more scores you get, and you can get up to 20 scores.", "{0}"},
+    {"{count} chapters", "{0}"},
+};
+
+TEST_F(LocalizationTables, NumbersMeetNounsThroughPluralItems) {
+    const std::set<std::pair<std::string, std::string>> unchanging = {
+        {"French", "Use the props {count} times"},      // "{0} bonus"
+        {"German", "Complete {count} levels"},          // "{0} Level"
+        {"German", "{count} wins in a row"},            // "{0} Level"
+        {"German", "Use the props {count} times"},      // "{0}-mal"
+        {"German", "{count} chapters"},                 // "{0} Kapitel"
+        {"Italian", "Open the gift box after completing {count} tasks"},  // "{0} attività"
+        {"Dutch", "Use the props {count} times"},       // "{0} keer"
+        {"Norwegian", "Complete {count} questions"},    // "{0} spørsmål"
+        {"Norwegian", "{Level}: Get at least {value} scores."},  // "{1} poeng"
+        {"Norwegian", "The more winning streaks, the more scores you get, and you can get up to 20 scores."},
+    };
+    for (const auto& language : kLanguages) {
+        if (GameFramework::Localization::PluralFormCount(LanguageNamed(language)) == 1) continue;
+        for (const auto& entry : kCountedKeys) {
+            const std::string& key = entry.first;
+            const std::string& placeholder = entry.second;
+            const auto found = tables[language].find(key);
+            ASSERT_NE(found, tables[language].end()) << language << " lacks \"" << key << "\"";
+            const auto items = PluralItems(found->second);
+            const bool counted = std::any_of(items.begin(), items.end(), [&](const PluralItem& item) { return item.placeholder == placeholder; });
+            EXPECT_EQ(counted, !unchanging.count({language, key}))
+                << language << " \"" << key << "\": " << found->second << (counted ? " (listed as unchanging)" : "");
+        }
+    }
+}
+
+// The real texts read right for the numbers that take each form.
+TEST_F(LocalizationTables, RussianAndPolishCountsTakeTheirForms) {
+    const struct {
+        const char* language;
+        const char* key;
+        std::vector<const char*> phrases;  // for 1, 2, 5 and 21
+    } cases[] = {
+        {"Russian", "Complete {count} levels", {"1 уровень", "2 уровня", "5 уровней", "21 уровень"}},
+        {"Russian", "Complete {count} questions", {"1 вопрос", "2 вопроса", "5 вопросов", "21 вопрос"}},
+        {"Russian", "Get a total of {count} diamonds", {"1 кристалл", "2 кристалла", "5 кристаллов", "21 кристалл"}},
+        {"Russian", "Total online {count} minutes today", {"1 минуту", "2 минуты", "5 минут", "21 минуту"}},
+        {"Russian", "Use the props {count} times", {"1 раз", "2 раза", "5 раз", "21 раз"}},
+        {"Russian", "{count} wins in a row", {"1 победу", "2 победы", "5 побед", "21 победу"}},
+        {"Russian", "Open the gift box after completing {count} tasks", {"1 задание", "2 задания", "5 заданий", "21 задание"}},
+        {"Russian", "{Level}: Get at least {value} scores.", {"не менее 1 очка", "не менее 2 очков", "не менее 5 очков", "не менее 21 очка"}},
+        {"Russian", "The more winning streaks, the more scores you get, and you can get up to 20 scores.",
+         {"не более 1 очка", "не более 2 очков", "не более 5 очков", "не более 21 очка"}},
+        {"Russian", "{count} chapters", {"1 глава", "2 главы", "5 глав", "21 глава"}},
+        {"Polish", "{count} chapters", {"1 rozdział", "2 rozdziały", "5 rozdziałów", "21 rozdziałów"}},
+        {"Polish", "Complete {count} levels", {"1 poziom", "2 poziomy", "5 poziomów", "21 poziomów"}},
+        {"Polish", "Complete {count} questions", {"1 pytanie", "2 pytania", "5 pytań", "21 pytań"}},
+        {"Polish", "Get a total of {count} diamonds", {"1 klejnot", "2 klejnoty", "5 klejnotów", "21 klejnotów"}},
+        {"Polish", "Total online {count} minutes today", {"1 minutę", "2 minuty", "5 minut", "21 minut"}},
+        {"Polish", "Use the props {count} times", {"1 raz", "2 razy", "5 razy", "21 razy"}},
+        {"Polish", "{count} wins in a row", {"1 poziom", "2 poziomy", "5 poziomów", "21 poziomów"}},
+        {"Polish", "Open the gift box after completing {count} tasks", {"1 zadanie", "2 zadania", "5 zadań", "21 zadań"}},
+        {"Polish", "{Level}: Get at least {value} scores.", {"1 punkt", "2 punkty", "5 punktów", "21 punktów"}},
+        {"Polish", "The more winning streaks, the more scores you get, and you can get up to 20 scores.",
+         {"1 punkt", "2 punkty", "5 punktów", "21 punktów"}},
+    };
+    const char* numbers[] = {"1", "2", "5", "21"};
+    for (const auto& c : cases) {
+        const auto found = tables[c.language].find(c.key);
+        ASSERT_NE(found, tables[c.language].end()) << c.language << " lacks \"" << c.key << "\"";
+        const auto counted = std::find_if(kCountedKeys.begin(), kCountedKeys.end(), [&](const auto& k) { return k.first == c.key; });
+        ASSERT_NE(counted, kCountedKeys.end()) << c.key;
+        for (size_t i = 0; i < 4; ++i) {
+            // The number goes into the counted placeholder; any other takes a grade name.
+            std::vector<std::string> values = counted->second == "{1}" ? std::vector<std::string>{"S", numbers[i]}
+                                                                         : std::vector<std::string>{numbers[i]};
+            const std::string text = GameFramework::Localization::Format(found->second, values, LanguageNamed(c.language));
+            EXPECT_NE(text.find(c.phrases[i]), std::string::npos) << c.language << " \"" << c.key << "\" for " << numbers[i] << ": " << text;
+        }
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(BoardsAndDaily, AFailedSignInIsToldByTheToastAndThePromptStays) {
                               "2026-06-10T10:00:00");
         ::unsetenv("ORVANE_BOARD_SIGNIN");
         ASSERT_EQ(code, 0) << output;
-        const std::string text = std::string(outcome) == "network" ? "Network Error" : "Login exception";
+        const std::string text = std::string(outcome) == "network" ? "Network Error" : "Sign-in failed";
         EXPECT_NE(output.find("ToastLayer/Toast/Message  [Text \"" + text + "\"]"), std::string::npos) << outcome << "\n" << output;
         EXPECT_NE(output.find("Area1/Online  [CanvasGroup alpha=0.00"), std::string::npos) << "the online board stays hidden";
     }

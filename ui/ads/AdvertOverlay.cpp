@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/localization/LocalizationSystem.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "framework/localization/Format.h"
@@ -69,7 +70,10 @@ void AdvertCard::ShowCountdown() {
     if (!text || seconds == shownSeconds) return;
     shownSeconds = seconds;
     if (!rewarded) text->SetText(seconds > 0 ? std::to_string(seconds) : std::string());
-    else if (seconds > 0) text->SetText(GameFramework::Localization::Format(Localized("Reward in {0} s"), std::vector<std::string>{std::to_string(seconds)}));
+    else if (seconds > 0) {
+        const std::string values[] = {std::to_string(seconds)};
+        text->SetText(GameFramework::Localization::Format(Localized("Reward in {0} s"), values, Orvane::Localization::CurrentLanguage()));
+    }
     else text->SetText(Localized("Reward earned"));
 }
 

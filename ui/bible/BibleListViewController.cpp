@@ -10,22 +10,14 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/UITweens.h"
-#include "framework/localization/LocalizationSystem.h"
 #include "strategy/ads/AdsController.h"
 #include "ui/bible/BibleContentViewController.h"
+#include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
 
 namespace Orvane::UI::View {
 using Engine::UI::RectTransform;
 using Engine::Tween::Ease;
-
-namespace {
-std::string Format(std::string text, const std::string& value) {
-    const auto at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, value);
-    return text;
-}
-}  // namespace
 
 void BibleListViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     ViewElementController::BindTemplate(binding);
@@ -98,9 +90,6 @@ void BibleListViewController::GenerateUI(int testamentIndex) {
     auto* scroll = areas[testamentIndex].scroll.Get();
     RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (!content || !itemPrefab) return;
-    std::string chapterFormat;
-    auto* localization = GameFramework::Localization::LocalizationSystem::Instance();
-    const bool hasFormat = localization && localization->TryGetText("Chapter {index}", chapterFormat);
     const auto& books = collection->Testaments()[testamentIndex].Books();
     for (int b = 0; b < static_cast<int>(books.size()); ++b) {
         Engine::GameObject* item = Engine::Instantiate(*itemPrefab.Get(), content->Owner());
@@ -109,8 +98,9 @@ void BibleListViewController::GenerateUI(int testamentIndex) {
         areas[testamentIndex].items.emplace_back(item);
         if (auto* node = item->FindChild("TextBook"))
             node->GetComponent<Engine::UI::Text>()->SetText(std::to_string(b + 1) + ". " + books[b].Name());
-        if (auto* node = item->FindChild("TextChapter"); node && hasFormat)
-            node->GetComponent<Engine::UI::Text>()->SetText(Format(chapterFormat, std::to_string(books[b].Chapters().size())));
+        // How many chapters the book has, said with the noun's plural form.
+        if (auto* node = item->FindChild("TextChapter"))
+            ShowLocalized(node->GetComponent<Engine::UI::Text>(), "{count} chapters", {std::to_string(books[b].Chapters().size())});
         Engine::WeakRef<BibleListViewController> self(this);
         if (auto* button = item->GetComponent<Engine::UI::Button>())
             clicks.push_back(button->OnClick().Subscribe([self, testamentIndex, b] {

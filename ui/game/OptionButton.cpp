@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenTemplate.h"
 #include "engine/ui/UITweens.h"
-#include "framework/localization/Format.h"
 #include "ui/view/Localized.h"
 
 namespace Orvane::UI::Game {
@@ -193,8 +192,7 @@ bool QuestionAreaBase::ShowQuestion() {
     if (auto* content = textContent.Get()) content->SetText(Replace(question->Text()));
     if (auto* reference = textReference.Get()) reference->SetText(question->Image());
     if (auto* number = textIndex.Get()) {
-        const std::string values[] = {std::to_string(game->CurrentQuestionIndex() + 1), std::to_string(game->QuestionCount())};
-        number->SetText(GameFramework::Localization::Format("{0}/{1}", values));
+        number->SetText(std::to_string(game->CurrentQuestionIndex() + 1) + "/" + std::to_string(game->QuestionCount()));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/localization/LocalizationSystem.h"
 #include "framework/localization/Format.h"
 #include "framework/localization/LocalizationSystem.h"
 #include "framework/localization/TextCase.h"
@@ -12,7 +13,7 @@ namespace Orvane::UI::View {
 namespace {
 std::string Fill(const std::string& text, std::initializer_list<std::string> values) {
     const std::vector<std::string> list(values);
-    return GameFramework::Localization::Format(text, list);
+    return GameFramework::Localization::Format(text, list, Orvane::Localization::CurrentLanguage());
 }
 }  // namespace
 

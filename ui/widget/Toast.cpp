@@ -1,5 +1,6 @@
 #include "ui/widget/Toast.h"
 
+#include "app/localization/LocalizationSystem.h"
 #include "engine/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScreenTemplate.h"
@@ -69,7 +70,7 @@ void Toast::Show(const std::string& key, const std::vector<std::string>& insert)
     std::string text = key;
     if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
         if (std::string found; localization->TryGetText(key, found)) text = found;
-    if (!insert.empty()) text = GameFramework::Localization::Format(text, insert);
+    if (!insert.empty()) text = GameFramework::Localization::Format(text, insert, Orvane::Localization::CurrentLanguage());
     if (auto* label = message.Get()) label->SetText(text);
     if (sequence.IsActive()) return;
     auto* group = canvasGroup.Get();
