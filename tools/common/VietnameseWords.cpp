@@ -51,8 +51,11 @@ Pairs::Pairs(const std::vector<const std::string*>& verses, const std::set<std::
     for (const auto& [pair, count] : pairs) {
         if (count < kMinCount) continue;
         const std::size_t space = pair.find(' ');
-        const double share = 2.0 * count / (syllables[pair.substr(0, space)] + syllables[pair.substr(space + 1)]);
-        if (share >= kMinShare) shares.emplace(pair, share);
+        const int first = syllables[pair.substr(0, space)], second = syllables[pair.substr(space + 1)];
+        const double share = 2.0 * count / (first + second);
+        // Or one syllable is mostly read in the pair ("cứu chuộc": "chuộc" seldom stands alone).
+        const double mostly = static_cast<double>(count) / std::min(first, second);
+        if (share >= kMinShare || mostly >= kMinPartShare) shares.emplace(pair, std::max(share, mostly));
     }
 }
 

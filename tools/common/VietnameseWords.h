@@ -32,9 +32,10 @@ public:
     std::vector<Text::Token> Words(std::string_view text) const;
 
     // A pair is a word when it occurs this often and makes this share of the two syllables'
-    // uses (2 * pair / (first + second)).
+    // uses (2 * pair / (first + second)), or this share of the rarer syllable's uses.
     static constexpr int kMinCount = 5;
     static constexpr double kMinShare = 0.1;
+    static constexpr double kMinPartShare = 0.4;
 
 private:
     std::unordered_map<std::string, double> shares;  // "first second" -> share
