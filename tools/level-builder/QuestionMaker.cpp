@@ -535,6 +535,13 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
             return true;
         }
     }
+    // Vietnamese words stand beside function syllables mostly: a run of three read elsewhere
+    // with the two words before or after the blank fits too ("đồng đã gặt" for "đồng đã mất").
+    if (vietnamese) {
+        if (index >= 2 && threeWords.count(Hash(tokens[index - 2].lower, tokens[index - 1].lower, lower))) return true;
+        if (index + 2 < tokens.size() && threeWords.count(Hash(lower, tokens[index + 1].lower, tokens[index + 2].lower)))
+            return true;
+    }
     return false;
 }
 
