@@ -39,15 +39,20 @@ bool Joinable(std::string_view text, const Text::Token& a, const Text::Token& b,
 }  // namespace
 
 Pairs::Pairs(const std::vector<const std::string*>& verses, const std::set<std::string>& stopwords) {
-    std::unordered_map<std::string, int> syllables, pairs;
+    std::unordered_map<std::string, int> syllables, pairs, sideBySide;
     for (const std::string* verse : verses) {
         auto tokens = Text::Tokenize(*verse);
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             ++syllables[tokens[i].lower];
-            if (i + 1 < tokens.size() && Joinable(*verse, tokens[i], tokens[i + 1], stopwords))
-                ++pairs[tokens[i].lower + " " + tokens[i + 1].lower];
+            if (i + 1 >= tokens.size()) continue;
+            if (Joinable(*verse, tokens[i], tokens[i + 1], stopwords)) ++pairs[tokens[i].lower + " " + tokens[i + 1].lower];
+            if (tokens[i + 1].begin == tokens[i].end + 1 && (*verse)[tokens[i].end] == ' ' &&
+                !stopwords.count(tokens[i].lower) && !stopwords.count(tokens[i + 1].lower))
+                ++sideBySide[tokens[i].lower + " " + tokens[i + 1].lower];
         }
     }
+    for (const auto& [pair, count] : sideBySide)
+        if (count >= kMinCount) together.emplace(pair, count);
     for (const auto& [pair, count] : pairs) {
         if (count < kMinCount) continue;
         const std::size_t space = pair.find(' ');
@@ -61,6 +66,10 @@ Pairs::Pairs(const std::vector<const std::string*>& verses, const std::set<std::
 
 bool Pairs::Joined(const std::string& first, const std::string& second) const {
     return shares.count(first + " " + second) > 0;
+}
+
+bool Pairs::Together(const std::string& first, const std::string& second) const {
+    return together.count(first + " " + second) > 0;
 }
 
 std::vector<Text::Token> Pairs::Words(std::string_view text) const {

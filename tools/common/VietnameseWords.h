@@ -29,6 +29,10 @@ public:
     Pairs(const std::vector<const std::string*>& verses, const std::set<std::string>& stopwords);
     // True when the two lower-case syllables make one word.
     bool Joined(const std::string& first, const std::string& second) const;
+    // True when the Bible writes the two lower-case words side by side at least kMinCount
+    // times (neither a function word): blanking one of them would leave half of a phrase
+    // the player reads as one ("tình yêu", "cầu xin").
+    bool Together(const std::string& first, const std::string& second) const;
     std::vector<Text::Token> Words(std::string_view text) const;
 
     // A pair is a word when it occurs this often and makes this share of the two syllables'
@@ -39,6 +43,7 @@ public:
 
 private:
     std::unordered_map<std::string, double> shares;  // "first second" -> share
+    std::unordered_map<std::string, int> together;   // "first second" -> count, kMinCount or more
 };
 
 }  // namespace Orvane::Tools::VietnameseWords

@@ -512,6 +512,14 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         if (usual != 0 && usual != here) return false;
     }
     if (!IsOrdinaryWord(token.lower)) return false;
+    // Vietnamese: not one half of a phrase the Bible often writes together.
+    if (vietnamese) {
+        auto together = [&](std::size_t a, std::size_t b) {
+            return tokens[b].begin == tokens[a].end + 1 && vietnamese->Together(tokens[a].lower, tokens[b].lower);
+        };
+        if ((index > 0 && together(index - 1, index)) || (index + 1 < tokens.size() && together(index, index + 1)))
+            return false;
+    }
     // A word read too seldom has no reliable use to match wrong options to.
     if (!chosen && Count(token.lower) < kMinAnswerCount) return false;
     return !repeated();
