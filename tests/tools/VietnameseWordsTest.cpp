@@ -70,6 +70,24 @@ TEST(VietnameseWords, SyllablesTheBibleWritesTogetherMakeOneWordAndNothingElseDo
     EXPECT_EQ(words[1].word, "đồng vắng");
 }
 
+// A blank is never one half of a phrase the Bible often writes together; beside a function
+// syllable only where the other word is mostly read with it.
+TEST(VietnameseWords, PhrasesReadTogetherAreKeptWhole) {
+    const auto pairs = FixturePairs();
+    struct Case {
+        const char* first;
+        const char* second;
+        bool together;
+    };
+    const Case cases[] = {
+        {"đồng", "vắng", true},    // twelve times
+        {"sẽ", "thấy", true},      // "thấy" is always read after "sẽ"
+        {"trong", "đồng", false},  // "đồng" is read elsewhere more often than after "trong"
+        {"núi", "xem", false},     // never side by side
+    };
+    for (const auto& c : cases) EXPECT_EQ(pairs.Together(c.first, c.second), c.together) << c.first << " " << c.second;
+}
+
 TEST(VietnameseWords, AWrongOptionHasTheAnswersNumberOfSyllables) {
     struct Case {
         const char* a;

@@ -46,13 +46,23 @@ Pairs::Pairs(const std::vector<const std::string*>& verses, const std::set<std::
             ++syllables[tokens[i].lower];
             if (i + 1 >= tokens.size()) continue;
             if (Joinable(*verse, tokens[i], tokens[i + 1], stopwords)) ++pairs[tokens[i].lower + " " + tokens[i + 1].lower];
-            if (tokens[i + 1].begin == tokens[i].end + 1 && (*verse)[tokens[i].end] == ' ' &&
-                !stopwords.count(tokens[i].lower) && !stopwords.count(tokens[i + 1].lower))
+            if (tokens[i + 1].begin == tokens[i].end + 1 && (*verse)[tokens[i].end] == ' ')
                 ++sideBySide[tokens[i].lower + " " + tokens[i + 1].lower];
         }
     }
-    for (const auto& [pair, count] : sideBySide)
-        if (count >= kMinCount) together.emplace(pair, count);
+    // Beside a function syllable only where the other is mostly read with it ("bảo lãnh").
+    for (const auto& [pair, count] : sideBySide) {
+        if (count < kMinCount) continue;
+        const std::size_t space = pair.find(' ');
+        const std::string first = pair.substr(0, space), second = pair.substr(space + 1);
+        const bool stopFirst = stopwords.count(first) > 0, stopSecond = stopwords.count(second) > 0;
+        if (stopFirst && stopSecond) continue;
+        if (stopFirst || stopSecond) {
+            const int other = syllables[stopFirst ? second : first];
+            if (count < kMinPartShare * other) continue;
+        }
+        together.emplace(pair, count);
+    }
     for (const auto& [pair, count] : pairs) {
         if (count < kMinCount) continue;
         const std::size_t space = pair.find(' ');

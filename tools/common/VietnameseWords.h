@@ -30,8 +30,9 @@ public:
     // True when the two lower-case syllables make one word.
     bool Joined(const std::string& first, const std::string& second) const;
     // True when the Bible writes the two lower-case words side by side at least kMinCount
-    // times (neither a function word): blanking one of them would leave half of a phrase
-    // the player reads as one ("tình yêu", "cầu xin").
+    // times (beside a function syllable: where that makes kMinPartShare of the other's uses):
+    // blanking one of them would leave half of a phrase the player reads as one ("tình yêu",
+    // "bảo lãnh").
     bool Together(const std::string& first, const std::string& second) const;
     std::vector<Text::Token> Words(std::string_view text) const;
 
