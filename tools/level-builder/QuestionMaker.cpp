@@ -573,7 +573,9 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         std::vector<std::string> chosen;
         for (const auto& candidate : ranked) {
             bool clash = false;
-            for (const auto& c : chosen) clash = clash || SameStem(Text::Lower(c), Text::Lower(candidate));
+            for (const auto& c : chosen)
+                clash = clash || SameStem(Text::Lower(c), Text::Lower(candidate)) ||
+                        (vietnamese && VietnameseWords::ShareSyllable(Text::Lower(c), Text::Lower(candidate)));
             if (!clash) chosen.push_back(candidate);
             if (chosen.size() == kPool) break;
         }
