@@ -70,6 +70,35 @@ void QuestionPages::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameOb
     pages->dotSpacing = s.Float("dotSpacing", pages->dotSpacing);
     pages->pageTime = s.Float("pageTime", pages->pageTime);
     pages->swipeShare = s.Float("swipeShare", pages->swipeShare);
+    pages->favoriteRow = s.Float("favoriteRow", pages->favoriteRow);
+}
+
+void QuestionPages::AddBottomRow(float height, GameObject* outer) {
+    Bind();
+    if (height <= 0) return;
+    // The boxes from this one out grow at the bottom, their tops staying where they are.
+    for (GameObject* node = Owner(); node; node = node->Parent()) {
+        auto* rect = RectTransform::Of(node);
+        if (rect && rect->AnchorMin().y == rect->AnchorMax().y) {
+            rect->SetSizeDelta(rect->SizeDelta() + Engine::Vector2{0, height});
+            rect->SetAnchoredPosition(rect->AnchoredPosition() - Engine::Vector2{0, height * (1 - rect->Pivot().y)});
+        }
+        if (node == outer) break;
+    }
+    // On the page everything but the Bible button rises by the row.
+    GameObject* page = pageTemplate.Get();
+    for (std::size_t i = 0; page && i < page->ChildCount(); ++i) {
+        GameObject* child = page->GetChild(i);
+        auto* rect = RectTransform::Of(child);
+        if (!rect || child->Name() == "ButtonBibleSource") continue;
+        if (rect->AnchorMin().y != rect->AnchorMax().y) {
+            // Stretched: its bottom edge moves up, its top stays.
+            rect->SetSizeDelta(rect->SizeDelta() - Engine::Vector2{0, height});
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Engine::Vector2{0, height * (1 - rect->Pivot().y)});
+        } else if (rect->AnchorMin().y == 0) {
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Engine::Vector2{0, height});
+        }
+    }
 }
 
 void QuestionPages::Bind() {
