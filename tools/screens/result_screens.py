@@ -109,8 +109,10 @@ PAGE_BUTTON_WIDTH = 440
 # In the New theme a page keeps no row for its Bible button: a favourites set, the only one that
 # shows the button, makes every page this much taller for it.
 FAVORITE_PAGE_ROW = 60
-# The New theme's failed screen lays its pages on a sheet inside the panel, this far from its edge.
+# The New theme's failed screen lays its pages on a sheet inside the panel, this far from its
+# sides and bottom, and from its top (below the sheet's coloured band).
 PAPER_MARGIN = 14
+PAPER_TOP = 26
 # Earned answers inside a question, on the win screen.
 ANSWER_COLORS = {"Normal": "#2E8B2E", "New": "#2FA35A"}
 
@@ -178,7 +180,7 @@ def paper(theme, rect):
     """The New theme's failed pages: the questions with their answers on a sheet that shows once
     the screen has opened."""
     import boards_screens
-    pages = question_pages(theme, fill(PAPER_MARGIN, PAPER_MARGIN, PAPER_MARGIN, PAPER_MARGIN), failed=False)
+    pages = question_pages(theme, fill(PAPER_MARGIN, PAPER_TOP, PAPER_MARGIN, PAPER_MARGIN), failed=False)
     return node("Paper", rect, boards_screens.later("alphaScaleVisible") + [sliced(sp(theme, "PanelQuestion"), [80, 80, 80, 80], raycastTarget=False)],
                 [pages])
 
