@@ -4,6 +4,8 @@
 
 #include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
+#include "tools/common/WordFormsPortuguese.h"
+#include "tools/common/WordFormsRussian.h"
 
 namespace Orvane::Tools::WordForms {
 
@@ -166,11 +168,14 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     std::u32string word = Text::Decode(lower);
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
+    if (language == "Portuguese") return Portuguese::FormOf(lower);
+    if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
     return "";
 }
 
 std::string GenderPartner(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::GenderPartner(lower);
     if (language != "Spanish") return "";
     std::u32string w = Text::Decode(lower);
     std::size_t at = w.size() >= 2 && w.back() == U's' ? w.size() - 2 : w.size() - 1;
@@ -180,6 +185,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 }
 
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
     const std::string kind = form.substr(0, form.find('/'));
     const std::string ending = form.substr(form.find('/') + 1);
@@ -187,6 +193,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
         return kind.empty() && (ending == "eth" || ending == "est" || ending == "ed" || ending == "past" ||
                                 ending == "past-est" || ending == "participle");
     }
+    if (language == "Russian") return Russian::LooksLikeVerb(Text::Decode(lower));
     if (language != "Spanish") return false;
     if (kind == "gerund" || kind == "future" || kind == "past" || kind == "subj-se" || kind == "subj-re") return true;
     if (!kind.empty()) return false;
@@ -204,6 +211,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
 }
 
 std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::WithoutJoinedPronoun(lower);
     if (language != "Spanish") return {};
     const std::u32string w = Text::Decode(lower);
     // The stress a joined pronoun moves back is written ("góza-te"); a plain verb has none there.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "tools/common/WordForms.h"
+#include "tools/common/WordFormsRussian.h"
 
 namespace Orvane::Tools {
 
@@ -13,6 +15,7 @@ namespace {
 const std::string kMountains = "mountains";  // the name kind that stands after "mount"
 constexpr std::size_t kMinWords = 7;
 constexpr std::size_t kMaxWords = 40;
+constexpr std::size_t kRussianMaxLetters = 210;  // characters of a Russian verse the question card holds
 constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
 constexpr std::size_t kContextWords = 150;  // most frequent words used to describe a word's neighbours
 constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to the answer
@@ -87,6 +90,9 @@ bool SameStem(const std::u32string& a, const std::u32string& b) {
 }
 
 bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
+
+// The first letters of a word, which its inflected forms share ("ходил", "ходили": "ходи").
+std::string LeadingLetters(const std::string& lower) { return Text::Prefix(lower, 4); }
 
 // True when the token starts a sentence (first of the verse or after . ? !).
 bool StartsSentence(const std::string& verse, const Text::Token& token) {
@@ -167,6 +173,9 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
         minCloseness = KoreanWords::kMinCloseness;
     }
     std::vector<std::vector<Text::Token>> verses;
+    // In Russian a word hangs on the same content word in many forms ("ходил пред Богом",
+    // "ходили пред Богом"): its other forms count as read there too.
+    const bool inflected = lists.language == "Russian";
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
@@ -193,6 +202,10 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
                     // past up to two function words ("forsake ... thee", "kindle ... strife").
                     for (std::size_t j = i + 1; j < tokens.size() && j <= i + 3; ++j) {
                         hangs.insert(Hash(t.lower, tokens[j].lower));
+                        if (inflected) {
+                            stemHangs.insert(Hash(LeadingLetters(t.lower), tokens[j].lower));
+                            stemHangs.insert(Hash(t.lower, LeadingLetters(tokens[j].lower)));
+                        }
                         if (!IsFunctionWord(tokens[j].lower)) break;
                     }
                     if (i + 3 < tokens.size()) {
@@ -317,6 +330,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 }
 
 std::string QuestionMaker::FormOf(const std::string& lower) const {
+    if (lists.language == "Russian") return WordForms::FormOf(lists.language, lower) + "/" + RussianClass(lower);
     if (korean) return korean->FormOf(lower);
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
@@ -324,40 +338,74 @@ std::string QuestionMaker::FormOf(const std::string& lower) const {
     for (const auto& base : WordForms::WithoutJoinedPronoun(lists.language, lower)) {
         if (Count(base) > 0) return form + "+pronoun";
     }
-    return form + SpanishTense(lower);
+    return form + Mood(lower);
 }
 
-// Spanish verb forms that one ending does not tell apart, told by the infinitives the Bible
-// uses: a future of the first person ("traeré": "traer") against a preterite ("tomé"), and the
-// present subjunctive ("pase", "seáis", "haga") against the indicative ("pasa", "estáis", "teme").
-// Empty for other words and where the Bible does not tell.
-std::string QuestionMaker::SpanishTense(const std::string& lower) const {
-    if (lists.language != "Spanish") return "";
-    const std::u32string w = Text::Decode(lower);
-    auto has = [&](const std::u32string& word) { return Count(Text::Encode(word)) > 0; };
-    for (std::u32string_view end : {U"é", U"á", U"ás"}) {
-        if (w.size() > end.size() + 3 && w.ends_with(end) && w[w.size() - end.size() - 1] == U'r' &&
-            has(w.substr(0, w.size() - end.size())))
-            return "+future";
-    }
-    // Nouns and adjectives end alike ("casa", "grande"); only words not read as one are told.
-    const char usual = WordUse::Usual(use.UseOf(lower));
-    if (usual == 'n' || usual == 'a') return "";
+// Verb forms that one ending does not tell apart, told by the infinitives the Bible uses: in
+// Spanish a future of the first person ("traeré": "traer") against a preterite ("tomé"); in
+// Spanish and Portuguese the present subjunctive ("pase", "fale", "haga", "faça") against the
+// indicative ("pasa", "fala", "teme"). Empty for other words and where the Bible does not tell.
+std::string QuestionMaker::Mood(const std::string& lower) const {
     struct Ending {
         std::u32string_view end;
         bool e;  // an e-ending: subjunctive of -ar verbs, indicative of -er and -ir verbs
     };
-    for (const Ending& ending : {Ending{U"emos", true}, Ending{U"éis", true}, Ending{U"es", true}, Ending{U"en", true},
-                                 Ending{U"e", true}, Ending{U"amos", false}, Ending{U"áis", false}, Ending{U"as", false},
-                                 Ending{U"an", false}, Ending{U"a", false}}) {
+    struct Rules {
+        std::vector<Ending> endings;
+        std::vector<std::u32string_view> subjunctiveStems;  // stems only the subjunctive has
+        bool firstPersonFuture = false;
+    };
+    static const std::map<std::string, Rules> kRules{
+        {"Spanish",
+         {{{U"emos", true}, {U"éis", true}, {U"es", true}, {U"en", true}, {U"e", true}, {U"amos", false},
+           {U"áis", false}, {U"as", false}, {U"an", false}, {U"a", false}},
+          {U"g", U"zc"},  // haga, conozca
+          true}},
+        {"Portuguese",
+         {{{U"emos", true}, {U"eis", true}, {U"es", true}, {U"em", true}, {U"e", true}, {U"amos", false},
+           {U"aes", false}, {U"ais", false}, {U"as", false}, {U"am", false}, {U"a", false}},
+          {U"g", U"ç"},  // diga, faça
+          false}}};
+    const auto rules = kRules.find(lists.language);
+    if (rules == kRules.end()) return "";
+    const std::u32string w = Text::Decode(lower);
+    auto has = [&](const std::u32string& word) { return Count(Text::Encode(word)) > 0; };
+    if (rules->second.firstPersonFuture) {
+        for (std::u32string_view end : {U"é", U"á", U"ás"}) {
+            if (w.size() > end.size() + 3 && w.ends_with(end) && w[w.size() - end.size() - 1] == U'r' &&
+                has(w.substr(0, w.size() - end.size())))
+                return "+future";
+        }
+    }
+    // Nouns and adjectives end alike ("casa", "grande"); only words not read as one are told.
+    const char usual = WordUse::Usual(use.UseOf(lower));
+    if (usual == 'n' || usual == 'a') return "";
+    for (const Ending& ending : rules->second.endings) {
         if (w.size() < ending.end.size() + 2 || !w.ends_with(ending.end)) continue;
         const std::u32string stem = w.substr(0, w.size() - ending.end.size());
-        if (!ending.e && (stem.ends_with(U"g") || stem.ends_with(U"zc"))) return "+subjunctive";  // haga, conozca
+        if (!ending.e) {
+            for (std::u32string_view irregular : rules->second.subjunctiveStems)
+                if (stem.ends_with(irregular)) return "+subjunctive";
+        }
         const bool ar = has(stem + U"ar"), erIr = has(stem + U"er") || has(stem + U"ir");
         if (ar == erIr) return "";
         return ar == ending.e ? "+subjunctive" : "+indicative";
     }
     return "";
+}
+
+std::string QuestionMaker::RussianClass(const std::string& lower) const {
+    return WordForms::Russian::ClassOf(Text::Decode(lower), [&](const std::u32string& w) { return Count(Text::Encode(w)) > 0; });
+}
+
+bool QuestionMaker::SameNameCase(const std::string& name, const std::string& answer, const std::string& kind) const {
+    if (lists.language != "Russian") return true;
+    auto isName = [&](const std::u32string& w) {
+        auto it = lists.nameKinds.find(Text::Encode(w));
+        return it != lists.nameKinds.end() && it->second == kind;
+    };
+    const std::string cases = WordForms::Russian::NameCase(Text::Decode(answer), kind, isName);
+    return cases != "?" && cases == WordForms::Russian::NameCase(Text::Decode(name), kind, isName);
 }
 
 bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
@@ -387,7 +435,8 @@ char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_
     if (use.AfterDeterminer(tokens, index) && !pause && noun(index + 1)) return 'a';
     // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
     // "a sure word"), with no pause between: an adjective.
-    if (lists.language == "Spanish" && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
+    const bool adjectivesFollow = lists.language == "Spanish" || lists.language == "Portuguese";
+    if (adjectivesFollow && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
         return 'a';
     if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
     return 0;
@@ -411,7 +460,12 @@ QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& toke
 }
 
 bool QuestionMaker::HangsElsewhere(const Heads& heads, const std::string& lower) const {
-    return (heads.before && hangs.count(Hash(*heads.before, lower))) || (heads.after && hangs.count(Hash(lower, *heads.after)));
+    if ((heads.before && hangs.count(Hash(*heads.before, lower))) || (heads.after && hangs.count(Hash(lower, *heads.after))))
+        return true;
+    if (lists.language != "Russian") return false;
+    const std::string stem = LeadingLetters(lower);
+    return (heads.before && stemHangs.count(Hash(*heads.before, stem))) ||
+           (heads.after && stemHangs.count(Hash(stem, *heads.after)));
 }
 
 // A name belongs to the testament that holds at least half of its occurrences; the New
@@ -447,6 +501,8 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     if (text->find_first_of("{}|\\\"\n\r\t") != std::string::npos) return -1;
     auto tokens = Words(*text);
     if (tokens.size() < kMinWords || tokens.size() > kMaxWords) return -1;
+    // Russian words are long: a verse of more letters overflows the question card.
+    if (lists.language == "Russian" && Text::Length(*text) > kRussianMaxLetters) return -1;
 
     // The verse must end a sentence or a clause.
     std::u32string chars = Text::Decode(*text);
@@ -531,11 +587,12 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
         if (fourWords.count(Hash(*w[0], *w[1], *w[2], *w[3]))) return true;
     }
     // The blank between its two neighbours, unless both are function words ("of the ... of"
-    // fits most nouns; "be not dismayed" or "no puedo ver" tells).
+    // fits most nouns; "be not dismayed" or "no puedo ver" tells). Russian forms are narrow
+    // enough that function words tell too ("буду носить вас").
     if (index > 0 && index + 1 < tokens.size()) {
         const auto& before = tokens[index - 1].lower;
         const auto& after = tokens[index + 1].lower;
-        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after)) &&
+        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after) || lists.language == "Russian") &&
             threeWords.count(Hash(before, lower, after))) {
             return true;
         }
@@ -577,6 +634,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
+                !SameNameCase(name, answer.word, slot.kind) ||
                 (korean && korean->FormOf(lower) != korean->FormOf(answer.lower))) {
                 continue;
             }
@@ -698,6 +756,7 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
         if (l + 2 < length || l > length + 2) continue;
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
         if (candidate.word == lower || SameStem(candidate.letters, letters)) continue;
+        if (lists.language == "Russian" && WordForms::Russian::SameRoot(candidate.letters, letters)) continue;
         // Korean nouns that end alike share their head ("번제물", "제물"; "목수", "석수"): of one
         // kind as the answer, or absurd beside it.
         if (korean && KoreanWords::Head(candidate.letters) == KoreanWords::Head(letters) && korean->IsNoun(lower)) continue;
@@ -809,8 +868,10 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             if (!TrySlot(tokens, i, false, slot)) continue;
             double score = slot.kind.empty() ? 1.0 : 1.4;
             // Verbs share their subjects and objects with many others, so their wrong options
-            // fit more often: nouns and adjectives are blanked first.
+            // fit more often: nouns and adjectives are blanked first. Portuguese verbs, whose
+            // frames most other verbs share ("quem virá contra mim", "subirá"), are not blanked.
             const bool verb = korean ? !korean->IsNoun(tokens[i].lower) : WordForms::LooksLikeVerb(lists.language, tokens[i].lower);
+            if (slot.kind.empty() && verb && lists.language == "Portuguese" && tokens[i].word != keep) continue;
             if (slot.kind.empty() && verb) score -= 0.5;
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
