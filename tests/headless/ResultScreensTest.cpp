@@ -384,7 +384,7 @@ TEST_F(ResultScreens, ALostLevelInTheNewThemeShowsEveryQuestionWithItsAnswerOnTh
             return Span(Line(tree, pages + "/Viewport/Content/Page" + std::to_string(index))).first == Span(Line(tree, pages + "/Viewport")).first;
         };
         const std::string open = Read("open.txt");
-        ASSERT_TRUE(Shown(open, failed + "Panel/Paper")) << open;
+        ASSERT_NE(Line(open, failed + "Panel/Paper").find("alpha=1.00"), std::string::npos) << "the sheet has shown: " << open;
         EXPECT_TRUE(Shown(open, pages + "/Viewport/Content/Page2")) << "every question of the level";
         EXPECT_TRUE(Shown(open, pages + "/Dots"));
         EXPECT_TRUE(shows("open.txt", 0)) << "the sheet opens on the first question";
