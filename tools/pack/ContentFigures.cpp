@@ -82,9 +82,9 @@ ContentFigures ContentFigures::Measure(const Orvane::Game::Collection& collectio
                 auto q = std::dynamic_pointer_cast<Orvane::Game::CommonQuestion>(base);
                 if (!q || q->Options().empty()) continue;
                 ++f.questions;
-                if (auto it = bookUses.find(BookOf(q->Image())); it != bookUses.end()) ++it->second;
+                if (auto it = bookUses.find(BookOf(std::string(q->Image()))); it != bookUses.end()) ++it->second;
                 const auto& options = q->Options();
-                const bool verse = Blanks(q->Text()) > 0;
+                const bool verse = Blanks(std::string(q->Text())) > 0;
                 if (!verse) {
                     ++f.factQuestions;
                     hasFact = true;
@@ -115,7 +115,7 @@ ContentFigures ContentFigures::Measure(const Orvane::Game::Collection& collectio
                             if (fails) {
                                 ++f.wrongOptionsFailingForm;
                                 if (f.formFailureSamples.size() < 5)
-                                    f.formFailureSamples.push_back(q->Image() + " " + answer[n] + "/" + parts[n]);
+                                    f.formFailureSamples.push_back(std::string(q->Image()) + " " + answer[n] + "/" + parts[n]);
                             }
                         }
                     }

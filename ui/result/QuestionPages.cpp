@@ -279,16 +279,16 @@ void QuestionPanel::SetQuestion(const Orvane::Game::CommonQuestion& question) {
     Engine::UI::Text* textQuestion = TextAt(Owner(), "TextQuestion");
     Engine::UI::Text* textAnswer = TextAt(Owner(), "Answer/TextAnswer");
     GameObject* answerRow = Owner()->FindChild("Answer");
-    if (QuestionTexts::HasPlaceholder(question.Text())) {
+    if (QuestionTexts::HasPlaceholder(std::string(question.Text()))) {
         const std::string open = "<color=" + QuestionTexts::Hex(answerColor) + ">";
         if (textQuestion)
-            textQuestion->SetText(QuestionTexts::ReplacePlaceholders(question.Text(), [&](int n) {
+            textQuestion->SetText(QuestionTexts::ReplacePlaceholders(std::string(question.Text()), [&](int n) {
                 return n >= 0 && n < static_cast<int>(items.size()) ? open + items[static_cast<std::size_t>(n)] + "</color>" : std::string();
             }));
         if (answerRow) answerRow->SetActive(false);
         return;
     }
-    if (textQuestion) textQuestion->SetText(question.Text());
+    if (textQuestion) textQuestion->SetText(std::string(question.Text()));
     std::string joined;
     for (const auto& item : items) joined += (joined.empty() ? "" : ",") + item;
     if (textAnswer) textAnswer->SetText(joined);
