@@ -105,12 +105,17 @@ ContentFigures ContentFigures::Measure(const Orvane::Game::Collection& collectio
                             ++f.wrongOptions;
                             // Same word class (a name for a name: written alike), same form,
                             // and spelled as the Bible spells it.
-                            auto known = bibleWords.find(lower);
+                            // A word of several syllables (Vietnamese) is known by each of them.
+                            bool known = bibleWords.count(lower) > 0;
+                            if (lower.find(' ') != std::string::npos) {
+                                known = true;
+                                for (const auto& syllable : Text::Tokenize(lower)) known = known && bibleWords.count(syllable.lower);
+                            }
                             auto answerCounts = bibleWords.find(Lower(answer[n]));
                             const bool name = answerCounts != bibleWords.end() &&
                                               answerCounts->second.first * 2 < answerCounts->second.second;
                             const bool fails = Text::CaseOf(parts[n]) != Text::CaseOf(answer[n]) ||
-                                               known == bibleWords.end() ||
+                                               !known ||
                                                (!name && !WordForms::SameForm(language, lower, Lower(answer[n])));
                             if (fails) {
                                 ++f.wrongOptionsFailingForm;
