@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tools/common/Text.h"
+#include "tools/common/WordFormsFrench.h"
 
 namespace Orvane::Tools::WordForms {
 
@@ -165,6 +166,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     std::u32string word = Text::Decode(lower);
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
+    if (language == "French") return "/" + FrenchFormOf(word);
     return "";
 }
 
@@ -185,6 +187,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
         return kind.empty() && (ending == "eth" || ending == "est" || ending == "ed" || ending == "past" ||
                                 ending == "past-est" || ending == "participle");
     }
+    if (language == "French") return FrenchLooksLikeVerb(ending);
     if (language != "Spanish") return false;
     if (kind == "gerund" || kind == "future" || kind == "past" || kind == "subj-se" || kind == "subj-re") return true;
     if (!kind.empty()) return false;

@@ -1,6 +1,7 @@
 #include "tools/level-builder/QuestionMaker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -423,6 +424,19 @@ bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     return low->second * 2 >= total->second;
 }
 
+// "(7:3)": a verse number of another numbering left in the text, which a question would show.
+bool QuestionMaker::HoldsVerseMark(const std::string& text) {
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        std::size_t at = open + 1, digits = 0, colons = 0;
+        while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == ':')) {
+            (text[at] == ':' ? colons : digits) += 1;
+            ++at;
+        }
+        if (at < text.size() && text[at] == ')' && colons == 1 && digits >= 2) return true;
+    }
+    return false;
+}
+
 double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     const std::string* text = bible.Text(v);
     if (!text) return -1;
@@ -440,6 +454,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     char32_t last = chars.back();
     if (last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') return -1;
     if (lists.StartsMidStory(*text)) return -1;
+    if (HoldsVerseMark(*text)) return -1;
 
     // Lists of names (genealogies, borders) make poor questions.
     std::size_t capitals = 0;
@@ -593,6 +608,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return c == 'h' ? 'h' : std::string_view("aeiou").find(c) != std::string_view::npos ? 'v' : 'c';
     };
     const bool article = before && (*before == "a" || *before == "an") && lists.language == "English";
+    const bool agreeing = before && std::any_of(lists.usage.agreeBefore.begin(), lists.usage.agreeBefore.end(),
+                                                [&](const auto& phrase) { return phrase.size() == 1 && phrase[0] == *before; });
     const Heads heads = HeadsOf(tokens, slot.token);
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
@@ -607,6 +624,9 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.6)
             continue;
         if (article && initial(word) != initial(answer.lower)) continue;
+        // After a word that shows gender, elision or person ("la", "l'", "ils"), only a word
+        // the Bible reads after it.
+        if (agreeing && !twoWords.count(Hash(*before, word))) continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
