@@ -14,7 +14,8 @@ bool EndsWith(std::u32string_view word, std::u32string_view end) {
 }
 
 // Verb endings, longest first within a tense, each with its tense and person. The stem before
-// an ending keeps at least two letters ("fit" is no imparfait).
+// an ending keeps at least two letters ("fait" is no imparfait), one before -oit and -aît
+// ("voit", "naît").
 struct Ending {
     const char32_t* end;
     const char* form;
@@ -32,8 +33,8 @@ constexpr Ending kVerbEndings[] = {
     {U"aient", "impf-3p"}, {U"ait", "impf-3s"}, {U"ais", "impf-1s"}, {U"ions", "impf-1p"}, {U"iez", "impf-2p"},
     // futur ("livrez", "entrons" are présents: the futur has -er-, -ir-, -dr-, -ur- or -rr- before
     // the ending)
-    {U"erez", "fut-2p"}, {U"irez", "fut-2p"}, {U"drez", "fut-2p"}, {U"urez", "fut-2p"}, {U"rrez", "fut-2p"},
-    {U"erons", "fut-1p"}, {U"irons", "fut-1p"}, {U"drons", "fut-1p"}, {U"urons", "fut-1p"}, {U"rrons", "fut-1p"},
+    {U"erez", "fut-2p"}, {U"irez", "fut-2p"}, {U"îtrez", "fut-2p"}, {U"ttrez", "fut-2p"}, {U"drez", "fut-2p"}, {U"urez", "fut-2p"}, {U"rrez", "fut-2p"},
+    {U"erons", "fut-1p"}, {U"irons", "fut-1p"}, {U"îtrons", "fut-1p"}, {U"ttrons", "fut-1p"}, {U"drons", "fut-1p"}, {U"urons", "fut-1p"}, {U"rrons", "fut-1p"},
     {U"ront", "fut-3p"}, {U"rai", "fut-1s"}, {U"ras", "fut-2s"},
     // participe présent
     {U"ant", "ppr"},
@@ -69,11 +70,12 @@ std::string FrenchFormOf(std::u32string_view w) {
     // "vêtements" no present of the third person).
     for (const auto& [end, kind] : kClasses) {
         std::u32string_view e(end);
-        if (w.size() >= e.size() + 3 && EndsWith(w, e)) return std::string("n-") + kind;
+        if (w.size() >= e.size() + 2 && EndsWith(w, e)) return std::string("n-") + kind;
     }
     for (const Ending& ending : kVerbEndings) {
         std::u32string_view e(ending.end);
-        if (w.size() >= e.size() + 2 && EndsWith(w, e)) return std::string("v-") + ending.form;
+        const std::size_t stem = e == U"oit" || e == U"aît" ? 1 : 2;
+        if (w.size() >= e.size() + stem && EndsWith(w, e)) return std::string("v-") + ending.form;
     }
     // Participles and words of other classes: number, and a written -e after it ("-ée", "-ie",
     // "-ue" and "-e" against "-é", "-i", "-u" and a consonant).
