@@ -94,7 +94,8 @@ int Launcher::Run(const LaunchOptions& options) {
         return 0;
     }
     // Headless runs draw off screen, in software, only when a screenshot is taken.
-    auto offscreen = Render::SdlRenderer::CreateOffscreen(HeadlessScreenWidth, HeadlessScreenHeight);
+    auto offscreen = Render::SdlRenderer::CreateOffscreen(options.screenWidth ? options.screenWidth : HeadlessScreenWidth,
+                                                          options.screenHeight ? options.screenHeight : HeadlessScreenHeight);
     UI::Screen::Attach(offscreen.get());
     struct Detach {
         ~Detach() { UI::Screen::Attach(nullptr); }

@@ -65,7 +65,7 @@ bool TryParseDateTime(std::string_view text, std::int64_t& micros) {
 
 const char* LaunchOptions::Usage() {
     return "usage: orvane [--headless] [--data-dir DIR] [--frames N] [--script FILE]\n"
-           "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--resources DIR]\n"
+           "              [--clock YYYY-MM-DDTHH:MM:SS] [--seed N] [--resources DIR] [--screen WxH]\n"
            "\n"
            "  --headless        run without a window, on virtual time (for scripts and tests)\n"
            "  --data-dir DIR    keep progress, window place and screenshots in DIR\n"
@@ -74,6 +74,7 @@ const char* LaunchOptions::Usage() {
            "  --clock TIME      start the device clock at this local time\n"
            "  --seed N          seed the random source\n"
            "  --resources DIR   read the game's resources from DIR\n"
+           "  --screen WxH      headless: draw on a screen of W by H pixels (1080x1920)\n"
            "\n"
            "keys: 1-4 or A-D pick an option; Tab, Shift+Tab and the arrows move the focus;\n"
            "      Enter or Space press the focused button; Escape goes back;\n"
@@ -132,6 +133,17 @@ bool LaunchOptions::TryParse(int argc, const char* const* argv, LaunchOptions& o
                 return false;
             }
             options.seed = seed;
+        } else if (arg == "--screen") {
+            if (!value(v)) return false;
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !TryNumber(v.substr(0, x), w) || !TryNumber(v.substr(x + 1), h) || w < 100 || h < 100 ||
+                w > 8192 || h > 8192) {
+                error = "--screen needs a size like 1080x2340 (100 to 8192 pixels a side), not " + Quote(v);
+                return false;
+            }
+            options.screenWidth = w;
+            options.screenHeight = h;
         } else if (arg == "--resources") {
             if (!value(v)) return false;
             options.resourcesDir = v;
@@ -151,8 +163,8 @@ bool LaunchOptions::TryParse(int argc, const char* const* argv, LaunchOptions& o
         error = "--resources needs a folder of resources, and " + Quote(options.resourcesDir) + " is not one";
         return false;
     }
-    if (!options.headless && (options.frames || !options.scriptFile.empty())) {
-        error = "--frames and --script need --headless";
+    if (!options.headless && (options.frames || !options.scriptFile.empty() || options.screenWidth)) {
+        error = "--frames, --script and --screen need --headless";
         return false;
     }
     return true;

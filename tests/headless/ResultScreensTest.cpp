@@ -37,9 +37,9 @@ protected:
                {"Orvane_User_Settings", R"({"language":)" + std::to_string(language) +
                                             R"(,"musicEnable":false,"soundEnable":false,"noticationEnable":false})"}});
     }
-    int Play(const std::string& script) {
+    int Play(const std::string& script, const std::string& more = "") {
         WriteScript(script);
-        return Run("--seed 3 --script script.txt --clock 2026-06-10T10:00:00");
+        return Run("--seed 3 --script script.txt --clock 2026-06-10T10:00:00 " + more);
     }
     std::string Read(const char* name) const {
         std::ifstream file(dir / name);
@@ -70,6 +70,19 @@ protected:
         "wait 6\nexpect-view Home\nkey return\nwait 2\nexpect-view Game\n"
         "answer right\nwait 3\nanswer right\nwait 3\nanswer right\nwait 3\nexpect-view Win\n";
 };
+
+// The text of a dumped text node's line (empty when it has none).
+std::string TextIn(const std::string& line) {
+    const std::size_t at = line.find("Text \"");
+    if (at == std::string::npos) return "";
+    return line.substr(at + 6, line.find('"', at + 6) - at - 6);
+}
+
+// Whether the dumped node at `path` is shown.
+bool Shown(const std::string& tree, const std::string& path) {
+    const std::size_t at = tree.find(path + "  ");
+    return at != std::string::npos && tree.substr(at, tree.find('\n', at) - at).find("[inactive") == std::string::npos;
+}
 
 const char* const OneWinToGift =
     R"({"isInitialize":true,"winningStreakInfos":{"English":{"winningStreakCount":1,"winningStreakGroupIndex":0,"winningStreakGroup":[0,2,4,6]}}})";
@@ -218,6 +231,166 @@ TEST_F(ResultScreens, FiveStarsOpenTheStorePage) {
         << output;
     EXPECT_NE(output.find("Store page opened: https://play.google.com/store/apps/details?id="), std::string::npos) << output;
     EXPECT_TRUE(IsRealPicture(dir / "rate.png"));
+}
+
+// Plays level one to a win, then loses level two on its second question and gives up the
+// recovery: both result screens in the leaderboard layout, with a banner and videos loaded.
+TEST_F(ResultScreens, BothResultScreensStackTheirPartsAboveTheAdvertBannerOnAnyPhoneShape) {
+    adverts = "banner=fill,inter=nofill,reward=fill,rewardinter=nofill,native=nofill";
+    const std::string view = "Canvas/GameLayer/ViewLayer/";
+    struct Setup {
+        int theme, language;
+        const char* screen;
+    };
+    for (const Setup& setup : {Setup{0, 7, ""}, Setup{1, 11, ""}, Setup{0, 11, "--screen 1080x2340"}, Setup{1, 7, "--screen 1440x2560"}}) {
+        SCOPED_TRACE(std::to_string(setup.theme) + "/" + std::to_string(setup.language) + " " + setup.screen);
+        fs::remove_all(dir);
+        StoreChoices(setup.theme, setup.language);
+        ASSERT_EQ(Play(std::string(PlayLevel) + "wait 10\ndump-tree win.txt\nscreenshot win.png\n"
+                       "tap " + view + "Win/ButtonLevel\nwait 2\nexpect-view Game\nanswer right\nwait 3\nanswer wrong\nwait 3\n"
+                       "expect-view Recovery\nkey back\nwait 3\nexpect-view Failed\nwait 4\ndump-tree failed.txt\nscreenshot failed.png\nquit\n",
+                       setup.screen),
+                  0)
+            << output;
+        for (const char* kind : {"Win", "Failed"}) {
+            SCOPED_TRACE(kind);
+            const std::string tree = Read(kind == std::string("Win") ? "win.txt" : "failed.txt");
+            const std::string at = view + kind + "/";
+            const std::string main = at + (kind == std::string("Win") ? "ButtonLevel" : "ButtonTryAgain");
+            const std::string video = at + (kind == std::string("Win") ? "ButtonReward" : "ButtonTryAgainReward");
+            ASSERT_TRUE(Shown(tree, "Canvas/BannerStrip")) << tree;
+            ASSERT_TRUE(Shown(tree, video)) << "a video was loaded";
+            // Each part ends above the next one down, the last above the banner.
+            const std::vector<std::string> stack = {at + "Ribbon", at + "Panel", at + "RatingWidget", at + "LeaderboardPanel",
+                                                    at + "WinningStreak/WinningStreakText", at + "WinningStreak/WinningStreakProgress/Boxes/GiftBox2",
+                                                    main, video, "Canvas/BannerStrip"};
+            for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
+                const auto upper = Rows(Line(tree, stack[i]));
+                const auto lower = Rows(Line(tree, stack[i + 1]));
+                ASSERT_GT(upper.second, upper.first) << stack[i] << " is not in the dump";
+                EXPECT_LE(upper.second, lower.first) << stack[i] << " runs into " << stack[i + 1];
+            }
+        }
+        for (const char* shot : {"win.png", "failed.png"}) EXPECT_TRUE(IsRealPicture(dir / shot)) << shot;
+    }
+}
+
+TEST_F(ResultScreens, AWonFavouritesSetShowsItsAnswerAndItsBibleButtonOpensThePassageWithItAndComesBack) {
+    const std::string win = "Canvas/GameLayer/ViewLayer/Win/";
+    const std::string page = win + "Panel/QuestionPages/Viewport/Content/Page0/";
+    const std::string star = "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/QuestionArea/FavoriteButton\nwait 0.5\n";
+    for (const auto& [theme, language] : {std::pair{0, 7}, std::pair{1, 11}}) {
+        SCOPED_TRACE(std::to_string(theme) + "/" + std::to_string(language));
+        fs::remove_all(dir);
+        StoreChoices(theme, language);
+        ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\n" + star + "answer right\nwait 3\nanswer right\nwait 3\nanswer right\nwait 3\n"
+                       "expect-view Win\nkey back\nwait 2\nexpect-view Home\n"
+                       "play favorite\nwait 2\nanswer right\nwait 4\nexpect-view Win\ndump-tree win.txt\nscreenshot win.png\n"
+                       "tap " + page + "ButtonBibleSource\nwait 2\nexpect-view BibleContent\ndump-tree bible.txt\nscreenshot bible.png\n"
+                       "key back\nwait 2\nexpect-view Win\ndump-tree back.txt\n"
+                       "tap " + win + "ButtonLevel\nwait 2\nexpect-view Home\nquit\n"),
+                  0)
+            << output;
+        const std::string tree = Read("win.txt");
+        EXPECT_NE(Line(tree, page + "TextQuestion").find("Text \""), std::string::npos);
+        const std::string answer = Line(tree, page + "Answer/TextAnswer");
+        ASSERT_FALSE(answer.empty()) << tree;
+        EXPECT_EQ(answer.find("Text \"\""), std::string::npos) << "the answer is shown: " << answer;
+        EXPECT_FALSE(Shown(tree, win + "Panel/QuestionPages/Dots")) << "one question, one page, no dots";
+        const std::string bible = Read("bible.txt");
+        const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
+        EXPECT_EQ(TextIn(Line(bible, area + "TextQuestion")), TextIn(Line(tree, page + "TextQuestion"))) << "the reader shows the page's question";
+        EXPECT_TRUE(Shown(bible, area + "TextAnswer")) << "a won question shows its answer";
+        EXPECT_TRUE(Shown(Read("back.txt"), win + "ButtonLevel")) << "the win screen is as it was";
+        for (const char* shot : {"win.png", "bible.png"}) EXPECT_TRUE(IsRealPicture(dir / shot)) << shot;
+    }
+}
+
+// A player whose group opens passages from the failed screen: free, or after a video.
+std::string LocateGroup(int type) { return R"({"isInitialize":true,"locateBibleType":)" + std::to_string(type) + "}"; }
+
+TEST_F(ResultScreens, ALostLevelsPagesOpenAtTheMissedQuestionTurnBySwipeAndButtonAndOpenThePassageWithoutItsAnswer) {
+    const std::string pages = "Canvas/GameLayer/ViewLayer/Failed/Panel/QuestionPages";
+    for (const auto& [theme, language] : {std::pair{0, 7}, std::pair{1, 11}}) {
+        SCOPED_TRACE(std::to_string(theme) + "/" + std::to_string(language));
+        fs::remove_all(dir);
+        StoreChoices(theme, language, {{"Orvane_User_Contrast", LocateGroup(2)}});
+        ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\nexpect-view Game\nanswer right\nwait 3\nanswer wrong\nwait 3\n"
+                       "expect-view Recovery\nkey back\nwait 3\nexpect-view Failed\nwait 2\ndump-tree open.txt\nscreenshot failed.png\n"
+                       "swipe " + pages + " right\nwait 1\ndump-tree swiped.txt\n"
+                       "tap " + pages + "/ButtonNext\nwait 1\ndump-tree next.txt\n"
+                       "tap " + pages + "/Viewport/Content/Page1/ButtonView\nwait 2\nexpect-view BibleContent\ndump-tree bible.txt\nscreenshot bible.png\n"
+                       "key back\nwait 2\nexpect-view Failed\ndump-tree back.txt\nquit\n"),
+                  0)
+            << output;
+        // The page on show is the one whose left edge is the viewport's.
+        const auto shows = [&](const char* file, int index) {
+            const std::string tree = Read(file);
+            return Span(Line(tree, pages + "/Viewport/Content/Page" + std::to_string(index))).first == Span(Line(tree, pages + "/Viewport")).first;
+        };
+        const std::string open = Read("open.txt");
+        EXPECT_TRUE(shows("open.txt", 1)) << "the missed question";
+        EXPECT_TRUE(Line(open, pages + "/Viewport/Content/Page2").empty()) << "only the questions reached";
+        EXPECT_TRUE(Shown(open, pages + "/Viewport/Content/Page1/ButtonView"));
+        EXPECT_TRUE(shows("swiped.txt", 0));
+        EXPECT_TRUE(shows("next.txt", 1));
+        const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
+        EXPECT_FALSE(Shown(Read("bible.txt"), area + "TextAnswer")) << "a missed question keeps its answer: " << Line(Read("bible.txt"), area + "TextAnswer");
+        EXPECT_TRUE(shows("back.txt", 1)) << "back on the page it was";
+        for (const char* shot : {"failed.png", "bible.png"}) EXPECT_TRUE(IsRealPicture(dir / shot)) << shot;
+    }
+}
+
+TEST_F(ResultScreens, APassageVideoOpensThePageItWasStartedOn) {
+    adverts = "banner=nofill,inter=nofill,reward=fill,rewardinter=nofill,native=nofill,delay=0.5";
+    const std::string pages = "Canvas/GameLayer/ViewLayer/Failed/Panel/QuestionPages";
+    StoreChoices(1, 0, {{"Orvane_User_Contrast", LocateGroup(1)}});
+    ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\nexpect-view Game\nanswer right\nwait 3\nanswer wrong\nwait 3\n"
+                   "expect-view Recovery\nkey back\nwait 3\nexpect-view Failed\nwait 4\n"
+                   "tap " + pages + "/ButtonPrevious\nwait 1\ndump-tree failed.txt\n"
+                   "tap " + pages + "/Viewport/Content/Page0/ButtonVideo\nwait 20\n"
+                   "tap Canvas/AdvertCard/Card/ButtonClose\nwait 2\nexpect-view BibleContent\ndump-tree bible.txt\n"
+                   "key back\nwait 2\nexpect-view Failed\nquit\n"),
+              0)
+        << output;
+    const std::string first = TextIn(Line(Read("failed.txt"), pages + "/Viewport/Content/Page0/TextQuestion"));
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(TextIn(Line(Read("bible.txt"), "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/TextQuestion")), first)
+        << "the passage of the page whose video was watched";
+}
+
+// The third loss of a level offers the skip; its win is in the plain layout with every row of a
+// new level: pages, rating, chapter progress and streak.
+TEST_F(ResultScreens, ASkippedLevelsWinStacksItsPagesAndEveryRowAboveTheAdvertBanner) {
+    adverts = "banner=fill,inter=nofill,reward=fill,rewardinter=nofill,native=nofill,delay=0.5";
+    const std::string win = "Canvas/GameLayer/ViewLayer/Win/";
+    struct Setup {
+        int theme, language;
+        const char* name;
+    };
+    for (const Setup& setup : {Setup{0, 7, "Russian"}, Setup{1, 11, "Korean"}}) {
+        SCOPED_TRACE(setup.name);
+        fs::remove_all(dir);
+        StoreChoices(setup.theme, setup.language, {{"Orvane_User_Player", R"({"levelDatas":{")" + std::string(setup.name) + R"(":{"Normal":{"unlockLevel":0,"unlockQuestion":0,)"
+                                                              R"("unlockLevelFailCount":3,"unlockQuestionFailCount":{"0":3},"currentLevel":0,"hintWord":""}}},)"
+                                                              R"("gemBalance":300})"}});
+        ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\nexpect-view Game\nanswer wrong\nwait 5\nexpect-view Failed\nwait 4\n"
+                       "tap Canvas/GameLayer/ViewLayer/Failed/ButtonSkip\nwait 20\ntap Canvas/AdvertCard/Card/ButtonClose\nwait 3\n"
+                       "expect-view Win\nwait 10\ndump-tree win.txt\nscreenshot win.png\nquit\n"),
+                  0)
+            << output;
+        const std::string tree = Read("win.txt");
+        EXPECT_TRUE(Line(tree, "Canvas/GameLayer/ViewLayer/Win/LeaderboardPanel").empty()) << "the plain layout";
+        EXPECT_TRUE(Shown(tree, win + "Panel/QuestionPages/Viewport/Content/Page2")) << "a page for each question";
+        const std::vector<std::string> stack = {win + "Ribbon", win + "Panel", win + "RatingWidget", win + "ChapterProgress",
+                                                win + "WinningStreak/WinningStreakText", win + "WinningStreak/WinningStreakProgress/Boxes/GiftBox2",
+                                                win + "ButtonLevel", win + "ButtonHome", "Canvas/BannerStrip"};
+        for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
+            ASSERT_TRUE(Shown(tree, stack[i])) << stack[i] << "\n" << tree;
+            EXPECT_LE(Rows(Line(tree, stack[i])).second, Rows(Line(tree, stack[i + 1])).first) << stack[i] << " runs into " << stack[i + 1];
+        }
+        EXPECT_TRUE(IsRealPicture(dir / "win.png"));
+    }
 }
 
 }  // namespace

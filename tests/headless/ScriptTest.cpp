@@ -136,7 +136,7 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRejectsBadValues) {
         ~Cleanup() { fs::remove_all(dir); }
     } cleanup{dir};
     ASSERT_TRUE(parse({"--headless", "--data-dir", "d", "--frames", "12", "--script", script.c_str(), "--clock", "2024-01-31T08:05:09",
-                       "--seed", "77", "--resources", resources.c_str()},
+                       "--seed", "77", "--resources", resources.c_str(), "--screen", "1080x2340"},
                       options, error))
         << error;
     EXPECT_TRUE(options.headless);
@@ -145,6 +145,8 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRejectsBadValues) {
     EXPECT_EQ(options.scriptFile, script);
     EXPECT_EQ(options.seed, 77u);
     EXPECT_EQ(options.resourcesDir, resources);
+    EXPECT_EQ(options.screenWidth, 1080);
+    EXPECT_EQ(options.screenHeight, 2340);
     // 2024-01-31 is day 19753 since 1970-01-01.
     EXPECT_EQ(options.clockLocalMicros, (19753LL * 86400 + 8 * 3600 + 5 * 60 + 9) * 1000000);
 
@@ -161,6 +163,11 @@ TEST(LaunchOptions, ParsesTheCommandLineAndRejectsBadValues) {
         {"--headless", "--script", "missing.txt"},
         {"--headless", "--resources", "missing-folder"},
         {"--headless", "--resources", script.c_str()},
+        {"--headless", "--screen", "1080"},
+        {"--headless", "--screen", "1080x"},
+        {"--headless", "--screen", "10x1920"},
+        {"--headless", "--screen", "1080x99999"},
+        {"--screen", "1080x2340"},
     };
     for (const auto& args : bad) EXPECT_FALSE(parse(args, options, error)) << args.back();
 

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
 #include "tools/common/WordFormsFrench.h"
 
@@ -167,6 +168,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
     if (language == "French") return "/" + FrenchFormOf(word);
+    if (language == "Korean") return KoreanForms::LastSound(word);
     return "";
 }
 
@@ -225,6 +227,14 @@ std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::st
         return bases;
     }
     return {};
+}
+
+std::vector<std::string> JoinedStems(std::string_view language, std::string_view lower) {
+    if (language != "Korean") return {};
+    const std::u32string w = Text::Decode(lower);
+    std::vector<std::string> stems;
+    for (std::size_t length : KoreanForms::ParticleLengths(w)) stems.push_back(Text::Encode(w.substr(0, w.size() - length)));
+    return stems;
 }
 
 bool SameForm(std::string_view language, std::string_view a, std::string_view b) {

@@ -32,6 +32,10 @@ std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::st
 // infinitive, participle, gerund, preterite, future or imperfect).
 bool LooksLikeVerb(std::string_view language, std::string_view lower);
 
+// The words a lower-case word may hold before a joined particle (Korean "하나님이" ->
+// "하나님"); empty where the language joins none.
+std::vector<std::string> JoinedStems(std::string_view language, std::string_view lower);
+
 // True when the two lower-case words show the same form.
 bool SameForm(std::string_view language, std::string_view a, std::string_view b);
 

@@ -161,12 +161,18 @@ int CountBlanks(const std::string& text) {
 
 QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     : bible(bible), lists(lists), use(lists.usage) {
+    if (lists.language == "Korean") {
+        std::set<std::string> names;
+        for (const auto& [name, kind] : lists.nameKinds) names.insert(name);
+        korean.emplace(bible, names);
+        minCloseness = KoreanWords::kMinCloseness;
+    }
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
             for (const auto& verse : chapter) {
-                auto tokens = Text::Tokenize(verse);
+                auto tokens = Words(verse);
                 for (std::size_t i = 0; i < tokens.size(); ++i) {
                     const auto& t = tokens[i];
                     ++counts[t.lower];
@@ -235,6 +241,11 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
             if (i + 1 == tokens.size()) profile[2 * kContextWords + 1] += 1;  // verse end
             else if (auto f = feature.find(tokens[i + 1].lower); f != feature.end())
                 profile[kContextWords + f->second] += 1;
+            // A Korean noun's particle says little of its meaning: the word past it (the verb
+            // it serves) counts as a neighbour too.
+            if (korean && i + 2 < tokens.size() && tokens[i + 1].begin == tokens[i].end) {
+                if (auto f = feature.find(tokens[i + 2].lower); f != feature.end()) profile[kContextWords + f->second] += 1;
+            }
         }
     }
 
@@ -307,6 +318,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 }
 
 std::string QuestionMaker::FormOf(const std::string& lower) const {
+    if (korean) return korean->FormOf(lower);
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
@@ -387,7 +399,7 @@ double QuestionMaker::Share(const WordUse::Use& use, char wordClass) {
 }
 
 bool QuestionMaker::IsFunctionWord(const std::string& lower) const {
-    return lists.stopwords.count(lower) || Text::Length(lower) < 4;
+    return lists.stopwords.count(lower) || Text::Length(lower) < MinLetters();
 }
 
 QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& tokens, std::size_t index) const {
@@ -415,9 +427,15 @@ bool QuestionMaker::NameFitsTestament(const std::string& name, int testament) co
 }
 
 // A word the Bible writes in lower case at least as often as not: not a name, not a title.
+std::vector<Text::Token> QuestionMaker::Words(std::string_view text) const {
+    return korean ? korean->Tokenize(text) : Text::Tokenize(text);
+}
+
 bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     if (lists.stopwords.count(lower)) return false;
-    if (Text::Length(lower) < 4) return false;
+    // Without letter case, names are told from ordinary words by the list alone.
+    if (korean && (lists.nameKinds.count(lower) || !korean->Blankable(lower))) return false;
+    if (Text::Length(lower) < MinLetters()) return false;
     auto total = counts.find(lower);
     auto low = lowerCounts.find(lower);
     if (total == counts.end() || low == lowerCounts.end()) return false;
@@ -441,7 +459,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     const std::string* text = bible.Text(v);
     if (!text) return -1;
     if (text->find_first_of("{}|\\\"\n\r\t") != std::string::npos) return -1;
-    auto tokens = Text::Tokenize(*text);
+    auto tokens = Words(*text);
     if (tokens.size() < kMinWords || tokens.size() > kMaxWords) return -1;
 
     // The verse must end a sentence or a clause.
@@ -452,7 +470,10 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     }
     if (chars.empty()) return -1;
     char32_t last = chars.back();
-    if (last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') return -1;
+    if (korean ? !KoreanWords::EndsSentence(*text)
+               : last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') {
+        return -1;
+    }
     if (lists.StartsMidStory(*text)) return -1;
     if (HoldsVerseMark(*text)) return -1;
 
@@ -464,7 +485,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     if (capitals * 4 > tokens.size()) return -1;
 
     double quality = 1.0;
-    if (last == U'.' || last == U'!' || last == U'?') quality += 0.5;
+    if (last == U'.' || last == U'!' || last == U'?' || korean) quality += 0.5;
     if (tokens.size() >= 10 && tokens.size() <= 28) quality += 0.5;
     return quality;
 }
@@ -486,7 +507,8 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     // A listed name that the Bible mostly writes in lower case is an ordinary word here
     // ("Harán" opening a verse is "they will do").
     auto low = lowerCounts.find(token.lower);
-    const bool ordinaryWord = low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
+    const bool ordinaryWord =
+        Text::Upper(token.word) != token.lower && low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
     if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end() && !ordinaryWord) {
         // Abel the man or Abel the town: a player could not tell which the verse means.
         if (use.PersonAndPlace(token.word)) return false;
@@ -507,6 +529,9 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         if (usual != 0 && usual != here) return false;
     }
     if (!IsOrdinaryWord(token.lower)) return false;
+    // Korean verbs and adjectives end in grammar other verbs share ("먹지 못하고", "자지 못하고"),
+    // so more of their wrong options fit: nouns are blanked first.
+    if (korean && !chosen && !verbsToo && !korean->IsNoun(token.lower)) return false;
     // A word read too seldom has no reliable use to match wrong options to.
     if (!chosen && Count(token.lower) < kMinAnswerCount) return false;
     return !repeated();
@@ -566,7 +591,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
-                !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
+                !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
+                (korean && korean->FormOf(lower) != korean->FormOf(answer.lower))) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);
@@ -692,6 +718,9 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
         if (l + 2 < length || l > length + 2) continue;
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
         if (candidate.word == lower || SameStem(candidate.letters, letters)) continue;
+        // Korean nouns that end alike share their head ("번제물", "제물"; "목수", "석수"): of one
+        // kind as the answer, or absurd beside it.
+        if (korean && KoreanWords::Head(candidate.letters) == KoreanWords::Head(letters) && korean->IsNoun(lower)) continue;
         std::size_t shared = 0;
         while (shared < wantedEnding && shared < l && candidate.letters[l - shared - 1] == letters[length - shared - 1]) {
             ++shared;
@@ -764,7 +793,7 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         return false;
     }
     const int testament = bible.books[verse.book].testament;
-    auto tokens = Text::Tokenize(*text);
+    auto tokens = Words(*text);
 
     std::vector<Slot> slots;
     std::vector<std::vector<std::string>> standIns;
@@ -801,7 +830,8 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             double score = slot.kind.empty() ? 1.0 : 1.4;
             // Verbs share their subjects and objects with many others, so their wrong options
             // fit more often: nouns and adjectives are blanked first.
-            if (slot.kind.empty() && WordForms::LooksLikeVerb(lists.language, tokens[i].lower)) score -= 0.5;
+            const bool verb = korean ? !korean->IsNoun(tokens[i].lower) : WordForms::LooksLikeVerb(lists.language, tokens[i].lower);
+            if (slot.kind.empty() && verb) score -= 0.5;
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
             score += rng.Unit() * 0.6;

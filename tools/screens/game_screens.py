@@ -175,21 +175,13 @@ def result(theme, win, leaderboard):
     kind = "Win" if win else "Failed"
     L = RESULT_LAYOUT["leaderboard" if leaderboard else "classic"]
     panel_y = L["panel"]
-    P = RESULT_PANEL["leaderboard" if leaderboard else "classic"]
-    stars = []
-    for i, (x, y, s) in enumerate(P["stars"]):
-        stars.append(node(f"Star{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [s, s]}, [image(sp(theme, "StarFull"), raycastTarget=False)]))
+    P = RESULT_PANEL[("leaderboard" if leaderboard else "classic") + ("" if win else "Failed")]
     panel = node("Panel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y], "sizeDelta": [900, L["panelHeight"]]},
-        [sliced(sp(theme, "Panel"), [64, 64, 64, 64], raycastTarget=False)],
-        [node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["stars"][1][1] - 25], "sizeDelta": [780, 280]}, [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")])] + stars + [
-         node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["level"]], "sizeDelta": [800, 90]}, [text("Level 1", 68, c["text"], bestFit=True, bestFitMinSize=40, bestFitMaxSize=68)]),
-         node("TextResult", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["result"]], "sizeDelta": [600, 76]}, [text("3/3", 58, c["sub"], outlineWidth=0)]),
-         node("TextResultLabel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["label"]], "sizeDelta": [700, 52]}, [text("Correct answer", 38, c["sub"]), loc("Correct answer")])] +
-        ([daily_area(theme, c)] if win and not leaderboard else []))
+        [sliced(sp(theme, "Panel"), [64, 64, 64, 64], raycastTarget=False)], result_panel(theme, c, win, leaderboard, P))
     children = []
     if win:
         children.append(node("Rays", {"anchor": [0.5, 0.5], "anchoredPosition": [0, panel_y + 200], "sizeDelta": [1100, 1100]}, [image(sp(theme, "WinRays"), raycastTarget=False, color="#FFFFFF99"), decor.rotate_light(24)]))
-    children.append(node("Ribbon", {"anchor": [0.5, 1], "anchoredPosition": [0, -330], "sizeDelta": [940, 200]},
+    children.append(node("Ribbon", {"anchor": [0.5, 1], "anchoredPosition": [0, RESULT_RIBBON_Y], "sizeDelta": [940, 200]},
         [sliced(sp(theme, "Ribbon"), [130, 75, 130, 75], raycastTarget=False)],
         [node("Title", {"anchor": [0.5, 0.5], "anchoredPosition": [0, 12], "sizeDelta": [700, 120]},
               [text("Level Complete" if win else "Level Failed", 70, c["ribbon"], outlineWidth=5, outlineColor=c["ribbonOutline"],
@@ -221,11 +213,11 @@ def result(theme, win, leaderboard):
                                   [text(txt, 64, c["button"], outlineWidth=4, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=36, bestFitMaxSize=64)] + ([loc(key)] if key else []))
     if win:
         lb = label(None, "Level 2"); lb["name"] = "TextLevelButton"
-        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonLevelLight"))
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, RESULT_BUTTON_LIGHT], "sizeDelta": [700, 180]}, "ButtonLevelLight"))
         children.append(big_button(theme, c, "ButtonLevel", "ButtonPrimary", "IconPlay", lb, "OnClickLevel", RESULT_BUTTONS[0], 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickHome", RESULT_BUTTONS[1], 600, 150))
     else:
-        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, 330], "sizeDelta": [700, 180]}, "ButtonTryAgainLight"))
+        children.append(decor.button_light(theme, {"anchor": [0.5, 0], "anchoredPosition": [0, RESULT_BUTTON_LIGHT], "sizeDelta": [700, 180]}, "ButtonTryAgainLight"))
         children.append(big_button(theme, c, "ButtonTryAgain", "ButtonPrimary", "IconRetry", label("Try again", "Try again"), "OnClickTryAgain", RESULT_BUTTONS[0], 700, 180))
         children.append(big_button(theme, c, "ButtonHome", "ButtonSecondary", "IconHome", label("Home", "Home"), "OnClickNo", RESULT_BUTTONS[1], 600, 150))
     children.append(node("AnimationArea", {"stretch": True}, [{"type": "canvasGroup", "alpha": 1, "blocksRaycasts": False}],
@@ -243,33 +235,90 @@ def result(theme, win, leaderboard):
 
 # Where the win sparkles start, below the top edge.
 WIN_PARTICLE_Y = -120
-# The bottoms of the main button and of home (the rewarded videos take home's place).
-RESULT_BUTTONS = (300, 115)
-# Where the parts of the win and failed screens sit (centre y) in each layout.
+# The centres (above the bottom edge) of the main button and of home (the rewarded videos take
+# home's place): both clear of the advert banner along the bottom.
+RESULT_BUTTONS = (400, 215)
+# The light behind the main button, a little above its centre.
+RESULT_BUTTON_LIGHT = RESULT_BUTTONS[0] + 30
+# The ribbon's centre below the top edge, clear of the gem counter.
+RESULT_RIBBON_Y = -290
+# Where the parts of the win and failed screens sit (centre y) in each layout, stacked from the
+# buttons up: the streak row, the board or the chapter progress, the rating, the result panel.
 RESULT_BOARD_HEIGHT = 400
 RESULT_LAYOUT = {
-    "leaderboard": dict(panel=320, panelHeight=400, rating=45, board=-215, streak=-490),
-    "classic": dict(panel=240, panelHeight=560, rating=-125, chapter=-275, streak=-455, native=-262, nativeScale=0.85),
+    "leaderboard": dict(panel=400, panelHeight=320, rating=178, board=-86, streak=-380),
+    "classic": dict(panel=255, panelHeight=600, rating=-110, chapter=-230, streak=-380, native=-258, nativeScale=0.85),
 }
-# Inside the result panel: the stars (x, y, size), the level, the result and its label (y).
+# Inside the result panel (y from its centre): the stars (x, y, size), the level's line, the
+# line of right answers (its label ends at labelEnd, its count starts at resultStart) and the
+# question pages (top and bottom edge). The failed screen has no stars: its level and result
+# share the top line and the pages take the rest.
 RESULT_PANEL = {
-    "leaderboard": dict(stars=[(-230, 95, 150), (0, 120, 185), (230, 95, 150)], level=-35, result=-105, label=-158),
-    "classic": dict(stars=[(-250, 130, 170), (0, 165, 210), (250, 130, 170)], level=-50, result=-140, label=-205),
+    "leaderboard": dict(stars=[(-230, 72, 120), (0, 88, 150), (230, 72, 120)], level=-38, result=-102),
+    "classic": dict(stars=[(-240, 200, 140), (0, 222, 170), (240, 200, 140)], level=112, result=52, pages=(14, -274)),
+    "leaderboardFailed": dict(header=118, pages=(88, -140)),
+    "classicFailed": dict(level=236, result=176, pages=(136, -274)),
 }
+RESULT_LABEL_END = 20
+RESULT_COUNT_START = 40
+
+
+def result_panel(theme, c, win, leaderboard, P):
+    """The result panel's contents: the stars, the level and the right answers, the question
+    pages, and in a daily challenge its score in the stars' place."""
+    import result_screens
+    kids = []
+    def count_line(y, h, size):
+        return [node("TextResultLabel", {"anchor": [0.5, 0.5], "pivot": [1, 0.5], "anchoredPosition": [RESULT_LABEL_END, y], "sizeDelta": [440, h]},
+                     [text("Correct answer", int(size * 0.75), c["sub"], h="Right", bestFit=True, bestFitMinSize=24, bestFitMaxSize=int(size * 0.75)), loc("Correct answer")]),
+                node("TextResult", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [RESULT_COUNT_START, y], "sizeDelta": [260, h]},
+                     [text("3/3", size, c["sub"], h="Left", outlineWidth=0)])]
+    if win:
+        kids.append(node("StarsBack", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["stars"][1][1] - 25], "sizeDelta": [780, 280]},
+                         [image(sp(theme, "Glow"), raycastTarget=False, color="#FFFFFFAA")]))
+        for i, (x, y, size) in enumerate(P["stars"]):
+            kids.append(node(f"Star{i}", {"anchor": [0.5, 0.5], "anchoredPosition": [x, y], "sizeDelta": [size, size]}, [image(sp(theme, "StarFull"), raycastTarget=False)]))
+    if "header" not in P:
+        kids.append(node("TextLevel", {"anchor": [0.5, 0.5], "anchoredPosition": [0, P["level"]], "sizeDelta": [800, 70]},
+                         [text("Level 1", 60, c["text"], wrap=False, bestFit=True, bestFitMinSize=36, bestFitMaxSize=60)]))
+        kids += count_line(P["result"], 60, 52)
+    else:
+        # "Level 1" ends where the right answers start, on one line.
+        kids.append(node("TextLevel", {"anchor": [0.5, 0.5], "pivot": [1, 0.5], "anchoredPosition": [-150, P["header"]], "sizeDelta": [280, 60]},
+                         [text("Level 1", 48, c["text"], h="Right", wrap=False, bestFit=True, bestFitMinSize=24, bestFitMaxSize=48)]))
+        kids += [node("TextResult", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [-130, P["header"]], "sizeDelta": [110, 60]},
+                      [text("0/3", 46, c["sub"], h="Left", outlineWidth=0)]),
+                 node("TextResultLabel", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [-20, P["header"]], "sizeDelta": [420, 56]},
+                      [text("Correct answer", 34, c["sub"], h="Left", wrap=False, bestFit=True, bestFitMinSize=20, bestFitMaxSize=34), loc("Correct answer")])]
+    if "pages" in P:
+        top, bottom = P["pages"]
+        kids.append(result_screens.question_pages(theme, {"anchor": [0.5, 0.5], "anchoredPosition": [0, (top + bottom) / 2], "sizeDelta": [860, top - bottom]},
+                                                  failed=not win))
+    if win and not leaderboard:
+        kids.append(daily_area(theme, c))
+    return kids
+
+
+# A daily challenge's lines above the question pages: score, right and wrong (y), the rank
+# tag and the reward beside it (x, y).
+DAILY_ROWS = (242, 192, 142)
+DAILY_RANK = [-190, 62]
+DAILY_REWARD = [230, 62]
+
 
 def daily_area(theme, c):
     """A daily challenge's score, answers, rank and reward, in place of the stars."""
     def row(name, key, y):
-        return [node("Text" + name, {"anchor": [0.5, 0.5], "pivot": [1, 0.5], "anchoredPosition": [20, y], "sizeDelta": [380, 64]},
-                     [text("", 46, c["sub"], h="Right", bestFit=True, bestFitMinSize=28, bestFitMaxSize=46)]),
-                node("Text" + name + "Value", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [40, y], "sizeDelta": [220, 64]},
-                     [text("0", 50, c["text"], h="Left")])]
+        return [node("Text" + name, {"anchor": [0.5, 0.5], "pivot": [1, 0.5], "anchoredPosition": [20, y], "sizeDelta": [380, 54]},
+                     [text("", 42, c["sub"], h="Right", bestFit=True, bestFitMinSize=26, bestFitMaxSize=42)]),
+                node("Text" + name + "Value", {"anchor": [0.5, 0.5], "pivot": [0, 0.5], "anchoredPosition": [40, y], "sizeDelta": [220, 54]},
+                     [text("0", 46, c["text"], h="Left")])]
     return node("DailyChallengeArea", {"stretch": True}, None,
-        row("Score", "Score", 200) + row("Correct", "Correct", 130) + row("Wrong", "Wrong", 60) + [
-         node("ImageRank", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -40], "sizeDelta": [460, 96]},
+        row("Score", "Score", DAILY_ROWS[0]) + row("Correct", "Correct", DAILY_ROWS[1]) + row("Wrong", "Wrong", DAILY_ROWS[2]) + [
+         node("ImageRank", {"anchor": [0.5, 0.5], "anchoredPosition": DAILY_RANK, "sizeDelta": [400, 84]},
               [sliced(sp(theme, "PriceTag"), [30, 24, 30, 24], raycastTarget=False)],
               [node("TextRank", {"stretch": True}, [text("", 52, c["price"], outlineWidth=4, outlineColor=c["priceOutline"], bestFit=True, bestFitMinSize=30, bestFitMaxSize=52)])]),
-         node("Reward", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -170], "sizeDelta": [400, 110]}, None,
+         node("Reward", {"anchor": [0.5, 0.5], "anchoredPosition": DAILY_REWARD, "sizeDelta": [340, 96]}, None,
               [node("ImageGem", {"anchor": [0.5, 0.5], "anchoredPosition": [-80, 0], "sizeDelta": [96, 96]}, [image(sp(theme, "IconGem"), raycastTarget=False)]),
                node("TextRewardCount", {"anchor": [0.5, 0.5], "anchoredPosition": [60, 0], "sizeDelta": [200, 90]},
                     [text("\u00d70", 60, c["text"], h="Left")])])], active=False)

@@ -1,6 +1,6 @@
 # The rating widgets of the win and failed screens and the popups they open (rate prompt,
 # rating rules), as template dictionaries; make_templates.py writes the popups.
-from game_screens import PALETTES, sp, node, text, loc, image, sliced, button, popup, wide_button
+from game_screens import PALETTES, sp, node, text, loc, image, sliced, button, popup, wide_button, icon_button
 
 # The breakdown's lines; the controller writes their labels and values.
 SCORE_LINES = ["BasicScore", "ItemScore", "OneTimeScore", "TimeScore", "WinningStreakScore"]
@@ -54,11 +54,12 @@ def gift(theme, name, rect, count_text="", active=True):
 
 # The streak bar: its width, and the size of a milestone box on it.
 STREAK_BAR_WIDTH = 700
-STREAK_ROW_HEIGHT = 150
+# Tall enough that two lines of text end above the bar's gifts.
+STREAK_ROW_HEIGHT = 180
 STREAK_BOX = 86
 STREAK_TEXT_HEIGHT = 88
-# The bar's centre above the row's bottom: low enough that its gifts stay clear of a second line.
-STREAK_BAR_Y = 30
+# The bar's centre above the row's bottom: its gifts stay inside the row, clear of a second line.
+STREAK_BAR_Y = 44
 STREAK_TEXT_MIN_SIZE = 30
 
 
@@ -96,6 +97,72 @@ def chapter_progress(theme, y):
                                                            fillMethod="Horizontal", fillOrigin="Left", fillAmount=0)]),
                node("TextProgress", {"stretch": True}, [text("0/4", 34, c["price"], outlineWidth=3, outlineColor=c["priceOutline"])])]),
          gift(theme, "BackgroundBox", {"anchor": [0.5, 0.5], "anchoredPosition": [340, 6], "sizeDelta": [120, 120]})])
+
+
+# The question pages: the round turn buttons at the sides, the dots' row under the pages, and
+# the height of a page's bottom row (its Bible button, or the mark of a question without one).
+PAGE_ARROW = 84
+PAGE_DOTS_HEIGHT = 26
+PAGE_DOT = 20
+PAGE_BUTTON_HEIGHT = 76
+PAGE_BUTTON_WIDTH = 440
+# Earned answers inside a question, on the win screen.
+ANSWER_COLORS = {"Normal": "#2E8B2E", "New": "#2FA35A"}
+
+
+def fill(left, top_, right, bottom):
+    """Stretched to the parent with the given margins."""
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+            "sizeDelta": [-(left + right), -(top_ + bottom)], "anchoredPosition": [(left - right) / 2, (bottom - top_) / 2]}
+
+
+def page_button(theme, c, name, icon, key, label):
+    """A page's way to its passage: the Bible button with its label and a light sweeping over it."""
+    import decor
+    rect = {"anchor": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [PAGE_BUTTON_WIDTH, PAGE_BUTTON_HEIGHT]}
+    kids = [node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [48, 2], "sizeDelta": [52, 52]}, [image(sp(theme, icon), raycastTarget=False)]),
+            node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 2], "sizeDelta": [PAGE_BUTTON_WIDTH - 130, PAGE_BUTTON_HEIGHT - 16]},
+                 [text(label, 36, c["button"], outlineWidth=3, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=22, bestFitMaxSize=36), loc(key)]),
+            decor.shine(theme, {"anchor": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [PAGE_BUTTON_WIDTH - 24, PAGE_BUTTON_HEIGHT - 12]})]
+    return node(name, rect, [sliced(sp(theme, "ButtonPrimary"), [64, 56, 64, 64])] + button(""), kids)
+
+
+def question_pages(theme, rect, failed):
+    """The level's questions, one page each, turned by a swipe or the side buttons, with a dot
+    per page. A win page shows the answer (and, in a favourites set, the Bible button); a failed
+    page leaves the gaps open and offers the passage free, for a video, or marks that it has none."""
+    c = PALETTES[theme]
+    bottom = PAGE_BUTTON_HEIGHT + 10
+    if failed:
+        kids = [node("TextQuestion", fill(0, 0, 0, bottom),
+                     [text("", 38, c["body"], wrap=True, richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=38)]),
+                page_button(theme, c, "ButtonView", "IconBook", "View Scriptures", "View Scriptures"),
+                page_button(theme, c, "ButtonVideo", "IconVideo", "View Scriptures", "View Scriptures"),
+                node("TextQuestionMark", {"anchor": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [PAGE_BUTTON_HEIGHT, PAGE_BUTTON_HEIGHT]},
+                     [text("?", 60, c["sub"])])]
+        comps = [{"type": "failedQuestionPanel"}]
+    else:
+        kids = [node("TextQuestion", fill(0, 0, 0, bottom + 64),
+                     [text("", 38, c["body"], wrap=True, richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=38)]),
+                node("Answer", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, bottom], "sizeDelta": [0, 60]}, None,
+                     [node("TextAnswer", {"stretch": True}, [text("", 40, ANSWER_COLORS[theme], wrap=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=40)])]),
+                dict(page_button(theme, c, "ButtonBibleSource", "IconBook", "View Scriptures", "View Scriptures"), active=False)]
+        kids[-1]["components"].append({"type": "winBibleSourceButton"})
+        comps = [{"type": "questionPanel", "answerColor": ANSWER_COLORS[theme]}]
+    page = node("Page", {"stretch": True}, comps, kids, active=False)
+    side = PAGE_ARROW + 16
+    viewport = node("Viewport", fill(side, 0, side, PAGE_DOTS_HEIGHT), [{"type": "image", "color": "#FFFFFF00"}, {"type": "rectMask"}],
+                    [node("Content", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [0, 0]}, None, [page])])
+    def arrow(name, icon, handler, x_anchor, x):
+        b = icon_button(theme, name, icon, handler, {"anchor": [x_anchor, 0.5], "anchoredPosition": [x, PAGE_DOTS_HEIGHT / 2], "sizeDelta": [PAGE_ARROW, PAGE_ARROW]}, PAGE_ARROW)
+        return b
+    dots = node("Dots", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [0, PAGE_DOTS_HEIGHT]}, None,
+                [node("Dot", {"anchor": [0.5, 0.5], "sizeDelta": [PAGE_DOT, PAGE_DOT]}, [image(sp(theme, "Dot"), raycastTarget=False)], active=False)])
+    comps = [{"type": "image", "color": "#FFFFFF00"}, {"type": "questionPages", "dotOn": c["ref"], "dotOff": c["ref"] + "55", "dotSpacing": 34}]
+    if failed: comps.append({"type": "failedBiblePanel"})
+    return node("QuestionPages", rect, comps,
+                [viewport, arrow("ButtonPrevious", "IconPrevious", "OnClickPreviousPage", 0, PAGE_ARROW / 2 + 6),
+                 arrow("ButtonNext", "IconNext", "OnClickNextPage", 1, -PAGE_ARROW / 2 - 6), dots])
 
 
 def video_button(theme, c, name, handler, y, label_text, w=600, h=150):

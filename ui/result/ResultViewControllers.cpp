@@ -1,6 +1,7 @@
 #include "ui/result/ResultViewControllers.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/SystemManager.h"
@@ -12,13 +13,17 @@
 #include "core/player/PlayerManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UITweens.h"
 #include "strategy/StrategyManager.h"
 #include "strategy/ads/AdsController.h"
+#include "app/storage/StorageSystem.h"
 #include "ui/UISystemManager.h"
+#include "ui/bible/BibleContentViewController.h"
 #include "ui/game/GameViewController.h"
 #include "ui/layer/FloatUILayerController.h"
+#include "ui/result/FailedBiblePanel.h"
 #include "ui/result/WinRewards.h"
 #include "ui/view/Localized.h"
 #include "ui/view/ViewElementSystem.h"
@@ -104,6 +109,34 @@ void ResultViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     binding.Handler("OnClickTip", [this] {
         if (auto* widget = ratingWidget.Get()) widget->OnClickTip();
     });
+    pages = Optional<Result::QuestionPages>(binding, "QuestionPages");
+    if (pages) {
+        binding.Handler("OnClickPreviousPage", [this] { PreviousView(); });
+        binding.Handler("OnClickNextPage", [this] { NextView(); });
+    }
+}
+
+void ResultViewController::PreviousView() {
+    if (auto* list = pages.Get()) list->Previous();
+}
+
+void ResultViewController::NextView() {
+    if (auto* list = pages.Get()) list->Next();
+}
+
+std::optional<Bible::BibleSource> ResultViewController::PassageOf(int index) const {
+    auto* game = SystemManager::GameSystem();
+    if (!game || index < 0 || index >= static_cast<int>(questions.size()) || !questions[static_cast<std::size_t>(index)]) return std::nullopt;
+    Bible::BibleSource source;
+    if (!game->Level().TryParseBibleSource(*questions[static_cast<std::size_t>(index)], source)) return std::nullopt;
+    return source;
+}
+
+void ResultViewController::ShowBibleContentView(int index) {
+    const std::optional<Bible::BibleSource> source = isClosed ? std::nullopt : PassageOf(index);
+    if (!source) return;
+    IgnoreGameShownCheck();
+    BibleContentViewController::OpenPassage(ViewTypeForBible(), questions[static_cast<std::size_t>(index)], *source, ShowAnswerInBible(), true);
 }
 
 void ResultViewController::OnInitialize() {
@@ -134,6 +167,7 @@ void ResultViewController::OnInitialize() {
     if (auto* text = textResult.Get())
         if (Orvane::Game::GameManager* game = Manager())
             text->SetText(std::to_string(game->CorrectCount()) + "/" + std::to_string(game->QuestionCount()));
+    if (Orvane::Game::GameManager* game = Manager()) questions = game->GetLevelQuestions();
     // The streak widgets start from what the player saw last; their screen moves them on.
     InitializeObject(streakText);
     InitializeObject(streakProgress);
@@ -311,6 +345,22 @@ void WinViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     });
 }
 
+void WinViewController::FillPages() {
+    Result::QuestionPages* list = pages.Get();
+    if (!list) return;
+    // Only a favourites set shows the way to each page's passage.
+    const bool sources = Mode() == GameMode::FavoriteChallenge;
+    const std::vector<Engine::GameObject*> made = list->Build(static_cast<int>(questions.size()));
+    for (int i = 0; i < static_cast<int>(made.size()) && i < static_cast<int>(questions.size()); ++i) {
+        Engine::GameObject* page = made[static_cast<std::size_t>(i)];
+        if (auto* panel = page->GetComponent<Result::QuestionPanel>(); panel && questions[static_cast<std::size_t>(i)])
+            panel->SetQuestion(*questions[static_cast<std::size_t>(i)]);
+        Engine::GameObject* button = page->FindChild("ButtonBibleSource");
+        if (auto* source = button ? button->GetComponent<Result::WinBibleSourceButton>() : nullptr) source->SetQuestion(sources && PassageOf(i));
+        if (auto* press = button ? button->GetComponent<Engine::UI::Button>() : nullptr) press->OnClick().Add([this, i] { ShowBibleContentView(i); });
+    }
+}
+
 void WinViewController::OnInitialize() {
     ResultViewController::OnInitialize();
     Orvane::Game::GameManager* game = Manager();
@@ -357,6 +407,7 @@ void WinViewController::OnInitialize() {
         const int p = game->CurrentLevelIndex() % ChapterLevels;
         SetChapterProgress(static_cast<float>(p) / ChapterLevels, p);
     }
+    FillPages();
     StartCoroutine(MainSequence());
     if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelComplete);
     // The sparkles start across the whole width of the screen, which spans the canvas.
@@ -771,7 +822,39 @@ void FailedViewController::OnInitialize() {
         streak.UpdateUIGroup();
         streak.UpdateUIWinningStreakCount();
     }
+    FillPages();
     StartCoroutine(ButtonSequence());
+}
+
+void FailedViewController::FillPages() {
+    Result::QuestionPages* list = pages.Get();
+    auto* panel = list ? list->GetComponent<Result::FailedBiblePanel>() : nullptr;
+    Orvane::Game::GameManager* game = Manager();
+    if (!panel || !game) return;
+    auto* player = SystemManager::Player();
+    int count = static_cast<int>(questions.size());
+    // On the level the player is opening up, only the questions reached.
+    if (player && game->CurrentGameMode() == GameMode::Normal && game->IsNewLevel())
+        count = player->GetLevelData(GameMode::Normal).unlockQuestion + 1;
+    auto* storage = SystemManager::Storage();
+    const auto type = storage ? storage->UserData().Contrast().LocateBibleType() : Strategy::Contrast::LocateBible::LocateBibleType::Normal;
+    Result::FailedBiblePanel::Hooks hooks;
+    hooks.hasPassage = [this](int index) { return PassageOf(index).has_value(); };
+    hooks.showPassage = [this](int index) { ShowBibleContentView(index); };
+    hooks.playVideo = [this](std::function<void()> onFinish) {
+        auto* ads = SystemManager::Ads();
+        if (!ads || !ads->IsRewardVideoLoaded()) {
+            if (auto* toast = UI::Toast::Instance()) toast->Show("The video is loading, Please try again later.", {});
+            return;
+        }
+        ShowRewardVideo(Ads::RewardRequestSource::FailedBibleSource, [this, onFinish] {
+            EnableClickButton();
+            onFinish();
+            // A watched video is not followed by an interstitial when the reader closes.
+            BibleContentViewController::IsShowInterAds = false;
+        });
+    };
+    panel->SetQuestions(questions, count, game->CurrentQuestionIndex(), type, std::move(hooks));
 }
 
 Engine::Routine FailedViewController::ButtonSequence() {

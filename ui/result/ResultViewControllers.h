@@ -1,7 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include "app/view/ViewType.h"
+#include "core/bible/BibleSource.h"
+#include "core/content/Question.h"
 
 #include "engine/Event.h"
 #include "services/ads/RequestSource.h"
@@ -14,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/leaderboard/LeaderboardPanel.h"
+#include "ui/result/QuestionPages.h"
 #include "ui/result/RatingWidget.h"
 #include "ui/result/WinningStreakWidgets.h"
 #include "ui/view/ViewElementController.h"
@@ -32,8 +39,9 @@ public:
     // "StarsBack", "LeaderboardPanel" (the leaderboard layout has one), "NativeAdRect" (the
     // plain layout's place for a native advert), "Star0".."Star2",
     // "RatingWidget" with "RatingPopup" (the breakdown's parent), "WinningStreak" (the row of
-    // "WinningStreakText" and "WinningStreakProgress"), "AnimationArea". Handlers
-    // "OnClickScore", "OnClickTip".
+    // "WinningStreakText" and "WinningStreakProgress"), "AnimationArea", "QuestionPages" (the
+    // level's questions, one page each). Handlers "OnClickScore", "OnClickTip",
+    // "OnClickPreviousPage", "OnClickNextPage".
     void BindTemplate(Engine::UI::TemplateBinding& binding) override;
     bool IsLeaderboardLayout() const { return static_cast<bool>(leaderboardPanel); }
     // The stars of `correct` right answers of `questions`: three for all of them, whatever the count.
@@ -42,6 +50,13 @@ public:
     Result::WinningStreakText* StreakText() const { return streakText.Get(); }
     Result::WinningStreakProgress* StreakProgress() const { return streakProgress.Get(); }
     Advert::NativeAdArea* NativeAd() const { return nativeAdArea.Get(); }
+    Result::QuestionPages* Pages() const { return pages.Get(); }
+    // Turn the question pages by one, sliding.
+    void PreviousView();
+    void NextView();
+    // Opens the passage of question `index` of the level in the Bible reader over this screen
+    // (back comes here as it was); nothing when its reference reads as no passage.
+    void ShowBibleContentView(int index);
 
     // Buttons take no touches while a reward plays; 0.5 s after a video closes unpaid they do.
     void DisableClickButton();
@@ -79,6 +94,14 @@ protected:
     static bool IsNewNormalLevel();
     // The board moves the player up after a new level: runs to its end.
     Engine::Routine PlayBoardUpdate();
+    // The passage of question `index` of the level; none when its reference reads as none.
+    std::optional<Bible::BibleSource> PassageOf(int index) const;
+    // The reader's way back, and whether it shows the answer.
+    virtual ViewType ViewTypeForBible() const = 0;
+    virtual bool ShowAnswerInBible() const = 0;
+
+    std::vector<std::shared_ptr<Orvane::Game::CommonQuestion>> questions;
+    Engine::WeakRef<Result::QuestionPages> pages;
 
     Engine::WeakRef<Engine::UI::Text> textLevel, textResult, title;
     Engine::WeakRef<Engine::GameObject> leaderboardPanel, textResultLabel, starsBack, ratingRow, ratingPopup, streakRow, animationArea, nativeAdRect;
@@ -141,11 +164,15 @@ protected:
     bool StarEarned(int index) const override;
     const char* LevelTitle() const override { return "Level Complete"; }
     void OnVisibleHiding() override;
+    ViewType ViewTypeForBible() const override { return ViewType::Win; }
+    bool ShowAnswerInBible() const override { return true; }
 
 private:
     // All levels of the language are unlocked and the one won was the last.
     static bool IsAllComplete();
     void FillDailyArea();
+    // One page per question with its answer; a favourites set adds the Bible buttons.
+    void FillPages();
     void SetChapterProgress(float fill, int shown);
     Engine::Routine MainSequence();
     Engine::Routine StreakProgressSequence();
@@ -199,8 +226,12 @@ protected:
     const char* MainButtonName() const override { return "ButtonTryAgain"; }
     bool StarEarned(int index) const override;
     const char* LevelTitle() const override { return "Level Failed"; }
+    ViewType ViewTypeForBible() const override { return ViewType::Failed; }
+    bool ShowAnswerInBible() const override { return false; }
 
 private:
+    // The questions reached, opened at the one missed, each with its way to the passage.
+    void FillPages();
     Engine::Routine ButtonSequence();
     Engine::Routine StreakSequence();
 

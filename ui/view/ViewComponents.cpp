@@ -59,6 +59,8 @@
 #include "ui/level/LevelViewController.h"
 #include "ui/level/NavigationScrollArea.h"
 #include "ui/loading/LoadingViewController.h"
+#include "ui/result/FailedBiblePanel.h"
+#include "ui/result/QuestionPages.h"
 #include "ui/result/RecoveryViewController.h"
 #include "strategy/update/ConfigDownloader.h"
 #include "ui/result/RateViewController.h"
@@ -109,6 +111,11 @@ void RegisterViewComponents() {
     ScreenTemplates::RegisterComponent("scoreWidget", &Result::ScoreWidget::ReadTemplate);
     ScreenTemplates::RegisterComponent<Result::WinningStreakText>("winningStreakText");
     ScreenTemplates::RegisterComponent<Result::WinningStreakProgress>("winningStreakProgress");
+    ScreenTemplates::RegisterComponent("questionPages", &Result::QuestionPages::ReadTemplate);
+    ScreenTemplates::RegisterComponent("questionPanel", &Result::QuestionPanel::ReadTemplate);
+    ScreenTemplates::RegisterComponent<Result::WinBibleSourceButton>("winBibleSourceButton");
+    ScreenTemplates::RegisterComponent<Result::FailedQuestionPanel>("failedQuestionPanel");
+    ScreenTemplates::RegisterComponent<Result::FailedBiblePanel>("failedBiblePanel");
 
     ScreenTemplates::RegisterComponent("settingsToggle", &SettingsToggleButton::ReadTemplate);
     ScreenTemplates::RegisterComponent("nativeAdArea", &Advert::NativeAdArea::ReadTemplate);

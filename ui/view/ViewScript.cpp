@@ -1,5 +1,6 @@
 #include "ui/view/ViewScript.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -12,6 +13,9 @@
 #include "core/game/GameManager.h"
 #include "engine/Application.h"
 #include "engine/headless/Script.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIScript.h"
 #include "services/push/PushManager.h"
@@ -274,10 +278,35 @@ void Scroll(Engine::ScriptCall& call) {
     scroll->OnScroll(data);
 }
 
+// swipe PATH left|right: a finger drawn across the node at PATH from its centre, over half its
+// width, in a few frames (left shows what lies to the right).
+void Swipe(Engine::ScriptCall& call) {
+    if (!call.ExpectArgs(2, 2)) return;
+    const std::string& way = call.Arg(1);
+    if (way != "left" && way != "right") return call.Fail("swipe: say left or right");
+    Engine::GameObject* node = Engine::UI::FindNode(call.Arg(0));
+    if (!node || !node->IsLive()) return call.Fail("swipe: no active node '" + call.Arg(0) + "'");
+    auto* rect = Engine::UI::RectTransform::Of(node);
+    if (!rect || rect->GetRect().IsEmpty()) return call.Fail("swipe: node '" + call.Arg(0) + "' has no size");
+    const Engine::Vector2 from = rect->TransformPoint(rect->GetRect().Center());
+    const Engine::Vector2 edge = rect->TransformPoint({rect->GetRect().x + rect->GetRect().width, rect->GetRect().Center().y});
+    const float distance = (edge.x - from.x) * (way == "left" ? -1.0f : 1.0f);
+    const float height = Engine::UI::Screen::Size().y;
+    constexpr int steps = 6;
+    for (int k = 0; k <= steps + 1; ++k) {
+        const float x = from.x + distance * static_cast<float>(std::min(k, steps)) / steps;
+        const auto action = k == 0 ? Engine::UI::EventSystem::Action::Down
+                            : k <= steps ? Engine::UI::EventSystem::Action::Move : Engine::UI::EventSystem::Action::Up;
+        Engine::UI::EventSystem::Queue(action, {x, height - from.y});
+        Engine::Application::RunFrame();
+    }
+}
+
 }  // namespace
 
 void RegisterViewScriptCommands() {
     Engine::ScriptCommands::Register("scroll", Scroll);
+    Engine::ScriptCommands::Register("swipe", Swipe);
     Engine::ScriptCommands::Register("play", Play);
     Engine::ScriptCommands::Register("enter-view", EnterView);
     Engine::ScriptCommands::Register("show", Show);
