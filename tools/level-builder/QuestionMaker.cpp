@@ -584,6 +584,17 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return chosen;
     };
 
+    // After a word that shows gender, elision or person ("la", "l'", "ils"), only a word the
+    // Bible reads after it; a name there starts with the answer's sound ("lorsqu'Agar").
+    const std::string* listedBefore = slot.token > 0 ? &tokens[slot.token - 1].lower : nullptr;
+    const bool agreeing = listedBefore && std::any_of(lists.usage.agreeBefore.begin(), lists.usage.agreeBefore.end(),
+                                                      [&](const auto& phrase) { return phrase.size() == 1 && phrase[0] == *listedBefore; });
+    auto sound = [](const std::string& lower) {
+        const std::u32string letters = Text::Decode(lower);
+        const char32_t c = letters.empty() ? 0 : letters[0];
+        return c == U'h' ? 'h' : std::u32string_view(U"aeiouyéèêëàâîïôûœ").find(c) != std::u32string_view::npos ? 'v' : 'c';
+    };
+
     if (!slot.kind.empty()) {
         const double answerLog = std::log(1.0 + Count(answer.lower));
         std::vector<std::pair<double, std::string>> byFrequency;
@@ -592,7 +603,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
-                (korean && korean->FormOf(lower) != korean->FormOf(answer.lower))) {
+                (korean && korean->FormOf(lower) != korean->FormOf(answer.lower)) ||
+                (agreeing && sound(lower) != sound(answer.lower))) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);
@@ -634,8 +646,6 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return c == 'h' ? 'h' : std::string_view("aeiou").find(c) != std::string_view::npos ? 'v' : 'c';
     };
     const bool article = before && (*before == "a" || *before == "an") && lists.language == "English";
-    const bool agreeing = before && std::any_of(lists.usage.agreeBefore.begin(), lists.usage.agreeBefore.end(),
-                                                [&](const auto& phrase) { return phrase.size() == 1 && phrase[0] == *before; });
     const Heads heads = HeadsOf(tokens, slot.token);
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
@@ -650,8 +660,6 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.6)
             continue;
         if (article && initial(word) != initial(answer.lower)) continue;
-        // After a word that shows gender, elision or person ("la", "l'", "ils"), only a word
-        // the Bible reads after it.
         if (agreeing && !twoWords.count(Hash(*before, word))) continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
