@@ -89,10 +89,11 @@ TEST(FrenchLevels, WrongOptionsAgreeWithTheArticleOrPronounBeforeTheBlank) {
         ++checked;
         for (std::size_t k = 1; k < q.options.size(); ++k) {
             const std::string option = Text::Lower(q.options[k][0]);
-            if (lists->nameKinds.count(q.options[k][0])) continue;
-            // "l'{0}" takes a word the Bible elides before, "la {0}" a word it reads after "la".
+            // "l'{0}" takes a word the Bible elides before, "la {0}" a word or name it reads
+            // after "la".
             EXPECT_TRUE(pairs.count(before.back().lower + " " + option)) << q.reference << ": " << before.back().lower << " " << option;
-            EXPECT_TRUE(WordForms::SameForm("French", option, Text::Lower(q.options[0][0]))) << q.reference << ": " << option;
+            if (!lists->nameKinds.count(q.options[k][0]))
+                EXPECT_TRUE(WordForms::SameForm("French", option, Text::Lower(q.options[0][0]))) << q.reference << ": " << option;
         }
     }
     EXPECT_GT(checked, 60u);

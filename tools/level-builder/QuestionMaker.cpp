@@ -584,16 +584,11 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return chosen;
     };
 
-    // After a word that shows gender, elision or person ("la", "l'", "ils"), only a word the
-    // Bible reads after it; a name there starts with the answer's sound ("lorsqu'Agar").
+    // After a word that shows gender, elision or person ("la", "l'", "ils"), only a word or
+    // name the Bible reads after it ("la Galilée", "lorsqu'Agar").
     const std::string* listedBefore = slot.token > 0 ? &tokens[slot.token - 1].lower : nullptr;
     const bool agreeing = listedBefore && std::any_of(lists.usage.agreeBefore.begin(), lists.usage.agreeBefore.end(),
                                                       [&](const auto& phrase) { return phrase.size() == 1 && phrase[0] == *listedBefore; });
-    auto sound = [](const std::string& lower) {
-        const std::u32string letters = Text::Decode(lower);
-        const char32_t c = letters.empty() ? 0 : letters[0];
-        return c == U'h' ? 'h' : std::u32string_view(U"aeiouyéèêëàâîïôûœ").find(c) != std::u32string_view::npos ? 'v' : 'c';
-    };
 
     if (!slot.kind.empty()) {
         const double answerLog = std::log(1.0 + Count(answer.lower));
@@ -604,7 +599,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
                 (korean && korean->FormOf(lower) != korean->FormOf(answer.lower)) ||
-                (agreeing && sound(lower) != sound(answer.lower))) {
+                (agreeing && !twoWords.count(Hash(*listedBefore, lower)))) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);
@@ -660,7 +655,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.6)
             continue;
         if (article && initial(word) != initial(answer.lower)) continue;
-        if (agreeing && !twoWords.count(Hash(*before, word))) continue;
+        if (agreeing && !twoWords.count(Hash(*listedBefore, word))) continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
