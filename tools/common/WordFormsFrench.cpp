@@ -40,9 +40,10 @@ constexpr Ending kVerbEndings[] = {
     {U"ant", "ppr"},
     // présent of the plural persons
     {U"ent", "pres-3p"}, {U"ons", "pres-1p"}, {U"ez", "pres-2p"},
-    // the third person singular: futur, passé simple of -er verbs, and -it / -ut (passé simple
-    // or présent alike)
-    {U"ra", "fut-3s"}, {U"a", "ps-3s"}, {U"oit", "pres-3s"}, {U"aît", "pres-3s"}, {U"it", "it-3s"},
+    // the third person singular: futur ("lavera", "prendra"; "retira" is a passé simple), passé
+    // simple of -er verbs, and -it / -ut (passé simple or présent alike)
+    {U"era", "fut-3s"}, {U"dra", "fut-3s"}, {U"rra", "fut-3s"}, {U"îtra", "fut-3s"}, {U"ttra", "fut-3s"},
+    {U"a", "ps-3s"}, {U"oit", "pres-3s"}, {U"aît", "pres-3s"}, {U"it", "it-3s"},
     {U"ut", "ut-3s"},
 };
 
