@@ -5,6 +5,7 @@
 #include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
 #include "tools/common/WordFormsFrench.h"
+#include "tools/common/WordFormsPortuguese.h"
 
 namespace Orvane::Tools::WordForms {
 
@@ -168,11 +169,13 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
     if (language == "French") return "/" + FrenchFormOf(word);
+    if (language == "Portuguese") return Portuguese::FormOf(lower);
     if (language == "Korean") return KoreanForms::LastSound(word);
     return "";
 }
 
 std::string GenderPartner(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::GenderPartner(lower);
     if (language != "Spanish") return "";
     std::u32string w = Text::Decode(lower);
     std::size_t at = w.size() >= 2 && w.back() == U's' ? w.size() - 2 : w.size() - 1;
@@ -182,6 +185,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 }
 
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
     const std::string kind = form.substr(0, form.find('/'));
     const std::string ending = form.substr(form.find('/') + 1);
@@ -207,6 +211,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
 }
 
 std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::WithoutJoinedPronoun(lower);
     if (language != "Spanish") return {};
     const std::u32string w = Text::Decode(lower);
     // The stress a joined pronoun moves back is written ("góza-te"); a plain verb has none there.

@@ -11,11 +11,11 @@ namespace Orvane::Tools {
 // Spanish the last letter (gender, number, a stressed verb ending) and the one before a
 // final s or n (-os/-as/-es, -an/-en/-ón); and in both the class that a derivational ending
 // shows (-ble, -ous: adjectives; -tion, -ness: nouns), a word without one being its own class.
-// Languages without rules give one form for all.
+// Portuguese has its rules in WordFormsPortuguese. Languages without rules give one form for all.
 namespace WordForms {
 
 // The form of a lower-case word in a language named as the Bible folders name it
-// ("English", "Spanish").
+// ("English", "Spanish", "Portuguese").
 std::string FormOf(std::string_view language, std::string_view lower);
 
 // The same word of the other gender where the language marks gender by ending (Spanish

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "tools/common/WordForms.h"
@@ -325,35 +326,55 @@ std::string QuestionMaker::FormOf(const std::string& lower) const {
     for (const auto& base : WordForms::WithoutJoinedPronoun(lists.language, lower)) {
         if (Count(base) > 0) return form + "+pronoun";
     }
-    return form + SpanishTense(lower);
+    return form + Mood(lower);
 }
 
-// Spanish verb forms that one ending does not tell apart, told by the infinitives the Bible
-// uses: a future of the first person ("traeré": "traer") against a preterite ("tomé"), and the
-// present subjunctive ("pase", "seáis", "haga") against the indicative ("pasa", "estáis", "teme").
-// Empty for other words and where the Bible does not tell.
-std::string QuestionMaker::SpanishTense(const std::string& lower) const {
-    if (lists.language != "Spanish") return "";
-    const std::u32string w = Text::Decode(lower);
-    auto has = [&](const std::u32string& word) { return Count(Text::Encode(word)) > 0; };
-    for (std::u32string_view end : {U"é", U"á", U"ás"}) {
-        if (w.size() > end.size() + 3 && w.ends_with(end) && w[w.size() - end.size() - 1] == U'r' &&
-            has(w.substr(0, w.size() - end.size())))
-            return "+future";
-    }
-    // Nouns and adjectives end alike ("casa", "grande"); only words not read as one are told.
-    const char usual = WordUse::Usual(use.UseOf(lower));
-    if (usual == 'n' || usual == 'a') return "";
+// Verb forms that one ending does not tell apart, told by the infinitives the Bible uses: in
+// Spanish a future of the first person ("traeré": "traer") against a preterite ("tomé"); in
+// Spanish and Portuguese the present subjunctive ("pase", "fale", "haga", "faça") against the
+// indicative ("pasa", "fala", "teme"). Empty for other words and where the Bible does not tell.
+std::string QuestionMaker::Mood(const std::string& lower) const {
     struct Ending {
         std::u32string_view end;
         bool e;  // an e-ending: subjunctive of -ar verbs, indicative of -er and -ir verbs
     };
-    for (const Ending& ending : {Ending{U"emos", true}, Ending{U"éis", true}, Ending{U"es", true}, Ending{U"en", true},
-                                 Ending{U"e", true}, Ending{U"amos", false}, Ending{U"áis", false}, Ending{U"as", false},
-                                 Ending{U"an", false}, Ending{U"a", false}}) {
+    struct Rules {
+        std::vector<Ending> endings;
+        std::vector<std::u32string_view> subjunctiveStems;  // stems only the subjunctive has
+        bool firstPersonFuture = false;
+    };
+    static const std::map<std::string, Rules> kRules{
+        {"Spanish",
+         {{{U"emos", true}, {U"éis", true}, {U"es", true}, {U"en", true}, {U"e", true}, {U"amos", false},
+           {U"áis", false}, {U"as", false}, {U"an", false}, {U"a", false}},
+          {U"g", U"zc"},  // haga, conozca
+          true}},
+        {"Portuguese",
+         {{{U"emos", true}, {U"eis", true}, {U"es", true}, {U"em", true}, {U"e", true}, {U"amos", false},
+           {U"aes", false}, {U"ais", false}, {U"as", false}, {U"am", false}, {U"a", false}},
+          {U"g", U"ç"},  // diga, faça
+          false}}};
+    const auto rules = kRules.find(lists.language);
+    if (rules == kRules.end()) return "";
+    const std::u32string w = Text::Decode(lower);
+    auto has = [&](const std::u32string& word) { return Count(Text::Encode(word)) > 0; };
+    if (rules->second.firstPersonFuture) {
+        for (std::u32string_view end : {U"é", U"á", U"ás"}) {
+            if (w.size() > end.size() + 3 && w.ends_with(end) && w[w.size() - end.size() - 1] == U'r' &&
+                has(w.substr(0, w.size() - end.size())))
+                return "+future";
+        }
+    }
+    // Nouns and adjectives end alike ("casa", "grande"); only words not read as one are told.
+    const char usual = WordUse::Usual(use.UseOf(lower));
+    if (usual == 'n' || usual == 'a') return "";
+    for (const Ending& ending : rules->second.endings) {
         if (w.size() < ending.end.size() + 2 || !w.ends_with(ending.end)) continue;
         const std::u32string stem = w.substr(0, w.size() - ending.end.size());
-        if (!ending.e && (stem.ends_with(U"g") || stem.ends_with(U"zc"))) return "+subjunctive";  // haga, conozca
+        if (!ending.e) {
+            for (std::u32string_view irregular : rules->second.subjunctiveStems)
+                if (stem.ends_with(irregular)) return "+subjunctive";
+        }
         const bool ar = has(stem + U"ar"), erIr = has(stem + U"er") || has(stem + U"ir");
         if (ar == erIr) return "";
         return ar == ending.e ? "+subjunctive" : "+indicative";
@@ -388,7 +409,8 @@ char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_
     if (use.AfterDeterminer(tokens, index) && !pause && noun(index + 1)) return 'a';
     // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
     // "a sure word"), with no pause between: an adjective.
-    if (lists.language == "Spanish" && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
+    const bool adjectivesFollow = lists.language == "Spanish" || lists.language == "Portuguese";
+    if (adjectivesFollow && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
         return 'a';
     if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
     return 0;
@@ -832,8 +854,10 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             if (!TrySlot(tokens, i, false, slot)) continue;
             double score = slot.kind.empty() ? 1.0 : 1.4;
             // Verbs share their subjects and objects with many others, so their wrong options
-            // fit more often: nouns and adjectives are blanked first.
+            // fit more often: nouns and adjectives are blanked first. Portuguese verbs, whose
+            // frames most other verbs share ("quem virá contra mim", "subirá"), are not blanked.
             const bool verb = korean ? !korean->IsNoun(tokens[i].lower) : WordForms::LooksLikeVerb(lists.language, tokens[i].lower);
+            if (slot.kind.empty() && verb && lists.language == "Portuguese" && tokens[i].word != keep) continue;
             if (slot.kind.empty() && verb) score -= 0.5;
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;

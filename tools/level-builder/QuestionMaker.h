@@ -111,7 +111,7 @@ private:
     std::vector<std::string> StandIns(const std::vector<Text::Token>& tokens, const Slot& slot, int testament,
                                       Rng& rng, double& closeness) const;
     bool Offerable(const std::string& lower) const;
-    std::string SpanishTense(const std::string& lower) const;
+    std::string Mood(const std::string& lower) const;
     // The word's form (WordForms::FormOf), marked where the Bible also uses the word of the
     // other gender, which sets adjectives ("santo", "santa") apart from nouns ("muro").
     std::string FormOf(const std::string& lower) const;
