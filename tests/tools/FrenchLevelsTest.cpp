@@ -25,7 +25,8 @@ TEST(WordForms, FrenchOptionsKeepTheTenseThePersonAndTheWrittenE) {
         {"portent", "reçoivent", true},       {"portent", "montaient", false},   {"espérons", "recevons", true},
         {"espérons", "marchions", false},     {"connaîtrez", "demanderez", true}, {"livrez", "resterez", false},
         {"rendra", "prend", false},           {"retira", "lavera", false},       {"retira", "livra", true},
-        {"lavera", "prendra", true},           {"voit", "prit", false},           {"régnât", "allât", true},
+        {"lavera", "prendra", true},          {"tient", "tinrent", false},
+        {"tient", "vient", true},           {"voit", "prit", false},           {"régnât", "allât", true},
         {"régnât", "régna", false},           {"habitaient", "voyaient", true},  {"priait", "prierait", false},
         // a verb joined to its pronoun is swapped only for one joined to the same pronoun
         {"dit-il", "répondit-il", true},      {"dit-il", "dit-elle", false},     {"dit-il", "parla", false},

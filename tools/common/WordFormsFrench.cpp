@@ -14,8 +14,8 @@ bool EndsWith(std::u32string_view word, std::u32string_view end) {
 }
 
 // Verb endings, longest first within a tense, each with its tense and person. The stem before
-// an ending keeps at least two letters ("fait" is no imparfait), one before -oit and -aît
-// ("voit", "naît").
+// an ending keeps at least two letters ("fait" is no imparfait), one before -oit, -aît, -ient
+// and -inrent ("voit", "naît", "tient", "tinrent").
 struct Ending {
     const char32_t* end;
     const char* form;
@@ -38,8 +38,8 @@ constexpr Ending kVerbEndings[] = {
     {U"ront", "fut-3p"}, {U"rai", "fut-1s"}, {U"ras", "fut-2s"},
     // participe présent
     {U"ant", "ppr"},
-    // présent of the plural persons
-    {U"ent", "pres-3p"}, {U"ons", "pres-1p"}, {U"ez", "pres-2p"},
+    // présent of the plural persons ("tient", "vient" are singular)
+    {U"ient", "ient-3s"}, {U"ent", "pres-3p"}, {U"ons", "pres-1p"}, {U"ez", "pres-2p"},
     // the third person singular: futur ("lavera", "prendra"; "retira" is a passé simple), passé
     // simple of -er verbs, and -it / -ut (passé simple or présent alike)
     {U"era", "fut-3s"}, {U"dra", "fut-3s"}, {U"rra", "fut-3s"}, {U"îtra", "fut-3s"}, {U"ttra", "fut-3s"},
@@ -75,7 +75,7 @@ std::string FrenchFormOf(std::u32string_view w) {
     }
     for (const Ending& ending : kVerbEndings) {
         std::u32string_view e(ending.end);
-        const std::size_t stem = e == U"oit" || e == U"aît" ? 1 : 2;
+        const std::size_t stem = e == U"oit" || e == U"aît" || e == U"ient" || e == U"inrent" ? 1 : 2;
         if (w.size() >= e.size() + stem && EndsWith(w, e)) return std::string("v-") + ending.form;
     }
     // Participles and words of other classes: number, and a written -e after it ("-ée", "-ie",
