@@ -26,7 +26,7 @@ TEST(WordForms, FrenchOptionsKeepTheTenseThePersonAndTheWrittenE) {
         {"espérons", "marchions", false},     {"connaîtrez", "demanderez", true}, {"livrez", "resterez", false},
         {"rendra", "prend", false},           {"retira", "lavera", false},       {"retira", "livra", true},
         {"lavera", "prendra", true},          {"tient", "tinrent", false},
-        {"tient", "vient", true},           {"voit", "prit", false},           {"régnât", "allât", true},
+        {"tient", "vient", true},             {"virent", "mangent", false},      {"virent", "dirent", true},           {"voit", "prit", false},           {"régnât", "allât", true},
         {"régnât", "régna", false},           {"habitaient", "voyaient", true},  {"priait", "prierait", false},
         // a verb joined to its pronoun is swapped only for one joined to the same pronoun
         {"dit-il", "répondit-il", true},      {"dit-il", "dit-elle", false},     {"dit-il", "parla", false},

@@ -14,8 +14,8 @@ bool EndsWith(std::u32string_view word, std::u32string_view end) {
 }
 
 // Verb endings, longest first within a tense, each with its tense and person. The stem before
-// an ending keeps at least two letters ("fait" is no imparfait), one before -oit, -aît, -ient
-// and -inrent ("voit", "naît", "tient", "tinrent").
+// an ending keeps at least two letters ("fait" is no imparfait), one before -oit, -aît, -ient,
+// -inrent, -irent and -urent ("voit", "naît", "tient", "tinrent", "virent", "furent").
 struct Ending {
     const char32_t* end;
     const char* form;
@@ -75,7 +75,8 @@ std::string FrenchFormOf(std::u32string_view w) {
     }
     for (const Ending& ending : kVerbEndings) {
         std::u32string_view e(ending.end);
-        const std::size_t stem = e == U"oit" || e == U"aît" || e == U"ient" || e == U"inrent" ? 1 : 2;
+        const std::size_t stem =
+            e == U"oit" || e == U"aît" || e == U"ient" || e == U"inrent" || e == U"irent" || e == U"urent" ? 1 : 2;
         if (w.size() >= e.size() + stem && EndsWith(w, e)) return std::string("v-") + ending.form;
     }
     // Participles and words of other classes: number, and a written -e after it ("-ée", "-ie",
