@@ -548,7 +548,8 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
         return -1;
     }
     if (lists.StartsMidStory(*text)) return -1;
-    if (HoldsVerseMark(*text)) return -1;
+    // The French edition leaves such marks in the text; other languages keep the verses they had.
+    if (lists.language == "French" && HoldsVerseMark(*text)) return -1;
 
     // Lists of names (genealogies, borders) make poor questions.
     std::size_t capitals = 0;
