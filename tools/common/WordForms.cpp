@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
+#include "tools/common/WordFormsPortuguese.h"
 
 namespace Orvane::Tools::WordForms {
 
@@ -165,10 +167,13 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     std::u32string word = Text::Decode(lower);
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
+    if (language == "Portuguese") return Portuguese::FormOf(lower);
+    if (language == "Korean") return KoreanForms::LastSound(word);
     return "";
 }
 
 std::string GenderPartner(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::GenderPartner(lower);
     if (language != "Spanish") return "";
     std::u32string w = Text::Decode(lower);
     std::size_t at = w.size() >= 2 && w.back() == U's' ? w.size() - 2 : w.size() - 1;
@@ -178,6 +183,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 }
 
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
     const std::string kind = form.substr(0, form.find('/'));
     const std::string ending = form.substr(form.find('/') + 1);
@@ -202,6 +208,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
 }
 
 std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::string_view lower) {
+    if (language == "Portuguese") return Portuguese::WithoutJoinedPronoun(lower);
     if (language != "Spanish") return {};
     const std::u32string w = Text::Decode(lower);
     // The stress a joined pronoun moves back is written ("góza-te"); a plain verb has none there.
@@ -222,6 +229,14 @@ std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::st
         return bases;
     }
     return {};
+}
+
+std::vector<std::string> JoinedStems(std::string_view language, std::string_view lower) {
+    if (language != "Korean") return {};
+    const std::u32string w = Text::Decode(lower);
+    std::vector<std::string> stems;
+    for (std::size_t length : KoreanForms::ParticleLengths(w)) stems.push_back(Text::Encode(w.substr(0, w.size() - length)));
+    return stems;
 }
 
 bool SameForm(std::string_view language, std::string_view a, std::string_view b) {

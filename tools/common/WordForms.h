@@ -11,11 +11,11 @@ namespace Orvane::Tools {
 // Spanish the last letter (gender, number, a stressed verb ending) and the one before a
 // final s or n (-os/-as/-es, -an/-en/-ón); and in both the class that a derivational ending
 // shows (-ble, -ous: adjectives; -tion, -ness: nouns), a word without one being its own class.
-// Languages without rules give one form for all.
+// Portuguese has its rules in WordFormsPortuguese. Languages without rules give one form for all.
 namespace WordForms {
 
 // The form of a lower-case word in a language named as the Bible folders name it
-// ("English", "Spanish").
+// ("English", "Spanish", "Portuguese").
 std::string FormOf(std::string_view language, std::string_view lower);
 
 // The same word of the other gender where the language marks gender by ending (Spanish
@@ -31,6 +31,10 @@ std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::st
 // True when the word's ending shows a verb form (English "-eth", "-ed", a past; Spanish an
 // infinitive, participle, gerund, preterite, future or imperfect).
 bool LooksLikeVerb(std::string_view language, std::string_view lower);
+
+// The words a lower-case word may hold before a joined particle (Korean "하나님이" ->
+// "하나님"); empty where the language joins none.
+std::vector<std::string> JoinedStems(std::string_view language, std::string_view lower);
 
 // True when the two lower-case words show the same form.
 bool SameForm(std::string_view language, std::string_view a, std::string_view b);

@@ -327,7 +327,7 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
                 chapterLimit += kPerChapterLimit;
             } else {
                 relaxed = true;
-                maker.SetMinCloseness(0.85 * QuestionMaker::kMinCloseness);
+                maker.Relax();
                 failed.clear();
             }
             std::fill(next.begin(), next.end(), 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "tools/common/WordForms.h"
@@ -160,12 +161,18 @@ int CountBlanks(const std::string& text) {
 
 QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     : bible(bible), lists(lists), use(lists.usage) {
+    if (lists.language == "Korean") {
+        std::set<std::string> names;
+        for (const auto& [name, kind] : lists.nameKinds) names.insert(name);
+        korean.emplace(bible, names);
+        minCloseness = KoreanWords::kMinCloseness;
+    }
     std::vector<std::vector<Text::Token>> verses;
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
             for (const auto& verse : chapter) {
-                auto tokens = Text::Tokenize(verse);
+                auto tokens = Words(verse);
                 for (std::size_t i = 0; i < tokens.size(); ++i) {
                     const auto& t = tokens[i];
                     ++counts[t.lower];
@@ -234,6 +241,11 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
             if (i + 1 == tokens.size()) profile[2 * kContextWords + 1] += 1;  // verse end
             else if (auto f = feature.find(tokens[i + 1].lower); f != feature.end())
                 profile[kContextWords + f->second] += 1;
+            // A Korean noun's particle says little of its meaning: the word past it (the verb
+            // it serves) counts as a neighbour too.
+            if (korean && i + 2 < tokens.size() && tokens[i + 1].begin == tokens[i].end) {
+                if (auto f = feature.find(tokens[i + 2].lower); f != feature.end()) profile[kContextWords + f->second] += 1;
+            }
         }
     }
 
@@ -306,41 +318,62 @@ double QuestionMaker::BookFamiliarity(int book) const {
 }
 
 std::string QuestionMaker::FormOf(const std::string& lower) const {
+    if (korean) return korean->FormOf(lower);
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
     for (const auto& base : WordForms::WithoutJoinedPronoun(lists.language, lower)) {
         if (Count(base) > 0) return form + "+pronoun";
     }
-    return form + SpanishTense(lower);
+    return form + Mood(lower);
 }
 
-// Spanish verb forms that one ending does not tell apart, told by the infinitives the Bible
-// uses: a future of the first person ("traeré": "traer") against a preterite ("tomé"), and the
-// present subjunctive ("pase", "seáis", "haga") against the indicative ("pasa", "estáis", "teme").
-// Empty for other words and where the Bible does not tell.
-std::string QuestionMaker::SpanishTense(const std::string& lower) const {
-    if (lists.language != "Spanish") return "";
-    const std::u32string w = Text::Decode(lower);
-    auto has = [&](const std::u32string& word) { return Count(Text::Encode(word)) > 0; };
-    for (std::u32string_view end : {U"é", U"á", U"ás"}) {
-        if (w.size() > end.size() + 3 && w.ends_with(end) && w[w.size() - end.size() - 1] == U'r' &&
-            has(w.substr(0, w.size() - end.size())))
-            return "+future";
-    }
-    // Nouns and adjectives end alike ("casa", "grande"); only words not read as one are told.
-    const char usual = WordUse::Usual(use.UseOf(lower));
-    if (usual == 'n' || usual == 'a') return "";
+// Verb forms that one ending does not tell apart, told by the infinitives the Bible uses: in
+// Spanish a future of the first person ("traeré": "traer") against a preterite ("tomé"); in
+// Spanish and Portuguese the present subjunctive ("pase", "fale", "haga", "faça") against the
+// indicative ("pasa", "fala", "teme"). Empty for other words and where the Bible does not tell.
+std::string QuestionMaker::Mood(const std::string& lower) const {
     struct Ending {
         std::u32string_view end;
         bool e;  // an e-ending: subjunctive of -ar verbs, indicative of -er and -ir verbs
     };
-    for (const Ending& ending : {Ending{U"emos", true}, Ending{U"éis", true}, Ending{U"es", true}, Ending{U"en", true},
-                                 Ending{U"e", true}, Ending{U"amos", false}, Ending{U"áis", false}, Ending{U"as", false},
-                                 Ending{U"an", false}, Ending{U"a", false}}) {
+    struct Rules {
+        std::vector<Ending> endings;
+        std::vector<std::u32string_view> subjunctiveStems;  // stems only the subjunctive has
+        bool firstPersonFuture = false;
+    };
+    static const std::map<std::string, Rules> kRules{
+        {"Spanish",
+         {{{U"emos", true}, {U"éis", true}, {U"es", true}, {U"en", true}, {U"e", true}, {U"amos", false},
+           {U"áis", false}, {U"as", false}, {U"an", false}, {U"a", false}},
+          {U"g", U"zc"},  // haga, conozca
+          true}},
+        {"Portuguese",
+         {{{U"emos", true}, {U"eis", true}, {U"es", true}, {U"em", true}, {U"e", true}, {U"amos", false},
+           {U"aes", false}, {U"ais", false}, {U"as", false}, {U"am", false}, {U"a", false}},
+          {U"g", U"ç"},  // diga, faça
+          false}}};
+    const auto rules = kRules.find(lists.language);
+    if (rules == kRules.end()) return "";
+    const std::u32string w = Text::Decode(lower);
+    auto has = [&](const std::u32string& word) { return Count(Text::Encode(word)) > 0; };
+    if (rules->second.firstPersonFuture) {
+        for (std::u32string_view end : {U"é", U"á", U"ás"}) {
+            if (w.size() > end.size() + 3 && w.ends_with(end) && w[w.size() - end.size() - 1] == U'r' &&
+                has(w.substr(0, w.size() - end.size())))
+                return "+future";
+        }
+    }
+    // Nouns and adjectives end alike ("casa", "grande"); only words not read as one are told.
+    const char usual = WordUse::Usual(use.UseOf(lower));
+    if (usual == 'n' || usual == 'a') return "";
+    for (const Ending& ending : rules->second.endings) {
         if (w.size() < ending.end.size() + 2 || !w.ends_with(ending.end)) continue;
         const std::u32string stem = w.substr(0, w.size() - ending.end.size());
-        if (!ending.e && (stem.ends_with(U"g") || stem.ends_with(U"zc"))) return "+subjunctive";  // haga, conozca
+        if (!ending.e) {
+            for (std::u32string_view irregular : rules->second.subjunctiveStems)
+                if (stem.ends_with(irregular)) return "+subjunctive";
+        }
         const bool ar = has(stem + U"ar"), erIr = has(stem + U"er") || has(stem + U"ir");
         if (ar == erIr) return "";
         return ar == ending.e ? "+subjunctive" : "+indicative";
@@ -375,7 +408,8 @@ char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_
     if (use.AfterDeterminer(tokens, index) && !pause && noun(index + 1)) return 'a';
     // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
     // "a sure word"), with no pause between: an adjective.
-    if (lists.language == "Spanish" && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
+    const bool adjectivesFollow = lists.language == "Spanish" || lists.language == "Portuguese";
+    if (adjectivesFollow && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
         return 'a';
     if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
     return 0;
@@ -386,7 +420,7 @@ double QuestionMaker::Share(const WordUse::Use& use, char wordClass) {
 }
 
 bool QuestionMaker::IsFunctionWord(const std::string& lower) const {
-    return lists.stopwords.count(lower) || Text::Length(lower) < 4;
+    return lists.stopwords.count(lower) || Text::Length(lower) < MinLetters();
 }
 
 QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& tokens, std::size_t index) const {
@@ -414,9 +448,15 @@ bool QuestionMaker::NameFitsTestament(const std::string& name, int testament) co
 }
 
 // A word the Bible writes in lower case at least as often as not: not a name, not a title.
+std::vector<Text::Token> QuestionMaker::Words(std::string_view text) const {
+    return korean ? korean->Tokenize(text) : Text::Tokenize(text);
+}
+
 bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     if (lists.stopwords.count(lower)) return false;
-    if (Text::Length(lower) < 4) return false;
+    // Without letter case, names are told from ordinary words by the list alone.
+    if (korean && (lists.nameKinds.count(lower) || !korean->Blankable(lower))) return false;
+    if (Text::Length(lower) < MinLetters()) return false;
     auto total = counts.find(lower);
     auto low = lowerCounts.find(lower);
     if (total == counts.end() || low == lowerCounts.end()) return false;
@@ -427,7 +467,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     const std::string* text = bible.Text(v);
     if (!text) return -1;
     if (text->find_first_of("{}|\\\"\n\r\t") != std::string::npos) return -1;
-    auto tokens = Text::Tokenize(*text);
+    auto tokens = Words(*text);
     if (tokens.size() < kMinWords || tokens.size() > kMaxWords) return -1;
 
     // The verse must end a sentence or a clause.
@@ -438,7 +478,10 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     }
     if (chars.empty()) return -1;
     char32_t last = chars.back();
-    if (last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') return -1;
+    if (korean ? !KoreanWords::EndsSentence(*text)
+               : last != U'.' && last != U'!' && last != U'?' && last != U';' && last != U':') {
+        return -1;
+    }
     if (lists.StartsMidStory(*text)) return -1;
 
     // Lists of names (genealogies, borders) make poor questions.
@@ -449,7 +492,7 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     if (capitals * 4 > tokens.size()) return -1;
 
     double quality = 1.0;
-    if (last == U'.' || last == U'!' || last == U'?') quality += 0.5;
+    if (last == U'.' || last == U'!' || last == U'?' || korean) quality += 0.5;
     if (tokens.size() >= 10 && tokens.size() <= 28) quality += 0.5;
     return quality;
 }
@@ -471,7 +514,8 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     // A listed name that the Bible mostly writes in lower case is an ordinary word here
     // ("Harán" opening a verse is "they will do").
     auto low = lowerCounts.find(token.lower);
-    const bool ordinaryWord = low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
+    const bool ordinaryWord =
+        Text::Upper(token.word) != token.lower && low != lowerCounts.end() && low->second * 2 >= Count(token.lower);
     if (auto name = lists.nameKinds.find(token.word); name != lists.nameKinds.end() && !ordinaryWord) {
         // Abel the man or Abel the town: a player could not tell which the verse means.
         if (use.PersonAndPlace(token.word)) return false;
@@ -492,6 +536,9 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         if (usual != 0 && usual != here) return false;
     }
     if (!IsOrdinaryWord(token.lower)) return false;
+    // Korean verbs and adjectives end in grammar other verbs share ("먹지 못하고", "자지 못하고"),
+    // so more of their wrong options fit: nouns are blanked first.
+    if (korean && !chosen && !verbsToo && !korean->IsNoun(token.lower)) return false;
     // A word read too seldom has no reliable use to match wrong options to.
     if (!chosen && Count(token.lower) < kMinAnswerCount) return false;
     return !repeated();
@@ -551,7 +598,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             std::string lower = Text::Lower(name);
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
-                !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower)) {
+                !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
+                (korean && korean->FormOf(lower) != korean->FormOf(answer.lower))) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);
@@ -672,6 +720,9 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
         if (l + 2 < length || l > length + 2) continue;
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
         if (candidate.word == lower || SameStem(candidate.letters, letters)) continue;
+        // Korean nouns that end alike share their head ("번제물", "제물"; "목수", "석수"): of one
+        // kind as the answer, or absurd beside it.
+        if (korean && KoreanWords::Head(candidate.letters) == KoreanWords::Head(letters) && korean->IsNoun(lower)) continue;
         std::size_t shared = 0;
         while (shared < wantedEnding && shared < l && candidate.letters[l - shared - 1] == letters[length - shared - 1]) {
             ++shared;
@@ -744,7 +795,7 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         return false;
     }
     const int testament = bible.books[verse.book].testament;
-    auto tokens = Text::Tokenize(*text);
+    auto tokens = Words(*text);
 
     std::vector<Slot> slots;
     std::vector<std::vector<std::string>> standIns;
@@ -780,8 +831,11 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             if (!TrySlot(tokens, i, false, slot)) continue;
             double score = slot.kind.empty() ? 1.0 : 1.4;
             // Verbs share their subjects and objects with many others, so their wrong options
-            // fit more often: nouns and adjectives are blanked first.
-            if (slot.kind.empty() && WordForms::LooksLikeVerb(lists.language, tokens[i].lower)) score -= 0.5;
+            // fit more often: nouns and adjectives are blanked first. Portuguese verbs, whose
+            // frames most other verbs share ("quem virá contra mim", "subirá"), are not blanked.
+            const bool verb = korean ? !korean->IsNoun(tokens[i].lower) : WordForms::LooksLikeVerb(lists.language, tokens[i].lower);
+            if (slot.kind.empty() && verb && lists.language == "Portuguese" && tokens[i].word != keep) continue;
+            if (slot.kind.empty() && verb) score -= 0.5;
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;
             score += rng.Unit() * 0.6;

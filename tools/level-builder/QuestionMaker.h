@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "tools/level-builder/BibleText.h"
+#include "tools/level-builder/KoreanWords.h"
 #include "tools/common/Text.h"
 #include "tools/level-builder/WordLists.h"
 #include "tools/level-builder/WordUse.h"
@@ -71,6 +73,13 @@ public:
     // (questions made before keep theirs).
     static constexpr double kMinCloseness = 0.4;
     void SetMinCloseness(double value) { minCloseness = value; }
+    // The last resort when the Bible gives too few questions: wrong options used a little
+    // less like the answer and, in Korean, verbs blanked as well as nouns (their wrong options
+    // fit more often, so they only fill what nouns leave).
+    void Relax() {
+        minCloseness = 0.85 * (korean ? KoreanWords::kMinCloseness : kMinCloseness);
+        verbsToo = true;
+    }
 
     // Draws the three wrong options of a verse question from its pools: per blank the three
     // words of least cost (infinite cost: not usable), best pool rank on ties, never one word
@@ -91,13 +100,17 @@ private:
         std::string kind;       // name kind, empty for an ordinary word
     };
     bool IsOrdinaryWord(const std::string& lower) const;
+    // The verse's words as the question maker reads them (Korean: particles split off).
+    std::vector<Text::Token> Words(std::string_view text) const;
+    // Words shorter than this are function words, never blanked.
+    std::size_t MinLetters() const { return korean ? KoreanWords::kMinLetters : 4; }
     bool TrySlot(const std::vector<Text::Token>& tokens, std::size_t index, bool chosen, Slot& slot) const;
     // The good stand-ins of a slot, best first (empty when fewer than three), and how close
     // the best three are to the answer in use (0 .. 1).
     std::vector<std::string> StandIns(const std::vector<Text::Token>& tokens, const Slot& slot, int testament,
                                       Rng& rng, double& closeness) const;
     bool Offerable(const std::string& lower) const;
-    std::string SpanishTense(const std::string& lower) const;
+    std::string Mood(const std::string& lower) const;
     // The word's form (WordForms::FormOf), marked where the Bible also uses the word of the
     // other gender, which sets adjectives ("santo", "santa") apart from nouns ("muro").
     std::string FormOf(const std::string& lower) const;
@@ -120,7 +133,9 @@ private:
 
     const BibleText& bible;
     const WordLists& lists;
+    std::optional<KoreanWords> korean;  // set for the Korean Bible
     double minCloseness = kMinCloseness;
+    bool verbsToo = false;  // Korean: verbs and adjectives blanked too (see Relax)
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
     std::unordered_map<std::string, int> nameCounts;   // listed name as written -> occurrences

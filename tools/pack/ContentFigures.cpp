@@ -65,6 +65,7 @@ ContentFigures ContentFigures::Measure(const Orvane::Game::Collection& collectio
                         auto& counts = bibleWords[token.lower];
                         counts.first += token.word == token.lower;
                         ++counts.second;
+                        for (const auto& stem : WordForms::JoinedStems(language, token.lower)) bibleWords.try_emplace(stem, 1, 1);
                     }
         }
     }
