@@ -4,6 +4,7 @@
 
 #include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
+#include "tools/common/WordFormsItalian.h"
 #include "tools/common/WordFormsPortuguese.h"
 
 namespace Orvane::Tools::WordForms {
@@ -168,12 +169,14 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
     if (language == "Portuguese") return Portuguese::FormOf(lower);
+    if (language == "Italian") return Italian::FormOf(lower);
     if (language == "Korean") return KoreanForms::LastSound(word);
     return "";
 }
 
 std::string GenderPartner(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::GenderPartner(lower);
+    if (language == "Italian") return Italian::GenderPartner(lower);
     if (language != "Spanish") return "";
     std::u32string w = Text::Decode(lower);
     std::size_t at = w.size() >= 2 && w.back() == U's' ? w.size() - 2 : w.size() - 1;
@@ -184,6 +187,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
+    if (language == "Italian") return Italian::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
     const std::string kind = form.substr(0, form.find('/'));
     const std::string ending = form.substr(form.find('/') + 1);
@@ -209,6 +213,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
 
 std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::WithoutJoinedPronoun(lower);
+    if (language == "Italian") return Italian::WithoutJoinedPronoun(lower);
     if (language != "Spanish") return {};
     const std::u32string w = Text::Decode(lower);
     // The stress a joined pronoun moves back is written ("góza-te"); a plain verb has none there.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/common/WordForms.h"
+#include "tools/common/WordFormsItalian.h"
 
 namespace Orvane::Tools {
 
@@ -408,7 +409,8 @@ char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_
     if (use.AfterDeterminer(tokens, index) && !pause && noun(index + 1)) return 'a';
     // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
     // "a sure word"), with no pause between: an adjective.
-    const bool adjectivesFollow = lists.language == "Spanish" || lists.language == "Portuguese";
+    const bool adjectivesFollow =
+        lists.language == "Spanish" || lists.language == "Portuguese" || lists.language == "Italian";
     if (adjectivesFollow && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
         return 'a';
     if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
@@ -569,6 +571,14 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
                                                  int testament, Rng& rng, double& closeness) const {
     constexpr std::size_t kPool = 8;  // good stand-ins kept per blank
     const auto& answer = tokens[slot.token];
+    // Italian articles and elided words take their shape from the sound the next word starts
+    // with ("l’uomo", "lo spirito", "il popolo"): an option there starts with the answer's sound.
+    const bool elided = slot.token > 0 && tokens[slot.token].begin == tokens[slot.token - 1].end + 3;
+    const bool hearsSound = lists.language == "Italian" && slot.token > 0 &&
+                            WordForms::Italian::HearsNextSound(tokens[slot.token - 1].lower, elided);
+    auto soundDiffers = [&](const std::string& lower) {
+        return hearsSound && WordForms::Italian::InitialSound(lower) != WordForms::Italian::InitialSound(answer.lower);
+    };
     // A word of the verse, or of one stem with one ("seeketh" where the verse says "seek").
     std::vector<std::u32string> verseWords;
     for (const auto& t : tokens) verseWords.push_back(Text::Decode(t.lower));
@@ -599,6 +609,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
+                soundDiffers(lower) ||
                 (korean && korean->FormOf(lower) != korean->FormOf(answer.lower))) {
                 continue;
             }
@@ -655,6 +666,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.6)
             continue;
         if (article && initial(word) != initial(answer.lower)) continue;
+        if (soundDiffers(word)) continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it

@@ -1,0 +1,177 @@
+#include "tools/common/WordFormsItalian.h"
+
+#include <set>
+
+#include "tools/common/Text.h"
+
+namespace Orvane::Tools::WordForms::Italian {
+
+namespace {
+
+const std::set<std::u32string>& Numbers() {
+    static const std::set<std::u32string> words{
+        U"due", U"tre", U"quattro", U"cinque", U"sei", U"sette", U"otto", U"nove", U"dieci", U"undici",
+        U"dodici", U"tredici", U"quattordici", U"quindici", U"sedici", U"diciassette", U"diciotto",
+        U"diciannove", U"venti", U"trenta", U"quaranta", U"cinquanta", U"sessanta", U"settanta", U"ottanta",
+        U"novanta", U"cento", U"dugento", U"duecento", U"trecento", U"quattrocento", U"cinquecento",
+        U"seicento", U"settecento", U"ottocento", U"novecento", U"mille", U"mila", U"migliaia", U"migliaio"};
+    return words;
+}
+
+const std::set<std::u32string>& Ordinals() {
+    static const std::set<std::u32string> words{
+        U"primo", U"prima", U"primi", U"prime", U"secondo", U"seconda", U"terzo", U"terza", U"quarto",
+        U"quarta", U"quinto", U"quinta", U"sesto", U"sesta", U"settimo", U"settima", U"ottavo", U"ottava",
+        U"nono", U"nona", U"decimo", U"decima", U"ultimo", U"ultima", U"ultimi", U"ultime"};
+    return words;
+}
+
+// Words whose ending looks like a verb's but is not one.
+const std::set<std::u32string>& NotVerbs() {
+    static const std::set<std::u32string> words{
+        U"mare", U"altare", U"altari", U"padre", U"madre", U"frate", U"cuore", U"fiore", U"signore", U"pastore",
+        U"timore", U"dolore", U"amore", U"onore", U"furore", U"odore", U"sudore", U"colore", U"splendore",
+        U"sere", U"fiere", U"bicchiere", U"cavaliere", U"sire", U"ire", U"lire", U"martire", U"desire",
+        U"città", U"verità", U"carità", U"pietà", U"eternità", U"iniquità", U"volontà", U"podestà",
+        U"fedeltà", U"bontà", U"però", U"ciò", U"più", U"già", U"giù", U"sì", U"là", U"qua", U"quà", U"perciò",
+        U"fato", U"stato", U"prato", U"lato", U"fiato", U"grato", U"ingrato", U"peccato", U"peccati", U"senato",
+        U"soldato", U"soldati", U"mercato", U"fuso", U"vito", U"dito", U"dita", U"marito", U"mariti", U"spirito",
+        U"spiriti", U"lito", U"sito", U"rito", U"riti", U"vita", U"vite", U"salita", U"uscita", U"partita",
+        U"fanciullo", U"minuto", U"aiuto", U"tributo", U"statuto", U"statuti", U"liuto", U"scudo", U"scudi"};
+    return words;
+}
+
+// Pronouns that join a verb ("dissegli", "diedele", "levossi", "fattolo", "dargliela").
+const std::vector<std::u32string>& JoinedPronouns() {
+    static const std::vector<std::u32string> words{U"glielo", U"gliela", U"glieli", U"gliele", U"gliene",
+                                                   U"gli",    U"lo",     U"la",     U"li",     U"le",
+                                                   U"si",     U"mi",     U"ti",     U"ci",     U"vi",
+                                                   U"ne"};
+    return words;
+}
+
+bool EndsWith(std::u32string_view word, std::u32string_view end) {
+    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
+}
+
+bool IsVowel(char32_t c) { return std::u32string_view(U"aeiouàèéìíòóùú").find(c) != std::u32string_view::npos; }
+
+char32_t Stressed(char32_t c) {
+    switch (c) {
+        case U'a': return U'à';
+        case U'e': return U'è';
+        case U'i': return U'ì';
+        case U'o': return U'ò';
+        case U'u': return U'ù';
+        default: return c;
+    }
+}
+
+struct Ending {
+    std::u32string_view end;
+    const char* kind;
+    std::size_t stem;  // letters the word holds before the ending, at least
+};
+
+// The class an ending shows, longest endings first where two overlap.
+const char* ClassOf(std::u32string_view w) {
+    static constexpr Ending kEndings[] = {
+        {U"rebbero", "cond", 1},  {U"rebbe", "cond", 1},    {U"assero", "subj", 1},  {U"essero", "subj", 1},
+        {U"issero", "subj", 1},   {U"asse", "subj", 1},     {U"esse", "subj", 2},    {U"isse", "subj", 2},
+        {U"arono", "pret3", 1},   {U"erono", "pret3", 1},   {U"irono", "pret3", 1},  {U"avano", "past", 1},
+        {U"evano", "past", 1},    {U"ivano", "past", 1},    {U"aveano", "past", 1},  {U"eano", "past", 2},
+        {U"ava", "past", 2},      {U"eva", "past", 2},      {U"iva", "past", 2},     {U"ranno", "future", 2},
+        {U"remo", "future", 2},   {U"rete", "future", 2},   {U"rai", "future", 2},   {U"rò", "future", 2},
+        {U"rà", "future", 2},     {U"ando", "gerund", 2},   {U"endo", "gerund", 2},  {U"mente", "adv", 3},
+        {U"zioni", "noun", 2},    {U"zione", "noun", 2},    {U"menti", "noun", 2},   {U"mento", "noun", 2},
+        {U"tà", "noun", 2},       {U"ezze", "noun", 2},     {U"ezza", "noun", 2},    {U"osi", "adj", 2},
+        {U"ose", "adj", 2},       {U"oso", "adj", 2},       {U"osa", "adj", 2},      {U"bili", "adj", 2},
+        {U"bile", "adj", 2},      {U"ò", "pret", 2},        {U"ì", "pret", 2}};
+    if (NotVerbs().count(std::u32string(w))) {
+        if (EndsWith(w, U"tà")) return "noun";
+        return "";
+    }
+    for (const Ending& e : kEndings) {
+        if (w.size() >= e.end.size() + e.stem && EndsWith(w, e.end)) return e.kind;
+    }
+    return "";
+}
+
+std::string FormOfWord(std::u32string_view w) {
+    if (w.empty()) return "";
+    if (Numbers().count(std::u32string(w))) return "/number";
+    if (Ordinals().count(std::u32string(w))) return "/ordinal" + Text::Encode(w.substr(w.size() - 1));
+    return std::string(ClassOf(w)) + "/" + Text::Encode(w.substr(w.size() - 1));
+}
+
+}  // namespace
+
+std::string FormOf(std::string_view lower) { return FormOfWord(Text::Decode(lower)); }
+
+std::string GenderPartner(std::string_view lower) {
+    std::u32string w = Text::Decode(lower);
+    if (w.size() < 3 || Numbers().count(w) || Ordinals().count(w)) return "";
+    char32_t& last = w.back();
+    if (last != U'o' && last != U'a') return "";
+    last = last == U'o' ? U'a' : U'o';
+    return Text::Encode(w);
+}
+
+std::vector<std::string> WithoutJoinedPronoun(std::string_view lower) {
+    const std::u32string w = Text::Decode(lower);
+    for (const auto& pronoun : JoinedPronouns()) {
+        if (!EndsWith(w, pronoun) || w.size() < pronoun.size() + 4) continue;
+        std::u32string base = w.substr(0, w.size() - pronoun.size());
+        // "baciollo", "levossi": a stressed passato remoto doubles the pronoun's consonant.
+        if (base.size() >= 4 && base.back() == pronoun.front() && base[base.size() - 2] == pronoun.front() &&
+            IsVowel(base[base.size() - 3])) {
+            std::u32string verb = base.substr(0, base.size() - 2);
+            verb.back() = Stressed(verb.back());
+            return {Text::Encode(verb)};
+        }
+        // "dissegli", "diedele", "fattolo", "prendendolo": a verb form that ends in a vowel.
+        if (IsVowel(base.back())) return {Text::Encode(base)};
+        // "mandarli", "lasciarlo": an infinitive that drops its last e.
+        if (base.back() == U'r' && base.size() >= 4) return {Text::Encode(base + U"e")};
+        return {};
+    }
+    return {};
+}
+
+bool LooksLikeVerb(std::string_view lower) {
+    const std::u32string w = Text::Decode(lower);
+    if (NotVerbs().count(w)) return false;
+    const std::string kind = ClassOf(w);
+    if (kind == "cond" || kind == "subj" || kind == "pret3" || kind == "past" || kind == "future" || kind == "gerund" ||
+        kind == "pret")
+        return true;
+    if (!kind.empty() || w.size() < 5) return false;
+    for (std::u32string_view end : {U"are", U"ere", U"ire", U"ato", U"ata", U"ati", U"ate", U"uto", U"uta", U"uti",
+                                    U"ute", U"ito", U"ita", U"iti", U"ite"}) {
+        if (EndsWith(w, end)) return true;
+    }
+    return false;
+}
+
+char InitialSound(std::string_view lower) {
+    const std::u32string w = Text::Decode(lower);
+    if (w.empty()) return 'c';
+    if (IsVowel(w[0]) || (w[0] == U'h' && w.size() > 1 && IsVowel(w[1]))) return 'v';
+    if (w[0] == U'z' || w[0] == U'x') return 's';
+    if (w.size() > 1 && w[0] == U's' && !IsVowel(w[1])) return 's';
+    if (w.size() > 1 && ((w[0] == U'g' && w[1] == U'n') || (w[0] == U'p' && w[1] == U's'))) return 's';
+    return 'c';
+}
+
+bool HearsNextSound(std::string_view before, bool elided) {
+    if (elided) return true;
+    static const std::set<std::string_view> words{
+        "il",   "lo",    "la",    "i",     "gli",   "un",    "uno",   "una",   "del",   "dello", "della", "dei",
+        "degli", "al",   "allo",  "alla",  "ai",    "agli",  "nel",   "nello", "nella", "nei",   "negli", "dal",
+        "dallo", "dalla", "dai",  "dagli", "col",   "coi",   "cogli", "sul",   "sullo", "sulla", "sui",   "sugli",
+        "quel", "quello", "quella", "quei", "quegli", "bel", "bello", "bella", "buon", "buono", "buona", "gran",
+        "grande", "san", "santo", "santa"};
+    return words.count(before) > 0;
+}
+
+}  // namespace Orvane::Tools::WordForms::Italian
