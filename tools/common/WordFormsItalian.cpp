@@ -50,6 +50,19 @@ const std::vector<std::u32string>& JoinedPronouns() {
     return words;
 }
 
+// Passato remoto forms that no ending shows ("disse", "prese", "vennero").
+const std::set<std::u32string>& IrregularPasts() {
+    static const std::set<std::u32string> words{
+        U"disse",   U"dissero", U"fece",    U"fecero",  U"prese",   U"presero", U"diede",   U"diedero",
+        U"vide",    U"videro",  U"mise",    U"misero",  U"rispose", U"risposero", U"venne", U"vennero",
+        U"ebbe",    U"ebbero",  U"stette",  U"stettero", U"seppe",  U"seppero", U"volle",   U"vollero",
+        U"pose",    U"posero",  U"giunse",  U"giunsero", U"scrisse", U"scrissero", U"trasse", U"trassero",
+        U"uccise",  U"uccisero", U"nacque", U"corse",   U"corsero", U"chiese",  U"chiesero", U"rimase",
+        U"rimasero", U"crebbe", U"conobbe", U"conobbero", U"bevve", U"ruppe",   U"lesse",   U"mosse",
+        U"pianse",  U"piansero", U"tolse",  U"tolsero", U"scese",   U"scesero", U"sorse",   U"spense"};
+    return words;
+}
+
 bool EndsWith(std::u32string_view word, std::u32string_view end) {
     return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
 }
@@ -122,10 +135,11 @@ std::vector<std::string> WithoutJoinedPronoun(std::string_view lower) {
     for (const auto& pronoun : JoinedPronouns()) {
         if (!EndsWith(w, pronoun) || w.size() < pronoun.size() + 4) continue;
         std::u32string base = w.substr(0, w.size() - pronoun.size());
-        // "baciollo", "levossi": a stressed passato remoto doubles the pronoun's consonant.
-        if (base.size() >= 4 && base.back() == pronoun.front() && base[base.size() - 2] == pronoun.front() &&
-            IsVowel(base[base.size() - 3])) {
-            std::u32string verb = base.substr(0, base.size() - 2);
+        // "baciollo", "levossi": a passato remoto stressed on -ò or -ì doubles the pronoun's
+        // consonant.
+        if (base.size() >= 5 && base.back() == pronoun.front() &&
+            (base[base.size() - 2] == U'o' || base[base.size() - 2] == U'i')) {
+            std::u32string verb = base.substr(0, base.size() - 1);
             verb.back() = Stressed(verb.back());
             return {Text::Encode(verb)};
         }
@@ -141,6 +155,14 @@ std::vector<std::string> WithoutJoinedPronoun(std::string_view lower) {
 bool LooksLikeVerb(std::string_view lower) {
     const std::u32string w = Text::Decode(lower);
     if (NotVerbs().count(w)) return false;
+    if (IrregularPasts().count(w)) return true;
+    // "dissegli", "levossi": a verb form with a joined pronoun.
+    for (const auto& base : WithoutJoinedPronoun(lower)) {
+        const std::u32string b = Text::Decode(base);
+        if (b.size() < w.size() && (std::u32string_view(U"òì").find(b.back()) != std::u32string_view::npos ||
+                                    LooksLikeVerb(base)))
+            return true;
+    }
     const std::string kind = ClassOf(w);
     if (kind == "cond" || kind == "subj" || kind == "pret3" || kind == "past" || kind == "future" || kind == "gerund" ||
         kind == "pret")
