@@ -52,6 +52,8 @@ TEST(ItalianWordForms, AWrongOptionKeepsTheAnswersForm) {
     }
     EXPECT_EQ(WordForms::GenderPartner("Italian", "santo"), "santa");
     EXPECT_EQ(WordForms::GenderPartner("Italian", "quattro"), "");
+    EXPECT_EQ(WordForms::Italian::SingularInA("porte"), "porta");
+    EXPECT_EQ(WordForms::Italian::SingularInA("tre"), "");
 }
 
 // "l’uomo" and "lo spirito" take a word of the answer's first sound; "il popolo" a consonant.

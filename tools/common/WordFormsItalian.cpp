@@ -130,6 +130,13 @@ std::string GenderPartner(std::string_view lower) {
     return Text::Encode(w);
 }
 
+std::string SingularInA(std::string_view lower) {
+    std::u32string w = Text::Decode(lower);
+    if (w.size() < 4 || w.back() != U'e' || Numbers().count(w)) return "";
+    w.back() = U'a';
+    return Text::Encode(w);
+}
+
 std::vector<std::string> WithoutJoinedPronoun(std::string_view lower) {
     const std::u32string w = Text::Decode(lower);
     for (const auto& pronoun : JoinedPronouns()) {

@@ -16,6 +16,10 @@ std::string FormOf(std::string_view lower);
 // The same word of the other gender where -o/-a marks it ("santo" -> "santa"); empty otherwise.
 std::string GenderPartner(std::string_view lower);
 
+// The singular in -a of a word in -e ("porte" -> "porta"): where the Bible uses it, the word
+// is a feminine plural, not a singular in -e ("fine", "legge"); empty for other words.
+std::string SingularInA(std::string_view lower);
+
 // The verb a word would be with a joined pronoun taken off ("dissegli" -> "disse", "levossi"
 // -> "levò", "baciollo" -> "baciò", "mandarli" -> "mandare"); empty where no pronoun can be
 // joined. The word only counts as such a verb when the Bible uses the verb.

@@ -323,6 +323,10 @@ std::string QuestionMaker::FormOf(const std::string& lower) const {
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
+    if (lists.language == "Italian") {
+        const std::string singular = WordForms::Italian::SingularInA(lower);
+        if (!singular.empty() && Count(singular) > 0) form += "+plural";
+    }
     for (const auto& base : WordForms::WithoutJoinedPronoun(lists.language, lower)) {
         if (Count(base) > 0) return form + "+pronoun";
     }
