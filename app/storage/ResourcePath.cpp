@@ -94,6 +94,8 @@ ResourcePath::PathArray ResourcePath::GetDailyChallengeLevelPath(Language langua
     return Normal({dailyChallengLevelDirectory, EnumName(language), levelFileName});
 }
 
-ResourcePath::PathArray ResourcePath::GetBibleQuotesPath() { return Normal({bibleQuotesDirectory, quotesFileName}); }
+ResourcePath::PathArray ResourcePath::GetBibleQuotesPath(Language language) {
+    return Normal({bibleQuotesDirectory, EnumName(language), quotesFileName});
+}
 
 }  // namespace Orvane::Storage

@@ -52,7 +52,8 @@ public:
     static PathArray GetContrastViewPath(std::string_view view, ThemeType themeType, std::string_view style);
     static PathArray GetBiblePath(Language language);
     static PathArray GetDailyChallengeLevelPath(Language language);
-    static PathArray GetBibleQuotesPath();
+    // The quotes as places of that language's own Bible.
+    static PathArray GetBibleQuotesPath(Language language);
 
 private:
     static PathArray Normal(PathArray paths);

@@ -82,6 +82,10 @@ bool StorageSystem::HasLevel(Language language, Game::GameMode mode) {
         .has_value();
 }
 
+bool StorageSystem::HasBible(Language language) {
+    return Engine::Resources::Find(GameFramework::Storage::Path::GetResourcePath(ResourcePath::GetBiblePath(language))).has_value();
+}
+
 StorageSystem::Request<StorageSystem::TextAsset> StorageSystem::LoadBible(Language language) {
     return Resources::LoadResourceAsync<TextAsset>(ResourcePath::GetBiblePath(language));
 }
@@ -90,8 +94,8 @@ bool StorageSystem::TryLoadDailyChallengeLevel(Language language, TextAsset& tex
     return Resources::TryLoadResource(textAsset, ResourcePath::GetDailyChallengeLevelPath(language));
 }
 
-bool StorageSystem::TryLoadBibleQuotes(TextAsset& textAsset) {
-    return Resources::TryLoadResource(textAsset, ResourcePath::GetBibleQuotesPath());
+bool StorageSystem::TryLoadBibleQuotes(Language language, TextAsset& textAsset) {
+    return Resources::TryLoadResource(textAsset, ResourcePath::GetBibleQuotesPath(language));
 }
 
 }  // namespace Orvane::Storage

@@ -66,8 +66,9 @@ public:
     static Request<TextAsset> LoadBible(GameFramework::Localization::Language language);
     // Whether a language has a level file of the mode, without reading it.
     static bool HasLevel(GameFramework::Localization::Language language, Game::GameMode mode);
+    static bool HasBible(GameFramework::Localization::Language language);
     static bool TryLoadDailyChallengeLevel(GameFramework::Localization::Language language, TextAsset& textAsset);
-    static bool TryLoadBibleQuotes(TextAsset& textAsset);
+    static bool TryLoadBibleQuotes(GameFramework::Localization::Language language, TextAsset& textAsset);
 
 private:
     template <class T>

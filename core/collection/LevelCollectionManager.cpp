@@ -47,6 +47,10 @@ LevelCollectionManager::~LevelCollectionManager() {
     for (Engine::RoutineHandle handle : routines) Engine::Routines::Stop(handle);
 }
 
+Language LevelCollectionManager::ContentLanguageOf(Language language) {
+    return Storage::StorageSystem::HasLevel(language, GameMode::Normal) ? language : contentLanguage;
+}
+
 void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language>& languages,
                                                       std::function<void()> action) {
     auto waits = std::make_shared<Waits>();
@@ -63,7 +67,7 @@ void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language
     for (Language language : unique) {
         // A language without levels plays the content language's Bible (its questions name
         // passages in that Bible's numbering), so its own Bible is not read.
-        if (Storage::StorageSystem::HasLevel(language, GameMode::Normal)) {
+        if (ContentLanguageOf(language) == language) {
             Start(LoadLevel(language, waits));
             Start(LoadBible(language, waits));
         } else {
@@ -126,23 +130,58 @@ Engine::Routine LevelCollectionManager::LoadLevel(Language language, std::shared
 
 Engine::Routine LevelCollectionManager::LoadBible(Language language, std::shared_ptr<Waits> waits) {
     if (!bibleCollections.contains(language)) {
-        auto request = Storage::StorageSystem::LoadBible(language);
-        Engine::WaitUntil loaded([request] { return request->IsDone(); });
-        co_await loaded;
-        if (auto asset = request->TakeAsset()) {
-            // The collection adopts the loaded text as the home of its verses.
-            GameFramework::TaskAsyncOperation<std::shared_ptr<const Bible::BibleCollection>> parse(
-                [text = std::make_shared<std::string>(std::move(asset->text))]() -> std::shared_ptr<const Bible::BibleCollection> {
-                    return Bible::BibleReader::Parse(std::move(*text));
-                });
-            parse.Run();
-            co_await parse;
-            if (parse.Result() && *parse.Result()) bibleCollections.try_emplace(language, *parse.Result());
-        } else {
-            Engine::Log::Error("Bible of " + NameOf(language) + " missing.");
-        }
+        auto read = std::make_shared<std::shared_ptr<const Bible::BibleCollection>>();
+        co_await ReadBible(language, read);
+        if (*read) bibleCollections.try_emplace(language, *read);
     }
     waits->bibleWaits[language] = true;
+}
+
+Engine::Routine LevelCollectionManager::ReadBible(Language language, BibleRead read) {
+    auto request = Storage::StorageSystem::LoadBible(language);
+    Engine::WaitUntil loaded([request] { return request->IsDone(); });
+    co_await loaded;
+    if (auto asset = request->TakeAsset()) {
+        // The collection adopts the loaded text as the home of its verses.
+        GameFramework::TaskAsyncOperation<std::shared_ptr<const Bible::BibleCollection>> parse(
+            [text = std::make_shared<std::string>(std::move(asset->text))]() -> std::shared_ptr<const Bible::BibleCollection> {
+                return Bible::BibleReader::Parse(std::move(*text));
+            });
+        parse.Run();
+        co_await parse;
+        if (parse.Result() && *parse.Result()) *read = *parse.Result();
+    } else {
+        Engine::Log::Error("Bible of " + NameOf(language) + " missing.");
+    }
+}
+
+bool LevelCollectionManager::TryGetOwnBibleCollection(Language language, const Bible::BibleCollection*& collection) const {
+    collection = nullptr;
+    if (ContentLanguageOf(language) == language) return TryGetBibleCollection(language, collection);
+    const auto it = ownBibles.find(language);
+    if (it == ownBibles.end() || !it->second) return false;
+    collection = it->second.get();
+    return true;
+}
+
+void LevelCollectionManager::LoadOwnBible(Language language, std::function<void()> action) {
+    const bool needed = ContentLanguageOf(language) != language && !ownBibles.contains(language);
+    if (!needed || !Storage::StorageSystem::HasBible(language)) {
+        if (needed) ownBibles.emplace(language, nullptr);
+        if (action) action();
+        return;
+    }
+    // A second ask while the first read runs (a double tap) leaves the answer to the first.
+    if (!ownBiblesReading.insert(language).second) return;
+    Start(LoadOwnBibleRoutine(language, std::move(action)));
+}
+
+Engine::Routine LevelCollectionManager::LoadOwnBibleRoutine(Language language, std::function<void()> action) {
+    auto read = std::make_shared<std::shared_ptr<const Bible::BibleCollection>>();
+    co_await ReadBible(language, read);
+    ownBibles.try_emplace(language, *read);
+    ownBiblesReading.erase(language);
+    if (action) action();
 }
 
 Engine::Routine LevelCollectionManager::WaitAll(std::shared_ptr<Waits> waits, std::function<void()> action) {

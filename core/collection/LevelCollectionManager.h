@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "core/bible/BibleCollection.h"
@@ -30,6 +31,10 @@ public:
     LevelCollectionManager& operator=(const LevelCollectionManager&) = delete;
     ~LevelCollectionManager();
 
+    // The language whose levels, Bible, daily challenges and quotes `language` plays: itself
+    // when it ships a level file, else the content language.
+    static Language ContentLanguageOf(Language language);
+
     // Starts loading every listed language; `action` runs once when every load has ended,
     // whether it found its data or not. A language that ships no level file then plays the
     // content language's levels and Bible; a damaged file is not replaced.
@@ -49,17 +54,34 @@ public:
     // The passage a question's reference names, in the current language's Bible.
     bool TryParseBibleSource(const CommonQuestion& question, Bible::BibleSource& source) const;
 
+    // The language's own edition, to read from home: the one it plays when it has levels; for a
+    // language without levels the one it ships, read by LoadOwnBible (its questions never open
+    // it: they keep the Bible their levels were built from). False without one.
+    bool TryGetOwnBibleCollection(Language language, const Bible::BibleCollection*& collection) const;
+    // Reads the own edition of a language without levels on a worker, once; `action` runs when
+    // it is there or known missing (at once when nothing needs reading; not at all when the
+    // same read is already running, whose own action answers).
+    void LoadOwnBible(Language language, std::function<void()> action);
+
 private:
     struct Waits;
 
     Engine::Routine LoadLevel(Language language, std::shared_ptr<Waits> waits);
     Engine::Routine LoadBible(Language language, std::shared_ptr<Waits> waits);
+    using BibleRead = std::shared_ptr<std::shared_ptr<const Bible::BibleCollection>>;
+    // Reads and parses the language's Bible file on a worker into `read` (empty when missing or
+    // damaged, with the log line).
+    static Engine::Routine ReadBible(Language language, BibleRead read);
+    Engine::Routine LoadOwnBibleRoutine(Language language, std::function<void()> action);
     static Engine::Routine WaitAll(std::shared_ptr<Waits> waits, std::function<void()> action);
     void Start(Engine::Routine routine);
     void BorrowContent(const std::vector<Language>& languages);
 
     std::map<Language, std::map<GameMode, std::shared_ptr<const Collection>>> levelCollections;
     std::map<Language, std::shared_ptr<const Bible::BibleCollection>> bibleCollections;
+    // Own editions of languages that play the content language's Bible (null: none to read).
+    std::map<Language, std::shared_ptr<const Bible::BibleCollection>> ownBibles;
+    std::set<Language> ownBiblesReading;
     std::vector<Engine::RoutineHandle> routines;
 };
 

@@ -144,7 +144,8 @@ std::vector<int> DailyChallengeManager::ParseLevelIndexs(std::string_view text) 
     return indexs;
 }
 
-const std::vector<int>& DailyChallengeManager::GetDailyChallengeLevelIndexs(Language language) {
+const std::vector<int>& DailyChallengeManager::GetDailyChallengeLevelIndexs(Language played) {
+    const Language language = ::Orvane::Game::LevelCollectionManager::ContentLanguageOf(played);
     auto found = dailyChallengeLevelIndexs.find(language);
     if (found != dailyChallengeLevelIndexs.end()) return found->second;
     Storage::StorageSystem::TextAsset asset;

@@ -74,7 +74,8 @@ public:
     // Ten new questions for `language` (fewer when the collection runs out), the daily index
     // file's slice first, then the fallback rule; every kept index joins the used queue.
     std::vector<Question> GetNewChallengeLevel(GameFramework::Localization::Language language);
-    // The daily index file of `language`, read on first use; empty when missing or damaged.
+    // The daily index file of the levels `language` plays (the English one for a language
+    // without levels), read on first use; empty when missing or damaged.
     const std::vector<int>& GetDailyChallengeLevelIndexs(GameFramework::Localization::Language language);
     // The indexes of a daily index file, a JSON array of whole numbers; anything else gives
     // none, with a log line.

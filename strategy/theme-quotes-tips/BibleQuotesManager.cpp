@@ -44,10 +44,18 @@ std::vector<BibleSource::Source> BibleQuotesManager::ParseSources(std::string_vi
     return result;
 }
 
-void BibleQuotesManager::Initialize() {
+const std::vector<BibleSource::Source>& BibleQuotesManager::Sources() const {
+    const auto language = ::Orvane::Game::LevelCollectionManager::ContentLanguageOf(Localization::CurrentLanguage());
+    if (const auto found = sourcesByLanguage.find(language); found != sourcesByLanguage.end()) return found->second;
     Storage::StorageSystem::TextAsset asset;
-    if (Storage::StorageSystem::TryLoadBibleQuotes(asset)) sources = ParseSources(asset.text);
-    else Engine::Log::Info("Bible quotes: no quotes file; no verse is shown.");
+    std::vector<BibleSource::Source> sources;
+    if (Storage::StorageSystem::TryLoadBibleQuotes(language, asset)) sources = ParseSources(asset.text);
+    else Engine::Log::Info("Bible quotes: no quotes file for " + std::string(GameFramework::Localization::ToString(language)) + "; no verse is shown.");
+    return sourcesByLanguage.emplace(language, std::move(sources)).first->second;
+}
+
+void BibleQuotesManager::Initialize() {
+    sourcesByLanguage.clear();
     currentIndex = 0;
     goHomeCount = 0;
     if (auto* strategy = SystemManager::Strategy()) {
@@ -63,7 +71,7 @@ void BibleQuotesManager::Initialize() {
 void BibleQuotesManager::UpdateRandomQuote() {
     if (auto* strategy = SystemManager::Strategy()) updateTime = strategy->StrategyTime();
     // Any position but the current one; a single verse stays.
-    const int count = static_cast<int>(sources.size());
+    const int count = static_cast<int>(Sources().size());
     if (count >= 2) {
         const int draw = Engine::Random::Range(0, count - 1);
         currentIndex = draw >= currentIndex ? draw + 1 : draw;
@@ -78,6 +86,7 @@ void BibleQuotesManager::AddGoHomeCount() {
 }
 
 std::string BibleQuotesManager::GetCurrentQuote() const {
+    const auto& sources = Sources();
     if (currentIndex < 0 || currentIndex >= static_cast<int>(sources.size())) return {};
     auto* game = SystemManager::GameSystem();
     const Bible::BibleCollection* collection = nullptr;

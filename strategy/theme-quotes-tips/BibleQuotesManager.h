@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ public:
     static constexpr int goHomeCountLimit = 4;
     static constexpr int minuteLimit = 5;
 
-    // Loads the quotes file, follows the clock and the language, and picks the first verse.
+    // Follows the clock and the language, and picks the first verse.
     void Initialize();
 
     // The current verse in the current language; empty without verses or without that
@@ -35,14 +36,16 @@ public:
     // The verses of a quotes file, a JSON array of {"testament", "book", "chapter", "verse"};
     // entries of another shape are left out with a log line.
     static std::vector<Bible::BibleSource::Source> ParseSources(std::string_view text);
-    const std::vector<Bible::BibleSource::Source>& Sources() const { return sources; }
+    // The quotes of the Bible the current language plays, numbered as that edition numbers
+    // them; each language's file is read once, when first asked for.
+    const std::vector<Bible::BibleSource::Source>& Sources() const;
     int CurrentIndex() const { return currentIndex; }
 
 private:
     void UpdateRandomQuote();
 
     QuoteChangedEvent onQuoteChanged;
-    std::vector<Bible::BibleSource::Source> sources;
+    mutable std::map<GameFramework::Localization::Language, std::vector<Bible::BibleSource::Source>> sourcesByLanguage;
     int currentIndex = 0;
     System::DateTime updateTime;
     int goHomeCount = 0;

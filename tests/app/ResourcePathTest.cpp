@@ -38,7 +38,7 @@ TEST(ResourcePath, FixedAndPerLanguagePaths) {
         {ResourcePath::GetViewPath("Win", ThemeType::Normal, "Leaderboard"), "Orvane/Prefabs/View/Normal/Win-Leaderboard"},
         {ResourcePath::GetBiblePath(Language::Portuguese), "Orvane/Bibles/Portuguese/Bible"},
         {ResourcePath::GetDailyChallengeLevelPath(Language::French), "Orvane/DailyChallengLevels/French/Level"},
-        {ResourcePath::GetBibleQuotesPath(), "Orvane/BibleQuotes/Quotes"},
+        {ResourcePath::GetBibleQuotesPath(Language::Korean), "Orvane/BibleQuotes/Korean/Quotes"},
     };
     for (const auto& c : cases) EXPECT_EQ(Path::GetResourcePath(c.path), c.expected);
 }
@@ -119,11 +119,11 @@ TEST_F(ContrastPathTest, TemplatesFallBackToTheOrdinaryFolder) {
 }
 
 TEST_F(ContrastPathTest, LoadersReadTheirResources) {
-    Put("Orvane/BibleQuotes/Quotes.json", "quotes");
+    Put("Orvane/BibleQuotes/English/Quotes.json", "quotes");
     Put("Orvane/Levels/English/Normal/Level.bytes", "level");
     Put("Orvane/Localizations/Texts/German.json", "texts");
     StorageSystem::TextAsset asset;
-    ASSERT_TRUE(StorageSystem::TryLoadBibleQuotes(asset));
+    ASSERT_TRUE(StorageSystem::TryLoadBibleQuotes(Language::English, asset));
     EXPECT_EQ(asset.text, "quotes");
     ASSERT_TRUE(StorageSystem::TryLoadLocalizationText(Language::German, asset));
     EXPECT_EQ(asset.text, "texts");

@@ -142,6 +142,8 @@ protected:
         // German ships a Bible but no levels (its own numbering would not match the English
         // questions): a Bible the reader refuses shows whether it was read.
         WriteBible(Language::German, "");
+        WriteBible(Language::Italian,
+                   R"({"testaments":[{"name":"Nuovo","books":[{"name":"Giovanni","chapters":[{"verses":["Nel principio."]}]}]}]})");
         Launch();
         levels = &SystemManager::GameSystem()->Level();
     }
@@ -197,6 +199,49 @@ TEST_F(OwnLanguageContentTest, OwnLevelsGoWithTheOwnBibleAndTheRestBorrowEnglish
         EXPECT_EQ(LinesLogged(std::string(name) + " has no levels of its own; it plays the English levels."), 1u) << name;
     EXPECT_EQ(LinesLogged("French has no levels"), 0u);
     EXPECT_EQ(LinesLogged("Level file of"), 0u) << "a language without a level file is no error";
+}
+
+TEST_F(OwnLanguageContentTest, TheOwnEditionOfALanguageWithoutLevelsIsReadOnceWhenAsked) {
+    ASSERT_EQ(LoadAndCount({Language::English, Language::French, Language::Italian, Language::German, Language::Romanian}), 1);
+    const auto firstBook = [this](Language language) -> std::string {
+        const Orvane::Bible::BibleCollection* bible = nullptr;
+        if (!levels->TryGetOwnBibleCollection(language, bible)) return "none";
+        return bible->Testaments().at(0).Books().at(0).Name();
+    };
+    EXPECT_EQ(firstBook(Language::Italian), "none") << "not read before it is asked for";
+    EXPECT_EQ(firstBook(Language::French), "John") << "a language with levels: the Bible it plays";
+
+    const struct {
+        Language language;
+        bool atOnce;      // nothing to read
+        const char* own;  // the first book of its own edition afterwards
+    } cases[] = {
+        {Language::French, true, "John"},
+        {Language::Italian, false, "Giovanni"},
+        {Language::Romanian, true, "none"},  // ships no Bible
+        {Language::German, false, "none"},   // ships one the reader refuses
+    };
+    for (const auto& c : cases) {
+        const std::string name(GameFramework::Localization::ToString(c.language));
+        int done = 0;
+        levels->LoadOwnBible(c.language, [&done] { ++done; });
+        EXPECT_EQ(done, c.atOnce ? 1 : 0) << name;
+        if (!c.atOnce) levels->LoadOwnBible(c.language, [&done] { done += 10; });  // a double tap while it reads
+        for (int i = 0; i < 5000 && done == 0; ++i) {
+            Engine::Application::RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        EXPECT_EQ(done, 1) << name;
+        EXPECT_EQ(firstBook(c.language), c.own) << name;
+        levels->LoadOwnBible(c.language, [&done] { ++done; });
+        EXPECT_EQ(done, 2) << name << ": read once";
+    }
+    // Play keeps the Bible the levels are built from.
+    const Orvane::Bible::BibleCollection* played = nullptr;
+    ASSERT_TRUE(levels->TryGetBibleCollection(Language::Italian, played));
+    EXPECT_EQ(played->Testaments().at(0).Books().at(0).Name(), "John");
+    EXPECT_EQ(LinesLogged("Bible file is empty."), 1u);
+    EXPECT_EQ(LinesLogged("Bible of Romanian missing."), 0u) << "a Bible not shipped is no error";
 }
 
 }  // namespace

@@ -107,6 +107,34 @@ TEST_F(DailyChallengeManagerTest, TenQuestionsComeFromTheIndexFileThenFromTheFal
     EXPECT_EQ(std::set<int>(third.questions.begin(), third.questions.end()).size(), 10u);
 }
 
+// A language with levels of its own reads its own index file; one without plays the English
+// levels and so the English challenges.
+class LanguageDailyChallengeTest : public DailyChallengeManagerTest {
+protected:
+    std::vector<std::pair<std::string, std::string>> ExtraFiles() const override {
+        auto files = DailyChallengeManagerTest::ExtraFiles();
+        files.push_back({"Orvane/Levels/French/Normal/Level.bytes", "levels of its own"});
+        files.push_back({"Orvane/DailyChallengLevels/French/Level.json", "[7,8,9]"});
+        files.push_back({"Orvane/DailyChallengLevels/Korean/Level.json", "[1,2,3]"});  // no levels: never read
+        return files;
+    }
+};
+
+TEST_F(LanguageDailyChallengeTest, EachLanguageReadsTheIndexFileOfTheLevelsItPlays) {
+    using GameFramework::Localization::Language;
+    const struct {
+        Language language;
+        std::vector<int> indexes;
+    } cases[] = {
+        {Language::English, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 5000}},
+        {Language::French, {7, 8, 9}},
+        {Language::Korean, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 5000}},
+        {Language::Romanian, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 5000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Daily().GetDailyChallengeLevelIndexs(c.language), c.indexes) << GameFramework::Localization::ToString(c.language);
+}
+
 TEST_F(DailyChallengeManagerTest, TheUsedQueueKeepsTheLatestTwoHundred) {
     PassLevels(10);
     for (int i = 0; i < 25; ++i) {

@@ -11,6 +11,8 @@
 #include "framework/platform/PlatformUtility.h"
 #include "app/StorageFixture.h"
 #include "app/storage/StorageSystem.h"
+#include "core/GameSystemManager.h"
+#include "core/collection/LevelCollectionManager.h"
 #include "strategy/MetaGameFixture.h"
 #include "strategy/StrategyManager.h"
 #include "ui/BackgroundManager.h"
@@ -61,7 +63,7 @@ TEST_F(ThemeStartTest, TheFirstThemeFollowsTheUIGroupAndTheSetterIgnoresTheSameV
 class ThemeQuotesTest : public OrvaneTest::MetaGameFixture {
 protected:
     std::vector<std::pair<std::string, std::string>> ExtraFiles() const override {
-        return {{"Orvane/BibleQuotes/Quotes.json", QuotesJson()}};
+        return {{"Orvane/BibleQuotes/English/Quotes.json", QuotesJson()}};
     }
     virtual std::string QuotesJson() const {
         return R"([{"testament":0,"book":0,"chapter":0,"verse":0},{"testament":0,"book":0,"chapter":0,"verse":1},
@@ -170,7 +172,7 @@ TEST_F(ThemeQuotesTest, TheHomeScreenChecksForAnUpdateOnceFullyShown) {
 class QuotesLanguageTest : public OrvaneTest::GameFixture {};
 
 TEST_F(QuotesLanguageTest, ALanguageChangeChangesTheVerse) {
-    WriteFile("Orvane/BibleQuotes/Quotes.json",
+    WriteFile("Orvane/BibleQuotes/English/Quotes.json",
               R"([{"testament":0,"book":0,"chapter":0,"verse":0},{"testament":0,"book":0,"chapter":0,"verse":1}])");
     ASSERT_NE(Launch(), nullptr);
     auto& quotes = Orvane::SystemManager::Strategy()->BibleQuotes();
@@ -181,6 +183,46 @@ TEST_F(QuotesLanguageTest, ALanguageChangeChangesTheVerse) {
     Orvane::SystemManager::Localization()->SetCurrentLanguage(Language::French);
     EXPECT_EQ(changes, 1);
     EXPECT_NE(quotes.CurrentIndex(), before) << "two verses alternate";
+}
+
+// Each language shows the quotes of the Bible it plays: one with levels of its own reads its
+// own quotes file (its edition numbers the verses its own way), one without reads the English.
+TEST_F(QuotesLanguageTest, EachLanguageShowsTheQuotesOfTheBibleItPlays) {
+    const auto place = [](int verse) {
+        return R"({"testament":0,"book":0,"chapter":0,"verse":)" + std::to_string(verse) + "}";
+    };
+    WriteLevelFile(Language::English, 4);
+    WriteBible(Language::English, SmallBible());
+    WriteFile("Orvane/BibleQuotes/English/Quotes.json", "[" + place(0) + "," + place(1) + "]");
+    WriteLevelFile(Language::French, 4);
+    // The French edition counts a title as verse 1, so the same two verses stand one later.
+    WriteBible(Language::French,
+               R"({"testaments":[{"name":"N","books":[{"name":"John","chapters":[{"verses":["Titre.","Au commencement.","Avec Dieu."]}]}]}]})");
+    WriteFile("Orvane/BibleQuotes/French/Quotes.json", "[" + place(1) + "," + place(2) + "]");
+    ASSERT_NE(Launch(), nullptr);
+    const Orvane::Bible::BibleCollection* bible = nullptr;
+    for (int i = 0; i < 5000 && !Orvane::SystemManager::GameSystem()->Level().TryGetBibleCollection(Language::Korean, bible); ++i)
+        Engine::Application::RunFrame();
+    ASSERT_NE(bible, nullptr) << "the loads did not end";
+
+    auto& quotes = Orvane::SystemManager::Strategy()->BibleQuotes();
+    const struct {
+        Language language;
+        std::set<std::string> verses;
+    } cases[] = {
+        {Language::English, {"In the beginning.", "With God."}},
+        {Language::French, {"Au commencement.", "Avec Dieu."}},
+        {Language::Korean, {"In the beginning.", "With God."}},  // no levels: the English Bible and quotes
+    };
+    for (const auto& c : cases) {
+        Orvane::SystemManager::Localization()->SetCurrentLanguage(c.language);
+        std::set<std::string> shown;
+        for (int draw = 0; draw < 4; ++draw) {
+            shown.insert(quotes.GetCurrentQuote());
+            for (int leave = 0; leave < BibleQuotesManager::goHomeCountLimit; ++leave) quotes.AddGoHomeCount();
+        }
+        EXPECT_EQ(shown, c.verses) << GameFramework::Localization::ToString(c.language);
+    }
 }
 
 }  // namespace

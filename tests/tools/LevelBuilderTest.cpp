@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/common/WordForms.h"
 #include "tools/level-builder/FactQuestions.h"
 #include "tools/level-builder/LevelBuilder.h"
+#include "tools/level-builder/Quotes.h"
+#include "tools/level-builder/Versification.h"
 #include "tools/level-builder/WordUse.h"
 
 namespace fs = std::filesystem;
@@ -563,4 +567,115 @@ TEST_F(LevelBuilderTest, HandWrittenQuestionsMustHaveTheirAnswerInTheirPassage) 
     std::string error;
     EXPECT_FALSE(LevelBuilder::ParseHandWritten(R"([{"source": "Genesis 9:13", "evidence": 3, "text": "t", "options": []}])", error));
     EXPECT_NE(error.find("\"evidence\" is not a text"), std::string::npos) << error;
+}
+
+namespace {
+
+BibleText TinyBible(const std::string& psalms, const std::string& john) {
+    std::string error;
+    auto bible = BibleText::FromJson(R"({"testaments": [{"name": "Old", "books": [{"name": "Psalms", "chapters": )" + psalms +
+                                         R"(}]}, {"name": "New", "books": [{"name": "John", "chapters": )" + john + "}]}]}",
+                                     error);
+    EXPECT_TRUE(bible) << error;
+    return bible ? *bible : BibleText{};
+}
+
+}  // namespace
+
+TEST(Versification, RulesMoveRunsOfVersesAndRefuseWhatTheyCannotMean) {
+    std::string error;
+    auto table = Versification::Parse("# titles are verse 1\nPsalms 46 = 46:2\nJoel 2:28-32 = 3:1  # four chapters\n"
+                                      "Romans 8:39 = 8:38\n1 Samuel 24:1-22 = 24:2\n",
+                                      error);
+    ASSERT_TRUE(table) << error;
+    const struct {
+        const char* book;
+        Versification::Place english, edition;
+    } places[] = {
+        {"Psalms", {46, 1}, {46, 2}},   {"Psalms", {46, 11}, {46, 12}}, {"Psalms", {47, 1}, {47, 1}},
+        {"Joel", {2, 27}, {2, 27}},     {"Joel", {2, 28}, {3, 1}},      {"Joel", {2, 32}, {3, 5}},
+        {"Joel", {3, 1}, {3, 1}},       {"Romans", {8, 38}, {8, 38}},   {"Romans", {8, 39}, {8, 38}},
+        {"1 Samuel", {24, 22}, {24, 23}}, {"Samuel", {24, 22}, {24, 22}},
+    };
+    for (const auto& p : places) {
+        const auto mapped = table->Map(p.book, p.english);
+        EXPECT_EQ(mapped, p.edition) << p.book << " " << p.english.chapter << ":" << p.english.verse << " -> " << mapped.chapter
+                                     << ":" << mapped.verse;
+    }
+    EXPECT_TRUE(table->Covers("Joel", 2));
+    EXPECT_FALSE(table->Covers("Joel", 1));
+
+    const struct {
+        const char* text;
+        const char* message;
+    } refused[] = {
+        {"Psalms 46\n", "line 1: \"Psalms 46\" is not"},
+        {"Psalms 46 = 46\n", "is not"},
+        {"Psalms 46:3-1 = 46:2\n", "count from 1, in order"},
+        {"Psalms 0 = 1:1\n", "count from 1"},
+        {"\nPsalms 46 = 46:2\nPsalms 46:3 = 47:1\n", "line 3: \"Psalms 46:3 = 47:1\" names verses that line 2 already moves"},
+        {"Joel 2:28-32 = 3:1\nJoel 2:30 = 3:9\n", "line 2"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(Versification::Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.text << ": " << error;
+    }
+}
+
+// An English Bible of Psalms 1 (three verses) and 2 and John 1, and an edition that counts the
+// psalm's title as verse 1 and leaves John 1:2 empty.
+TEST(Versification, QuotesLandOnTheSameVerseOfTheEditionOrStopTheBuild) {
+    const BibleText english = TinyBible(R"([{"verses": ["p1", "p2", "p3"]}, {"verses": ["q1", "q2"]}])",
+                                        R"([{"verses": ["j1", "j2"]}])");
+    const BibleText edition = TinyBible(R"([{"verses": ["title", "p1", "p2", "p3"]}, {"verses": ["q1", "q2"]}])",
+                                        R"([{"verses": ["j1", ""]}])");
+    const struct {
+        const char* rules;
+        const char* list;
+        const char* result;  // the places written, or the message that stops the build
+    } cases[] = {
+        {"Psalms 1 = 1:2\n", "Psalms 1:3\nJohn 1:1\n# a comment\nPsalms 2:2\n",
+         R"([{"book":0,"chapter":0,"testament":0,"verse":3},{"book":0,"chapter":0,"testament":1,"verse":0},)"
+         R"({"book":0,"chapter":1,"testament":0,"verse":1}])"},
+        {"", "John 1:1\nPsalms 1:1\n",
+         "line 2: Psalms 1:1: the Fakelandic Bible numbers Psalms 1 otherwise (4 verses, the English 3): give the chapter a rule"},
+        {"Psalms 1 = 1:2\n", "Psalms 1:1\nJohn 1:2\n", "line 2: John 1:2: lands on John 1:2 in the Fakelandic Bible, an empty verse"},
+        {"Psalms 1 = 1:2\nPsalms 2:2 = 3:1\n", "Psalms 1:1\nPsalms 2:2\n", "line 2: Psalms 2:2: lands on Psalms 3:1 in the Fakelandic Bible, a verse it does not have"},
+        {"Psalms 1 = 1:2\n", "Psalms 1:1\nJohn 1:9\n", "line 2: John 1:9: no such verse in the English Bible"},
+        {"Psalms 1 = 1:2\n", "Psalms 1:1\n", "at least two quotes"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto table = Versification::Parse(c.rules, error);
+        ASSERT_TRUE(table) << error;
+        auto quotes = QuotesFile(c.list, english, edition, *table, "Fakelandic", error);
+        if (c.result[0] == '[') {
+            ASSERT_TRUE(quotes) << c.list << ": " << error;
+            EXPECT_EQ(nlohmann::json::parse(*quotes).dump(), c.result) << c.list;
+        } else {
+            EXPECT_FALSE(quotes) << c.list;
+            EXPECT_NE(error.find(c.result), std::string::npos) << c.list << ": " << error;
+        }
+    }
+
+    // The rules themselves are checked against both Bibles before any quote.
+    const struct {
+        const char* rules;
+        const char* problem;
+    } faulty[] = {
+        {"Psalm 1 = 1:2\n", "line 1: the English Bible has no book \"Psalm\""},
+        {"Psalms 1 = 1:3\n", "line 1: Psalms 1:3 would be 1:5, a verse this edition does not have"},
+        {"Psalms 1:2-4 = 1:2\n", "the English Psalms 1 has 3 verses, not 4"},
+        {"Psalms 3 = 1:1\n", "the English Psalms has no chapter 3"},
+    };
+    for (const auto& c : faulty) {
+        std::string error;
+        auto table = Versification::Parse(c.rules, error);
+        ASSERT_TRUE(table) << error;
+        const auto problems = table->Check(english, edition);
+        ASSERT_EQ(problems.size(), 1u) << c.rules;
+        EXPECT_NE(problems.front().find(c.problem), std::string::npos) << problems.front();
+    }
+    std::string error;
+    EXPECT_TRUE(Versification::Parse("Psalms 1 = 1:2\nJohn 1 = 1:1\n", error)->Check(english, edition).empty());
 }

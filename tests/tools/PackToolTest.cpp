@@ -256,7 +256,7 @@ void WriteTree(const fs::path& root, const std::string& rows, const std::string&
           "": {"daily reward": )" + reward + "}}");
     write("Orvane/Localizations/Texts/English.json", R"({"localization": {"Level {index}": "Level {0}"}})");
     write("Orvane/Bibles/English/Bible.json", bible);
-    write("Orvane/BibleQuotes/Quotes.json",
+    write("Orvane/BibleQuotes/English/Quotes.json",
           R"([{"testament": 0, "book": 0, "chapter": 0, "verse": 0}, {"testament": 0, "book": 0, "chapter": 0, "verse": 1}])");
     write("Orvane/DailyChallengLevels/English/Level.json", daily);
     write("plain/Level.csv", "level,source,question,answer,wrong1,wrong2,wrong3\n" + rows);
@@ -279,8 +279,13 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
         std::vector<std::string> problems;  // empty: the tree is sound
         std::string reward = RewardTable(7, {1, 2, 3, 4, 5, 6, 7});
         std::string bible = FixtureBible();
+        int levelsMinimum = 0;  // --levels
     } cases[] = {
         {"sound", std::string(soundRow) + soundRows, "[]", {}},
+        {"sound at its minimum", std::string(soundRow) + soundRows, "[]", {}, RewardTable(7, {1, 2, 3, 4, 5, 6, 7}), FixtureBible(), 1},
+        {"fewer levels than asked", std::string(soundRow) + soundRows, "[]",
+         {"English: 1 levels, fewer than 2 (its LevelCount.txt, or lists that fill too few)"}, RewardTable(7, {1, 2, 3, 4, 5, 6, 7}),
+         FixtureBible(), 2},
         {"a Bible with a book too many", std::string(soundRow) + soundRows, "[]",
          {"the Bible has 2 books, not 1", "English: Bible of 2 books"}, RewardTable(7, {1, 2, 3, 4, 5, 6, 7}),
          FixtureBible(2)},
@@ -317,7 +322,8 @@ TEST_F(PackTool, CheckContentPassesASoundTreeAndNamesEveryProblem) {
                        (root / "Orvane/Levels/English/Normal/Level.bytes").string() + "'"),
                   0)
             << Err();
-        const int code = Pack("check-content --books 1" + passwordArgument + "'" + root.string() + "'");
+        const int code = Pack("check-content --books 1 --levels " + std::to_string(c.levelsMinimum) + passwordArgument + "'" +
+                              root.string() + "'");
         if (c.problems.empty()) {
             EXPECT_EQ(code, 0) << Out();
             EXPECT_NE(Out().find("English: 1 levels, 3 questions, 0 problems"), std::string::npos) << Out();

@@ -29,7 +29,7 @@ using Orvane::UI::View::ViewType;
 class HomeViewTest : public OrvaneTest::MetaGameFixture {
 protected:
     std::vector<std::pair<std::string, std::string>> ExtraFiles() const override {
-        return {{"Orvane/BibleQuotes/Quotes.json", R"([{"testament":0,"book":0,"chapter":0,"verse":0},{"testament":0,"book":0,"chapter":0,"verse":1}])"}};
+        return {{"Orvane/BibleQuotes/English/Quotes.json", R"([{"testament":0,"book":0,"chapter":0,"verse":0},{"testament":0,"book":0,"chapter":0,"verse":1}])"}};
     }
     void SetUp() override {
         MetaGameFixture::SetUp();

@@ -6,6 +6,7 @@
 #include "tools/common/Text.h"
 #include "tools/common/WordFormsItalian.h"
 #include "tools/common/WordFormsPortuguese.h"
+#include "tools/common/WordFormsRussian.h"
 
 namespace Orvane::Tools::WordForms {
 
@@ -170,6 +171,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
     if (language == "Portuguese") return Portuguese::FormOf(lower);
     if (language == "Italian") return Italian::FormOf(lower);
+    if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
     return "";
 }
@@ -195,6 +197,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
         return kind.empty() && (ending == "eth" || ending == "est" || ending == "ed" || ending == "past" ||
                                 ending == "past-est" || ending == "participle");
     }
+    if (language == "Russian") return Russian::LooksLikeVerb(Text::Decode(lower));
     if (language != "Spanish") return false;
     if (kind == "gerund" || kind == "future" || kind == "past" || kind == "subj-se" || kind == "subj-re") return true;
     if (!kind.empty()) return false;

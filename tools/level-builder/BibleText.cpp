@@ -68,6 +68,7 @@ std::string Plain(const std::string& word) {
             case U'í': case U'ì': case U'î': c = U'i'; break;
             case U'ó': case U'ò': case U'ô': c = U'o'; break;
             case U'ú': case U'ù': case U'û': case U'ü': c = U'u'; break;
+            case U'ё': c = U'е'; break;  // the Synodal text writes е for ё
             default: break;
         }
     }

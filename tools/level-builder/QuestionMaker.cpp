@@ -7,6 +7,7 @@
 
 #include "tools/common/WordForms.h"
 #include "tools/common/WordFormsItalian.h"
+#include "tools/common/WordFormsRussian.h"
 
 namespace Orvane::Tools {
 
@@ -15,6 +16,7 @@ namespace {
 const std::string kMountains = "mountains";  // the name kind that stands after "mount"
 constexpr std::size_t kMinWords = 7;
 constexpr std::size_t kMaxWords = 40;
+constexpr std::size_t kRussianMaxLetters = 210;  // characters of a Russian verse the question card holds
 constexpr std::size_t kStemLength = 4;  // words sharing this many first letters count as one word
 constexpr std::size_t kContextWords = 150;  // most frequent words used to describe a word's neighbours
 constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to the answer
@@ -89,6 +91,9 @@ bool SameStem(const std::u32string& a, const std::u32string& b) {
 }
 
 bool SameStem(const std::string& a, const std::string& b) { return SameStem(Text::Decode(a), Text::Decode(b)); }
+
+// The first letters of a word, which its inflected forms share ("ходил", "ходили": "ходи").
+std::string LeadingLetters(const std::string& lower) { return Text::Prefix(lower, 4); }
 
 // True when the token starts a sentence (first of the verse or after . ? !).
 bool StartsSentence(const std::string& verse, const Text::Token& token) {
@@ -169,6 +174,9 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
         minCloseness = KoreanWords::kMinCloseness;
     }
     std::vector<std::vector<Text::Token>> verses;
+    // In Russian a word hangs on the same content word in many forms ("ходил пред Богом",
+    // "ходили пред Богом"): its other forms count as read there too.
+    const bool inflected = lists.language == "Russian";
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
@@ -195,6 +203,10 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
                     // past up to two function words ("forsake ... thee", "kindle ... strife").
                     for (std::size_t j = i + 1; j < tokens.size() && j <= i + 3; ++j) {
                         hangs.insert(Hash(t.lower, tokens[j].lower));
+                        if (inflected) {
+                            stemHangs.insert(Hash(LeadingLetters(t.lower), tokens[j].lower));
+                            stemHangs.insert(Hash(t.lower, LeadingLetters(tokens[j].lower)));
+                        }
                         if (!IsFunctionWord(tokens[j].lower)) break;
                     }
                     if (i + 3 < tokens.size()) {
@@ -319,6 +331,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 }
 
 std::string QuestionMaker::FormOf(const std::string& lower) const {
+    if (lists.language == "Russian") return WordForms::FormOf(lists.language, lower) + "/" + RussianClass(lower);
     if (korean) return korean->FormOf(lower);
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
@@ -386,6 +399,20 @@ std::string QuestionMaker::Mood(const std::string& lower) const {
     return "";
 }
 
+std::string QuestionMaker::RussianClass(const std::string& lower) const {
+    return WordForms::Russian::ClassOf(Text::Decode(lower), [&](const std::u32string& w) { return Count(Text::Encode(w)) > 0; });
+}
+
+bool QuestionMaker::SameNameCase(const std::string& name, const std::string& answer, const std::string& kind) const {
+    if (lists.language != "Russian") return true;
+    auto isName = [&](const std::u32string& w) {
+        auto it = lists.nameKinds.find(Text::Encode(w));
+        return it != lists.nameKinds.end() && it->second == kind;
+    };
+    const std::string cases = WordForms::Russian::NameCase(Text::Decode(answer), kind, isName);
+    return cases != "?" && cases == WordForms::Russian::NameCase(Text::Decode(name), kind, isName);
+}
+
 bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
 
 char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_t index) const {
@@ -439,7 +466,12 @@ QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& toke
 }
 
 bool QuestionMaker::HangsElsewhere(const Heads& heads, const std::string& lower) const {
-    return (heads.before && hangs.count(Hash(*heads.before, lower))) || (heads.after && hangs.count(Hash(lower, *heads.after)));
+    if ((heads.before && hangs.count(Hash(*heads.before, lower))) || (heads.after && hangs.count(Hash(lower, *heads.after))))
+        return true;
+    if (lists.language != "Russian") return false;
+    const std::string stem = LeadingLetters(lower);
+    return (heads.before && stemHangs.count(Hash(*heads.before, stem))) ||
+           (heads.after && stemHangs.count(Hash(stem, *heads.after)));
 }
 
 // A name belongs to the testament that holds at least half of its occurrences; the New
@@ -475,6 +507,8 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     if (text->find_first_of("{}|\\\"\n\r\t") != std::string::npos) return -1;
     auto tokens = Words(*text);
     if (tokens.size() < kMinWords || tokens.size() > kMaxWords) return -1;
+    // Russian words are long: a verse of more letters overflows the question card.
+    if (lists.language == "Russian" && Text::Length(*text) > kRussianMaxLetters) return -1;
 
     // The verse must end a sentence or a clause.
     std::u32string chars = Text::Decode(*text);
@@ -559,11 +593,12 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
         if (fourWords.count(Hash(*w[0], *w[1], *w[2], *w[3]))) return true;
     }
     // The blank between its two neighbours, unless both are function words ("of the ... of"
-    // fits most nouns; "be not dismayed" or "no puedo ver" tells).
+    // fits most nouns; "be not dismayed" or "no puedo ver" tells). Russian forms are narrow
+    // enough that function words tell too ("буду носить вас").
     if (index > 0 && index + 1 < tokens.size()) {
         const auto& before = tokens[index - 1].lower;
         const auto& after = tokens[index + 1].lower;
-        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after)) &&
+        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after) || lists.language == "Russian") &&
             threeWords.count(Hash(before, lower, after))) {
             return true;
         }
@@ -614,6 +649,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
                 soundDiffers(lower) ||
+                !SameNameCase(name, answer.word, slot.kind) ||
                 (korean && korean->FormOf(lower) != korean->FormOf(answer.lower))) {
                 continue;
             }
@@ -736,6 +772,7 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
         if (l + 2 < length || l > length + 2) continue;
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
         if (candidate.word == lower || SameStem(candidate.letters, letters)) continue;
+        if (lists.language == "Russian" && WordForms::Russian::SameRoot(candidate.letters, letters)) continue;
         // Korean nouns that end alike share their head ("번제물", "제물"; "목수", "석수"): of one
         // kind as the answer, or absurd beside it.
         if (korean && KoreanWords::Head(candidate.letters) == KoreanWords::Head(letters) && korean->IsNoun(lower)) continue;

@@ -111,6 +111,10 @@ private:
                                       Rng& rng, double& closeness) const;
     bool Offerable(const std::string& lower) const;
     std::string Mood(const std::string& lower) const;
+    // Russian: the class the Bible's other forms of the word show (WordForms::Russian::ClassOf),
+    // and whether a name stands in the answer's case (true in other languages).
+    std::string RussianClass(const std::string& lower) const;
+    bool SameNameCase(const std::string& name, const std::string& answer, const std::string& kind) const;
     // The word's form (WordForms::FormOf), marked where the Bible also uses the word of the
     // other gender, which sets adjectives ("santo", "santa") apart from nouns ("muro").
     std::string FormOf(const std::string& lower) const;
@@ -173,6 +177,7 @@ private:
     HashSet threeWords;  // hashes of every run of three words
     HashSet joined;      // pairs of words the Bible joins with "and", "or"
     HashSet hangs;       // pairs of a word and a later word with at most two function words between
+    HashSet stemHangs;   // Russian: the same pairs with the first letters of one of the two words
     // Per listed name, its occurrences in each testament: a name is only offered in a verse
     // of a testament that knows it.
     std::unordered_map<std::string, std::pair<int, int>> nameTestaments;

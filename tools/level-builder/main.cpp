@@ -15,6 +15,8 @@
 #include "tools/level-builder/BibleText.h"
 #include "tools/level-builder/FactQuestions.h"
 #include "tools/level-builder/LevelBuilder.h"
+#include "tools/level-builder/Quotes.h"
+#include "tools/level-builder/Versification.h"
 #include "tools/common/Text.h"
 #include "tools/level-builder/WordLists.h"
 
@@ -27,7 +29,8 @@ int Usage() {
                  "           [--levels N] [--seed N] --output LEVEL.csv [--daily DAILY.json]\n"
                  "       (fact questions are read from FactsOld.json and FactsNew.json of the lists folder;\n"
                  "        a LevelCount.txt there lowers N for that language)\n"
-                 "       orvane-level-builder quotes --bible BIBLE.json --list QUOTES.txt --output QUOTES.json\n";
+                 "       orvane-level-builder quotes --bible ENGLISH.json --list QUOTES.txt [--edition BIBLE.json\n"
+                 "           [--versification TABLE.txt]] --output QUOTES.json\n";
     return 2;
 }
 
@@ -144,39 +147,47 @@ int Levels(std::map<std::string, std::string>& args) {
 int Quotes(std::map<std::string, std::string>& args) {
     if (!args.count("bible") || !args.count("list") || !args.count("output")) return Usage();
     std::string error, list;
-    auto bible = BibleText::Load(args["bible"], error);
-    if (!bible) {
+    auto english = BibleText::Load(args["bible"], error);
+    if (!english) {
         std::cerr << args["bible"] << ": " << error << "\n";
         return 1;
+    }
+    const std::string editionPath = args.count("edition") ? args["edition"] : args["bible"];
+    auto edition = args.count("edition") ? BibleText::Load(editionPath, error) : english;
+    if (!edition) {
+        std::cerr << editionPath << ": " << error << "\n";
+        return 1;
+    }
+    Versification table;
+    if (args.count("versification")) {
+        std::string text;
+        if (!ReadFile(args["versification"], text)) {
+            std::cerr << "cannot read " << args["versification"] << "\n";
+            return 1;
+        }
+        auto parsed = Versification::Parse(text, error);
+        if (!parsed) {
+            std::cerr << args["versification"] << ": " << error << "\n";
+            return 1;
+        }
+        const auto problems = parsed->Check(*english, *edition);
+        for (const auto& problem : problems) std::cerr << args["versification"] << ": " << problem << "\n";
+        if (!problems.empty()) return 1;
+        table = std::move(*parsed);
     }
     if (!ReadFile(args["list"], list)) {
         std::cerr << "cannot read " << args["list"] << "\n";
         return 1;
     }
-    nlohmann::json quotes = nlohmann::json::array();
-    std::istringstream lines(list);
-    std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        line = Text::Trim(line);
-        if (line.empty()) continue;
-        auto verse = bible->Find(line);
-        if (!verse || bible->Text(*verse)->empty()) {
-            std::cerr << args["list"] << ":" << number << ": no verse " << line << "\n";
-            return 1;
-        }
-        const auto& book = bible->books[verse->book];
-        quotes.push_back(
-            {{"testament", book.testament}, {"book", book.index}, {"chapter", verse->chapter}, {"verse", verse->verse}});
-    }
-    if (quotes.size() < 2) {
-        std::cerr << args["list"] << ": the home screen needs at least two quotes\n";
+    // The edition is named by its folder (Bibles/<Language>/Bible.json).
+    const std::string editionName = std::filesystem::path(editionPath).parent_path().filename().string();
+    auto quotes = QuotesFile(list, *english, *edition, table, editionName, error);
+    if (!quotes) {
+        std::cerr << args["list"] << ": " << error << "\n";
         return 1;
     }
-    if (!WriteFile(args["output"], quotes.dump(1) + "\n")) return 1;
-    std::cout << args["output"] << ": " << quotes.size() << " quotes\n";
+    if (!WriteFile(args["output"], *quotes)) return 1;
+    std::cout << args["output"] << ": quotes in the " << editionName << " numbering\n";
     return 0;
 }
 

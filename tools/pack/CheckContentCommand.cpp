@@ -101,13 +101,12 @@ std::optional<std::map<std::string, std::string>> ReadTable(const std::string& t
 
 class ContentCheck {
 public:
-    ContentCheck(std::string password, std::size_t bibleBooks)
-        : password(std::move(password)), tree("Content"), bibleBooks(bibleBooks) {}
+    ContentCheck(std::string password, std::size_t bibleBooks, int levelsMinimum)
+        : password(std::move(password)), tree("Content"), bibleBooks(bibleBooks), levelsMinimum(levelsMinimum) {}
 
     int Run() {
         LoadConfiguration();
         LoadEnglishTable();
-        LoadQuotes();
         std::size_t problems = tree.Count();
         for (Language language : AllLanguages()) {
             // A configured language is offered to the player, so it needs its table at least.
@@ -162,11 +161,19 @@ private:
         if (text) englishTable = ReadTable(*text, error);
     }
 
-    void LoadQuotes() {
-        auto text = Engine::Resources::LoadText("Orvane/BibleQuotes/Quotes");
-        if (!text) return;
+    // The language's quotes, as places of its own Bible; nothing (with the problem told) when
+    // the file is missing or malformed.
+    static std::optional<std::vector<Orvane::Bible::BibleSource::Source>> LoadQuotes(Language language, Report& report) {
+        auto text = Engine::Resources::LoadText(QuotesPath(language));
+        if (!text) {
+            report.Problem("no quotes file (" + QuotesPath(language) + ")");
+            return std::nullopt;
+        }
         auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_array()) return tree.Problem("the quotes file is not a JSON array");
+        if (json.is_discarded() || !json.is_array()) {
+            report.Problem("the quotes file is not a JSON array");
+            return std::nullopt;
+        }
         std::vector<Orvane::Bible::BibleSource::Source> sources;
         for (const auto& item : json) {
             Orvane::Bible::BibleSource::Source source;
@@ -176,11 +183,14 @@ private:
                 ok = ok && item.contains(name) && item[name].is_number_integer();
                 if (ok) *field = item[name].get<int>();
             }
-            if (!ok) return tree.Problem("a quote is not {\"testament\", \"book\", \"chapter\", \"verse\"}");
+            if (!ok) {
+                report.Problem("a quote is not {\"testament\", \"book\", \"chapter\", \"verse\"}");
+                return std::nullopt;
+            }
             sources.push_back(source);
         }
-        if (sources.size() < 2) tree.Problem("the quotes file needs at least two verses");
-        quotes = std::move(sources);
+        if (sources.size() < 2) report.Problem("the quotes file needs at least two verses");
+        return sources;
     }
 
     static std::string TablePath(Language language) {
@@ -190,6 +200,9 @@ private:
         return Path({"Orvane", "Levels", ToString(language), "Normal", "Level"});
     }
     static std::string BiblePath(Language language) { return Path({"Orvane", "Bibles", ToString(language), "Bible"}); }
+    static std::string QuotesPath(Language language) {
+        return Path({"Orvane", "BibleQuotes", ToString(language), "Quotes"});
+    }
     static std::string DailyPath(Language language) {
         return Path({"Orvane", "DailyChallengLevels", ToString(language), "Level"});
     }
@@ -223,8 +236,8 @@ private:
             if (!bible) report.Problem("the Bible does not parse: " + error);
             else CheckBible(*bible, report);
         }
-        if (bible && quotes) CheckQuotes(*bible, report);
-        if (bible && !quotes) report.Problem("no quotes file (Orvane/BibleQuotes/Quotes)");
+        if (bible)
+            if (auto quotes = LoadQuotes(language, report)) CheckQuotes(*quotes, *bible, report);
 
         int levels = 0, questions = 0;
         std::optional<ContentFigures> figures;
@@ -236,6 +249,9 @@ private:
             } else {
                 levels = collection->LevelCount();
                 questions = collection->QuestionCount();
+                if (levels < levelsMinimum)
+                    report.Problem(std::to_string(levels) + " levels, fewer than " + std::to_string(levelsMinimum) +
+                                   " (its LevelCount.txt, or lists that fill too few)");
                 if (!bible) report.Problem("no Bible to resolve the references against");
                 CheckLevels(*collection, bible.get(), report);
                 if (bible) figures = ContentFigures::Measure(*collection, *bible, std::string(ToString(language)));
@@ -299,10 +315,11 @@ private:
                   << " verses" << (empty ? " (" + std::to_string(empty) + " empty verse slots)" : "") << "\n";
     }
 
-    void CheckQuotes(const Orvane::Bible::BibleCollection& bible, Report& report) const {
-        for (std::size_t i = 0; i < quotes->size(); ++i) {
+    static void CheckQuotes(const std::vector<Orvane::Bible::BibleSource::Source>& quotes,
+                            const Orvane::Bible::BibleCollection& bible, Report& report) {
+        for (std::size_t i = 0; i < quotes.size(); ++i) {
             std::string verse;
-            Orvane::Bible::BibleSource source((*quotes)[i], (*quotes)[i]);
+            Orvane::Bible::BibleSource source(quotes[i], quotes[i]);
             if (!Orvane::Bible::BibleUtility::TryGetVerse(source, bible, verse) || verse.empty())
                 report.Problem("quote " + std::to_string(i + 1) + " has no verse text in this Bible");
         }
@@ -400,19 +417,19 @@ private:
     Report tree;
     std::optional<Orvane::Configure::GameConfigure> configuration;
     std::size_t bibleBooks;
+    int levelsMinimum;
     std::map<Language, int> listed;  // language -> configured level count
     std::optional<std::map<std::string, std::string>> englishTable;
-    std::optional<std::vector<Orvane::Bible::BibleSource::Source>> quotes;
 };
 
 int Run(const std::vector<std::string>& list) {
     std::size_t positional = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == "--password" || list[i] == "--books") ++i;
+        if (list[i] == "--password" || list[i] == "--books" || list[i] == "--levels") ++i;
         else if (!list[i].starts_with("--")) ++positional;
     }
     Arguments arguments;
-    if (!arguments.Parse(list, {}, {"--password", "--books"}, std::max<std::size_t>(positional, 1)))
+    if (!arguments.Parse(list, {}, {"--password", "--books", "--levels"}, std::max<std::size_t>(positional, 1)))
         return UsageError("check-content", arguments.Error());
     std::size_t books = 66;
     if (auto value = arguments.Option("--books")) {
@@ -420,16 +437,22 @@ int Run(const std::vector<std::string>& list) {
             return UsageError("check-content", "--books needs a number of books from 1");
         books = std::stoul(*value);
     }
+    int levels = 0;
+    if (auto value = arguments.Option("--levels")) {
+        if (value->empty() || value->size() > 6 || value->find_first_not_of("0123456789") != std::string::npos)
+            return UsageError("check-content", "--levels needs a whole number of levels");
+        levels = std::stoi(*value);
+    }
     Engine::Resources::ClearRoots();
     for (const auto& root : arguments.Positional()) Engine::Resources::AddRoot(root);
-    return ContentCheck(Password(arguments), books).Run();
+    return ContentCheck(Password(arguments), books, levels).Run();
 }
 
 const bool registered = CommandTable::Register(
-    {"check-content", "check-content [--password PW] [--books N] RESOURCES_DIR...",
+    {"check-content", "check-content [--password PW] [--books N] [--levels M] RESOURCES_DIR...",
      "Checks the packaged content of the folders that hold Orvane/ (searched in order, as the game does): "
      "configuration and localization tables; for each language with a level file, its levels, Bible (N books, "
-     "66 unless told), daily challenge index and quotes, with its Bible counts and "
+     "66 unless told; at least M levels, none unless told), daily challenge index and quotes, with its Bible counts and "
      "content figures (fact questions, answer and option repetition, book coverage, wrong options "
      "failing the form checks, the least-seen-as-wrong guesser, daily challenges); it fails where one breaks "
      "its limit. A language without a level file gets one line saying it plays the English levels.",

@@ -13,6 +13,7 @@
 #include "engine/ui/UITweens.h"
 #include "strategy/ads/AdsController.h"
 #include "ui/UISystemManager.h"
+#include "ui/bible/BibleListViewController.h"
 #include "ui/game/OptionButton.h"
 #include "ui/view/ViewElementSystem.h"
 
@@ -84,8 +85,10 @@ void BibleContentViewController::BindTemplate(Engine::UI::TemplateBinding& bindi
 
 void BibleContentViewController::OnInitialize() {
     ViewElementController::OnInitialize();
+    // A passage is read where its question was built; a book opened from the list in the list's Bible.
     const Bible::BibleCollection* collection = nullptr;
-    if (auto* games = SystemManager::GameSystem()) games->Level().TryGetBibleCollection(collection);
+    if (!bibleSource) collection = BibleListViewController::ListedBible();
+    else if (auto* games = SystemManager::GameSystem()) games->Level().TryGetBibleCollection(collection);
     data.GenerateDatas(collection, bibleSource);
 
     // Pages side by side in the pager, the middle one in view.

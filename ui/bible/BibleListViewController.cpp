@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/SystemManager.h"
+#include "app/localization/LocalizationSystem.h"
 #include "core/GameSystemManager.h"
+#include "core/collection/LevelCollectionManager.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -82,10 +84,18 @@ Engine::GameObject* BibleListViewController::BookItem(int testament, int book) c
     return areas[testament].items[book].Get();
 }
 
-void BibleListViewController::GenerateUI(int testamentIndex) {
-    const Bible::BibleCollection* collection = nullptr;
+const Bible::BibleCollection* BibleListViewController::ListedBible() {
     auto* games = SystemManager::GameSystem();
-    if (!games || !games->Level().TryGetBibleCollection(collection) || !collection) return;
+    if (!games) return nullptr;
+    const Bible::BibleCollection* collection = nullptr;
+    if (FromView == ViewType::Home && games->Level().TryGetOwnBibleCollection(Localization::CurrentLanguage(), collection))
+        return collection;
+    return games->Level().TryGetBibleCollection(collection) ? collection : nullptr;
+}
+
+void BibleListViewController::GenerateUI(int testamentIndex) {
+    const Bible::BibleCollection* collection = ListedBible();
+    if (!collection) return;
     if (testamentIndex >= static_cast<int>(collection->Testaments().size())) return;
     auto* scroll = areas[testamentIndex].scroll.Get();
     RectTransform* content = scroll ? scroll->Content() : nullptr;

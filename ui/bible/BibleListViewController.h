@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/view/ViewType.h"
+#include "core/bible/BibleCollection.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/tween/SequenceHandle.h"
@@ -25,6 +26,10 @@ public:
     BibleListViewController(const BibleListViewController& other) : ViewElementController(other) {}
 
     static inline ViewType FromView = ViewType::Home;
+    // The Bible the list and the books it opens show: the current language's own edition when
+    // the list was opened from home (home has it loaded first), else the one the current
+    // language's levels are built from.
+    static const Bible::BibleCollection* ListedBible();
     // Set when a book is opened from the list: closing the list then asks for an interstitial.
     static inline bool IsShowInterAds = false;
 

@@ -5,7 +5,9 @@
 #include "app/SystemManager.h"
 #include "strategy/ads/AdsController.h"
 #include "app/storage/StorageSystem.h"
+#include "app/localization/LocalizationSystem.h"
 #include "core/GameSystemManager.h"
+#include "core/collection/LevelCollectionManager.h"
 #include "core/game/GameManager.h"
 #include "core/player/PlayerManager.h"
 #include "engine/Application.h"
@@ -178,7 +180,15 @@ void HomeViewController::OnClickFavoriteButton() {
 
 void HomeViewController::OnClickBibleButton() {
     BibleListViewController::FromView = ViewType::Home;
-    if (auto* system = ViewElementSystem()) system->EnterView(ViewType::BibleList, false, "");
+    // The list shows the language's own edition, read on first use when the language plays
+    // the English levels.
+    Engine::WeakRef<HomeViewController> self(this);
+    const auto enter = [self] {
+        if (!self) return;
+        if (auto* system = self->ViewElementSystem()) system->EnterView(ViewType::BibleList, false, "");
+    };
+    if (auto* games = SystemManager::GameSystem()) games->Level().LoadOwnBible(Localization::CurrentLanguage(), enter);
+    else enter();
 }
 
 void HomeViewController::OnClickThemeButton() {

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "framework/localization/Language.h"
+#include "headless/HeadlessGame.h"
+
+namespace {
+
+// A first install with the machine's language set: the game picks that language, plays its own
+// levels and opens their passages in its own Bible.
+class LanguageContentRun : public OrvaneTest::HeadlessGame {
+protected:
+    // The source button opens the Bible page after a video (free for the first passage).
+    void StorePageGroups() {
+        std::filesystem::create_directories(dir / "data");
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Contrast", R"({"isInitialize":true,"isBibleTipContrastUser":true,"bibleTipType":2,)"
+                                                 R"("isCollectContrastUser":true,"collectType":1})");
+        store->Save();
+    }
+};
+
+TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwnVerse) {
+    const struct {
+        const char* locale;
+        const char* language;
+        const char* question;  // the opening question, as the level file holds it
+        const char* chapter;   // the reader's title over its passage
+        const char* verse;     // the passage's last verse on the page
+    } cases[] = {
+        {"es_ES.UTF-8", "Spanish", "¿Quién construyó un arca", "Génesis 6", "14. Hazte un arca de madera de Gopher"},
+        {"pt_BR.UTF-8", "Portuguese", "Quem fez uma arca para salvar", "Gênesis 6", "14. Faze para ti uma arca da madeira de Gopher"},
+        {"ko_KR.UTF-8", "Korean", "홍수에서 가족을 구하려고", "창세기 6", "14. 너는 잣나무로 너를 위하여 방주를 짓되"},
+    };
+    const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::filesystem::remove_all(dir / "data");
+        StorePageGroups();
+        environment = std::string("LC_ALL=") + c.locale;
+        WriteScript("await-view Guide 20\nclose-guide\nexpect-view Game\nwait 16\n"
+                    "expect-view Guide\n"
+                    "tap Canvas/GameLayer/GuideLayer/Guide/GuideContent/SourceButton\nwait 1.5\n"
+                    "expect-view BibleContent\ndump-tree\nquit\n");
+        ASSERT_EQ(Run("--seed 3 --script script.txt"), 0) << output;
+        EXPECT_NE(output.find(area + "TextQuestion  [Text \"" + c.question), std::string::npos) << output;
+        EXPECT_NE(output.find(std::string("TextChapter  [Text \"") + c.chapter + "\"]"), std::string::npos) << output;
+        EXPECT_NE(output.find(c.verse), std::string::npos) << output;
+        EXPECT_EQ(output.find(std::string(c.language) + " has no levels of its own"), std::string::npos) << output;
+        // Every other language is loaded too; one without levels says once that it borrows.
+        const std::string borrows = "Romanian has no levels of its own; it plays the English levels.";
+        EXPECT_NE(output.find(borrows), std::string::npos) << output;
+        EXPECT_EQ(output.find(borrows, output.find(borrows) + 1), std::string::npos) << "said once";
+        GameFramework::Localization::Language language;
+        ASSERT_TRUE(GameFramework::Localization::TryParseLanguage(c.language, language));
+        EXPECT_EQ(Stored("Orvane_User_Settings").value("language", -1), static_cast<int>(language));
+    }
+}
+
+// A language without levels plays the English ones with the English Bible, but the reader
+// opened from home shows the edition it ships; pause's reader keeps the one played (its own
+// once the language has levels).
+TEST_F(LanguageContentRun, TheReaderFromHomeShowsTheLanguagesOwnEditionAndPauseTheOnePlayed) {
+    const struct {
+        const char* language;
+        const char* ownBook;
+        int theme;
+    } cases[] = {{"French", "1. Genèse", 0}, {"Russian", "1. Бытие", 1}, {"Korean", "1. 창세기", 0}};
+    const std::string home = "Canvas/GameLayer/ViewLayer/Home/Content/";
+    const std::string list = "Canvas/GameLayer/ViewLayer/BibleList/InteractableArea/OldTestament/Viewport/Content/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::filesystem::remove_all(dir / "data");
+        StoreGuidesDone();
+        GameFramework::Localization::Language language;
+        ASSERT_TRUE(GameFramework::Localization::TryParseLanguage(c.language, language));
+        {
+            auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+            store->SetString("Orvane_User_Theme", R"({"isInitialized":true,"currentTheme":)" + std::to_string(c.theme) + "}");
+            store->SetString("Orvane_User_Settings", R"({"language":)" + std::to_string(static_cast<int>(language)) + "}");
+            store->Save();
+        }
+        const std::string shot = std::string(c.language) + "-list.png";
+        WriteScript("await-view Home 20\nwait 1\n"
+                    "tap " + home + "ButtonBible\nwait 1.5\nexpect-view BibleList\ndump-tree home.txt\nscreenshot " + shot + "\n"
+                    "tap " + list + "BookItem[0]\nwait 1.5\nexpect-view BibleContent\nscreenshot " + c.language + "-page.png\n"
+                    "key back\nwait 1\nkey back\nwait 1.5\nexpect-view Home\n"
+                    "tap " + home + "ButtonLevel\nwait 0.5\nawait-view Game 10\nwait 1\n"
+                    "key back\nwait 1\nexpect-view Pause\ntap Canvas/GameLayer/PopupLayer/Pause/Box/ButtonBible\nwait 1.5\n"
+                    "expect-view BibleList\ndump-tree game.txt\nquit\n");
+        ASSERT_EQ(Run("--script script.txt"), 0) << output;
+        const auto read = [this](const char* name) {
+            std::ifstream file(dir / name);
+            return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        };
+        EXPECT_NE(read("home.txt").find(c.ownBook), std::string::npos) << read("home.txt");
+        const bool ownLevels = std::filesystem::exists(std::filesystem::path(ORVANE_TEST_BINARY_DIR) / "resources/Orvane/Levels" /
+                                                       c.language / "Normal/Level.bytes");
+        EXPECT_NE(read("game.txt").find(ownLevels ? c.ownBook : "1. Genesis"), std::string::npos) << read("game.txt");
+        EXPECT_TRUE(OrvaneTest::IsRealPicture(dir / shot));
+    }
+}
+
+}  // namespace
