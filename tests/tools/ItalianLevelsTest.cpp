@@ -2,6 +2,7 @@
 // article hears, and the Italian fact questions checked against the Italian Bible of the build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -71,6 +72,12 @@ TEST(ItalianWordForms, AnArticleHearsTheFirstSoundOfTheWordAfterIt) {
     EXPECT_TRUE(WordForms::Italian::HearsNextSound("della", false));
     EXPECT_FALSE(WordForms::Italian::HearsNextSound("le", false));   // le acque, le case
     EXPECT_FALSE(WordForms::Italian::HearsNextSound("suo", false));
+
+    // "le tue leggi": after a feminine plural possessive, words seen after one of its kind.
+    const auto& feminine = WordForms::Italian::AgreesLike("tue");
+    EXPECT_NE(std::find(feminine.begin(), feminine.end(), "le"), feminine.end());
+    EXPECT_EQ(std::find(feminine.begin(), feminine.end(), "i"), feminine.end());
+    EXPECT_TRUE(WordForms::Italian::AgreesLike("campo").empty());
 }
 
 // A translated fact question that fails its check is left out of the levels with only a

@@ -192,6 +192,24 @@ char InitialSound(std::string_view lower) {
     return 'c';
 }
 
+const std::vector<std::string>& AgreesLike(std::string_view before) {
+    static const std::vector<std::vector<std::string>> groups{
+        {"le", "mie", "tue", "sue", "nostre", "vostre", "queste", "quelle", "delle", "alle", "nelle", "dalle",
+         "sulle", "colle", "altre", "tutte", "molte"},
+        {"i", "gli", "miei", "tuoi", "suoi", "nostri", "vostri", "questi", "quelli", "quei", "quegli", "dei", "degli",
+         "ai", "agli", "nei", "negli", "dai", "dagli", "coi", "sui", "altri", "tutti", "molti"},
+        {"la", "mia", "tua", "sua", "nostra", "vostra", "questa", "quella", "della", "alla", "nella", "dalla",
+         "sulla", "colla", "una", "alcuna", "niuna"},
+        {"il", "lo", "mio", "tuo", "suo", "nostro", "vostro", "questo", "quello", "quel", "del", "dello", "al", "allo",
+         "nel", "nello", "dal", "dallo", "col", "sul", "un", "uno", "alcun", "alcuno", "niun", "niuno"}};
+    static const std::vector<std::string> none;
+    for (const auto& group : groups) {
+        for (const auto& word : group)
+            if (word == before) return group;
+    }
+    return none;
+}
+
 bool HearsNextSound(std::string_view before, bool elided) {
     if (elided) return true;
     static const std::set<std::string_view> words{

@@ -38,4 +38,9 @@ char InitialSound(std::string_view lower);
 // An option there must start with the answer's sound.
 bool HearsNextSound(std::string_view before, bool elided);
 
+// The words that agree with the next word in gender and number as the given one does
+// ("tue": "le", "mie", "sue", "queste", ...): the Bible uses a word of that gender and number
+// after one of them. Empty for a word that shows no gender and number.
+const std::vector<std::string>& AgreesLike(std::string_view before);
+
 }  // namespace Orvane::Tools::WordForms::Italian

@@ -692,6 +692,9 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return c == 'h' ? 'h' : std::string_view("aeiou").find(c) != std::string_view::npos ? 'v' : 'c';
     };
     const bool article = before && (*before == "a" || *before == "an") && lists.language == "English";
+    static const std::vector<std::string> noAgreement;
+    const std::vector<std::string>& agreeing =
+        lists.language == "Italian" && before ? WordForms::Italian::AgreesLike(*before) : noAgreement;
     const Heads heads = HeadsOf(tokens, slot.token);
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
@@ -707,6 +710,12 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             continue;
         if (article && initial(word) != initial(answer.lower)) continue;
         if (soundDiffers(word)) continue;
+        // After an Italian article or possessive ("le tue leggi") only a word the Bible uses after
+        // one of that gender and number: "leggi" ends like "campi" but is feminine.
+        if (!agreeing.empty() && std::none_of(agreeing.begin(), agreeing.end(), [&](const std::string& det) {
+                return twoWords.count(Hash(det, word)) > 0;
+            }))
+            continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
