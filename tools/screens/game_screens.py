@@ -292,8 +292,9 @@ def result_panel(theme, c, win, leaderboard, P):
                       [text("Correct answer", 34, c["sub"], h="Left", wrap=False, bestFit=True, bestFitMinSize=20, bestFitMaxSize=34), loc("Correct answer")])]
     if "pages" in P:
         top, bottom = P["pages"]
-        kids.append(result_screens.question_pages(theme, {"anchor": [0.5, 0.5], "anchoredPosition": [0, (top + bottom) / 2], "sizeDelta": [860, top - bottom]},
-                                                  failed=not win))
+        rect = {"anchor": [0.5, 0.5], "anchoredPosition": [0, (top + bottom) / 2], "sizeDelta": [860, top - bottom]}
+        # The New theme's failed screen shows the answers too, on its sheet of paper.
+        kids.append(result_screens.paper(theme, rect) if theme == "New" and not win else result_screens.question_pages(theme, rect, failed=not win))
     if win and not leaderboard:
         kids.append(daily_area(theme, c))
     return kids
