@@ -15,7 +15,7 @@ namespace Orvane::Game {
 // and its questions and options, taken in a few large blocks rather than one allocation per
 // object. Only the reader of that file writes to it (on one thread). Every pointer Make
 // returns shares the arena's ownership, so text, blocks and objects go when the last question
-// or option of the file does.
+// of the file does; the options a question holds are MakeHeld pointers.
 class ContentArena {
 public:
     ContentArena(std::size_t expectedBytes, std::size_t expectedObjects, std::string text)
@@ -39,6 +39,15 @@ public:
         if constexpr (!std::is_trivially_destructible_v<T>)
             arena->destructors.emplace_back(object, [](void* made) { static_cast<T*>(made)->~T(); });
         return std::shared_ptr<T>(arena, object);
+    }
+
+    // A T made in the arena for another object of the same arena to hold: the pointer does
+    // not share the arena's ownership (an owning one, stored inside the arena, would keep the
+    // arena alive for ever). Whoever reaches it through its holder keeps the arena alive.
+    template <typename T, typename... Args>
+    static std::shared_ptr<T> MakeHeld(const std::shared_ptr<ContentArena>& arena, Args&&... args) {
+        std::shared_ptr<T> owning = Make<T>(arena, std::forward<Args>(args)...);
+        return std::shared_ptr<T>(std::shared_ptr<T>(), owning.get());
     }
 
 private:

@@ -213,7 +213,7 @@ std::shared_ptr<Question> BibleDataReader::ParseQuestion(std::span<const std::st
     std::vector<std::shared_ptr<Option>> options;
     options.reserve(optionCount);
     for (std::size_t i = 3; i < fieldCount; ++i)
-        options.push_back(ContentArena::Make<Option>(arena, i == 3, ContentText::Viewing(line[i])));
+        options.push_back(ContentArena::MakeHeld<Option>(arena, i == 3, ContentText::Viewing(line[i])));
     question->SetOptions(std::move(options));
     return question;
 }

@@ -71,7 +71,8 @@ public:
     // The question; blank n is written "{n}" and filled by part n of an option.
     std::string_view Text() const { return text.View(); }
     void SetText(ContentText value) { text = std::move(value); }
-    // Shared with shuffled copies; in file order the first one is the answer.
+    // Shared with shuffled copies; in file order the first one is the answer. A level file's
+    // options live as long as their question's file (collections are kept for the run).
     const std::vector<std::shared_ptr<Option>>& Options() const { return options; }
     void SetOptions(std::vector<std::shared_ptr<Option>> value) { options = std::move(value); }
     const std::vector<std::string>& Tags() const { return tags; }
