@@ -113,16 +113,15 @@ TEST_F(LanguageContentRun, ALanguagePickedInThePopupIsReadThenAndItsLevelsPlayed
                 "tap Canvas/GameLayer/ViewLayer/Home/Content/ButtonSettings\nwait 1\n"
                 "tap " + popups + "Settings/Box/ButtonLanguage\nwait 1\nexpect-view Language\n"
                 "tap " + popups + "Language/Box/ScrollArea/Content/LanguageButtonSpanish\n" + settle +
-                "key back\nwait 1\nkey back\nwait 1\nexpect-view Home\n"
+                "key back\nwait 1\nexpect-view Home\n"
                 "tap Canvas/GameLayer/ViewLayer/Home/Content/ButtonLevel\nwait 0.5\nawait-view Game 10\nwait 1\n"
                 "dump-tree\nquit\n");
     ASSERT_EQ(Run("--seed 3 --script script.txt"), 0) << output;
     GameFramework::Localization::Language spanish;
     ASSERT_TRUE(GameFramework::Localization::TryParseLanguage("Spanish", spanish));
     EXPECT_EQ(Stored("Orvane_User_Settings").value("language", -1), static_cast<int>(spanish));
-    const std::size_t question = output.find("TextQuestion  [Text \"");
-    ASSERT_NE(question, std::string::npos) << output;
-    EXPECT_NE(output.find("¿Quién construyó un arca", question), std::string::npos) << output.substr(question, 300);
+    EXPECT_NE(output.find("Game/InteractableArea/QuestionArea/TextContent  [Text \"¿Quién construyó un arca"), std::string::npos) << output;
+    EXPECT_NE(output.find("Game/InteractableArea/QuestionArea/TextReference  [Text \"Génesis 6:13-14\"]"), std::string::npos) << output;
 }
 
 }  // namespace
