@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Cold start of the whole game process, headless: the median of ten runs to the first frame
 (aim 30 ms) and to the home screen (aim 100 ms), and the peak memory of a start-up that reaches
-home (aim 1.3x the decoded texts plus 40 MB). Usage: startup.py [BUILD_DIR] [RUNS]."""
+home (aim 1.3x the decoded texts start-up reads plus 40 MB). Usage: startup.py [BUILD_DIR] [RUNS]."""
 import os
 import resource
 import statistics
@@ -22,14 +22,14 @@ def folder_bytes(folder):
     return sum(os.path.getsize(os.path.join(root, f)) for root, _, files in os.walk(folder) for f in files)
 
 
+# Start-up plays the language of the machine; the runs set none, so the game's default plays.
+language = "English"
+
+
 def decoded_text_bytes():
-    """Bytes of what start-up reads: the level tables (deciphered to about their own size) and
-    the Bibles of the languages that have them; the other languages play those and read no
-    Bible of their own."""
-    levels = os.path.join(resources, "Levels")
-    languages = sorted(os.listdir(levels)) if os.path.isdir(levels) else []
-    return sum(folder_bytes(os.path.join(levels, language)) + folder_bytes(os.path.join(resources, "Bibles", language))
-               for language in languages)
+    """Bytes of what start-up reads: the level table (deciphered to about its own size) and the
+    Bible of the language played; the other languages are read only when first asked for."""
+    return folder_bytes(os.path.join(resources, "Levels", language)) + folder_bytes(os.path.join(resources, "Bibles", language))
 
 
 def run(args, script_text=None):
@@ -43,7 +43,8 @@ def run(args, script_text=None):
             command += ["--script", script]
         before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
         start = time.perf_counter()
-        done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        environment = dict(os.environ, LC_ALL="C", LANG="C")
+        done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=environment)
         seconds = time.perf_counter() - start
         if done.returncode != 0:
             sys.exit(f"{' '.join(command)} failed with {done.returncode}")

@@ -34,7 +34,8 @@ SystemManager::SystemManager() {
     localizationSystem = ::Orvane::Localization::LocalizationSystem::Create(configureManager->Config().Localization());
     localizationSystem->SetLevelCounter([](GameFramework::Localization::Language language) -> std::optional<int> {
         auto* gameSystem = SystemManager::GameSystem();
-        if (!gameSystem) return std::nullopt;
+        // A language not read yet has no count to keep.
+        if (!gameSystem || !gameSystem->Level().IsLanguageRead(language)) return std::nullopt;
         return gameSystem->Level().GetLevelCount(language);
     });
     uiSystemManager = std::make_unique<UISystemManager>();

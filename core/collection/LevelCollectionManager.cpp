@@ -1,5 +1,6 @@
 #include "core/collection/LevelCollectionManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/SystemManager.h"
@@ -64,6 +65,14 @@ void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language
         waits->bibleWaits[language] = false;
         unique.push_back(language);
     }
+    // A language without levels plays the content language's: read that too.
+    if (!waits->levelWaits.contains(contentLanguage) && !levelCollections.contains(contentLanguage) &&
+        std::any_of(unique.begin(), unique.end(), [](Language language) { return ContentLanguageOf(language) != language; })) {
+        waits->levelWaits[contentLanguage] = false;
+        waits->bibleWaits[contentLanguage] = false;
+        unique.push_back(contentLanguage);
+    }
+    for (Language language : unique) languagesReading.try_emplace(language);
     for (Language language : unique) {
         // A language without levels plays the content language's Bible (its questions name
         // passages in that Bible's numbering), so its own Bible is not read.
@@ -76,10 +85,37 @@ void LevelCollectionManager::StartLoadLevelCollection(const std::vector<Language
             waits->bibleWaits[language] = true;
         }
     }
-    Start(WaitAll(waits, [this, waits, action = std::move(action)] {
+    Start(WaitAll(waits, [this, waits, unique, action = std::move(action)] {
         BorrowContent(waits->withoutLevels);
+        std::vector<std::function<void()>> waiting;
+        for (Language language : unique) {
+            languagesRead.insert(language);
+            if (auto it = languagesReading.find(language); it != languagesReading.end()) {
+                for (auto& each : it->second) waiting.push_back(std::move(each));
+                languagesReading.erase(it);
+            }
+        }
         if (action) action();
+        for (auto& each : waiting)
+            if (each) each();
     }));
+}
+
+void LevelCollectionManager::LoadLanguage(Language language, std::function<void()> action) {
+    const bool borrows = ContentLanguageOf(language) != language;
+    const auto read = [this](Language each) { return languagesRead.contains(each); };
+    if (read(language) && (!borrows || read(contentLanguage))) {
+        if (action) action();
+        return;
+    }
+    // A read under way answers every ask that came while it ran.
+    auto reading = languagesReading.find(language);
+    if (reading == languagesReading.end() && read(language)) reading = languagesReading.find(contentLanguage);
+    if (reading != languagesReading.end()) {
+        reading->second.push_back(std::move(action));
+        return;
+    }
+    StartLoadLevelCollection({language}, std::move(action));
 }
 
 void LevelCollectionManager::BorrowContent(const std::vector<Language>& languages) {

@@ -16,8 +16,9 @@
 
 namespace Orvane::Game {
 
-// Loads, once per run, the level collection and the Bible of every language side by side
-// (parsing on worker threads), keeps them for the whole run and answers lookups.
+// Loads the level collection and the Bible of a language (parsing on worker threads) when it is
+// first asked for, keeps them for the whole run and answers lookups. Start-up asks for the
+// current language only; the others are read by LoadLanguage on first need.
 class LevelCollectionManager {
 public:
     using Language = GameFramework::Localization::Language;
@@ -37,8 +38,16 @@ public:
 
     // Starts loading every listed language; `action` runs once when every load has ended,
     // whether it found its data or not. A language that ships no level file then plays the
-    // content language's levels and Bible; a damaged file is not replaced.
+    // content language's levels and Bible (read too when not yet there); a damaged file is not
+    // replaced.
     void StartLoadLevelCollection(const std::vector<Language>& languages, std::function<void()> action);
+
+    // Reads the language's levels and Bible on a worker the first time it is asked for; `action`
+    // runs once that read has ended, found or not: at once when it ended before, after the
+    // running one when a read is under way. A failed read is logged and not tried again.
+    void LoadLanguage(Language language, std::function<void()> action);
+    // Whether the language's read has ended (found or not).
+    bool IsLanguageRead(Language language) const { return languagesRead.contains(language); }
 
     // Level slots of the language's Normal collection (4 per chapter); 0 and the log line
     // "{0} levels missing." when it has none.
@@ -82,6 +91,9 @@ private:
     // Own editions of languages that play the content language's Bible (null: none to read).
     std::map<Language, std::shared_ptr<const Bible::BibleCollection>> ownBibles;
     std::set<Language> ownBiblesReading;
+    // Languages whose read has ended, and the actions waiting on the reads under way.
+    std::set<Language> languagesRead;
+    std::map<Language, std::vector<std::function<void()>>> languagesReading;
     std::vector<Engine::RoutineHandle> routines;
 };
 

@@ -9,6 +9,8 @@
 #include "app/localization/LocalizationSystem.h"
 #include "core/bible/BibleUtility.h"
 #include "core/collection/LevelCollectionManager.h"
+#include "ui/UISystemManager.h"
+#include "ui/view/ViewElementSystem.h"
 
 using GameFramework::Localization::Language;
 using Orvane::Game::GameMode;
@@ -104,9 +106,9 @@ TEST_F(LevelCollectionTest, LevelSlotsAndLookups) {
 
 TEST_F(LevelCollectionTest, CurrentLanguageLookupsAndLevelCountCache) {
     auto* localization = SystemManager::Localization();
-    EXPECT_EQ(localization->GetLevelCount(Language::English), 0) << "asked before loading: remembered as 0";
+    EXPECT_EQ(localization->GetLevelCount(Language::English), 0) << "asked before loading";
     ASSERT_EQ(LoadAndCount({Language::English, Language::French}), 1);
-    EXPECT_EQ(localization->GetLevelCount(Language::English), 0);
+    EXPECT_EQ(localization->GetLevelCount(Language::English), 12) << "not remembered as 0 before it was read";
     EXPECT_EQ(localization->GetLevelCount(Language::French), 0);
 
     const Orvane::Game::Level* level = nullptr;
@@ -242,6 +244,99 @@ TEST_F(OwnLanguageContentTest, TheOwnEditionOfALanguageWithoutLevelsIsReadOnceWh
     EXPECT_EQ(played->Testaments().at(0).Books().at(0).Name(), "John");
     EXPECT_EQ(LinesLogged("Bible file is empty."), 1u);
     EXPECT_EQ(LinesLogged("Bible of Romanian missing."), 0u) << "a Bible not shipped is no error";
+}
+
+// Start-up reads the current language only; another language is read when first asked for,
+// once, whether its files read or not.
+class LanguageOnFirstNeedTest : public LevelCollectionTest {
+protected:
+    void SetUp() override {
+        OrvaneTest::GameFixture::SetUp();
+        WriteConfig(Language::French, {Language::English, Language::French, Language::German, Language::Italian, Language::Korean});
+        WriteLevelFile(Language::English, 10);
+        WriteBible(Language::English, SmallBible());
+        WriteLevelFile(Language::French, 3);
+        WriteBible(Language::French, SmallBible());
+        WriteLevelFile(Language::German, 5);
+        WriteBible(Language::German, SmallBible());
+        WriteLevelBytes(Language::Italian, "not a cipher text at all");
+        WriteBible(Language::Italian, SmallBible());
+        // Korean ships nothing: it plays the English levels.
+        Launch();
+        levels = &SystemManager::GameSystem()->Level();
+        for (int i = 0; i < 5000 && SystemManager::UI()->View()->CurrentViewType() == Orvane::UI::View::ViewType::Loading; ++i) {
+            Engine::Application::RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+
+    // Runs frames until `done` reaches `until` (or a generous bound passes).
+    static void RunUntil(const int& done, int until) {
+        for (int i = 0; i < 5000 && done < until; ++i) {
+            Engine::Application::RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        Engine::Application::RunFrames(5);
+    }
+};
+
+TEST_F(LanguageOnFirstNeedTest, StartUpReadsTheCurrentLanguageOnly) {
+    ASSERT_NE(SystemManager::UI()->View()->CurrentViewType(), Orvane::UI::View::ViewType::Loading);
+    EXPECT_EQ(levels->GetLevelCount(Language::French), 4);
+    EXPECT_TRUE(levels->IsLanguageRead(Language::French));
+    for (Language other : {Language::English, Language::German, Language::Italian, Language::Korean}) {
+        const std::string name(GameFramework::Localization::ToString(other));
+        EXPECT_FALSE(levels->IsLanguageRead(other)) << name;
+        const Orvane::Game::Collection* collection = nullptr;
+        EXPECT_FALSE(levels->TryGetLevelCollection(other, collection)) << name;
+    }
+    EXPECT_FALSE(Logged("could not be deciphered")) << "Italian's damaged file is not read at start-up";
+}
+
+TEST_F(LanguageOnFirstNeedTest, AnotherLanguageIsReadOnFirstNeedOnceEvenWhenItFails) {
+    const struct {
+        Language language;
+        int levelSlots;     // after the read
+        const char* error;  // the line a failed read logs, once
+    } cases[] = {
+        {Language::German, 8, nullptr},
+        {Language::Korean, 12, nullptr},  // with the English levels it plays
+        {Language::Italian, 0, "could not be deciphered"},
+    };
+    for (const auto& c : cases) {
+        const std::string name(GameFramework::Localization::ToString(c.language));
+        int done = 0;
+        levels->LoadLanguage(c.language, [&done] { ++done; });
+        EXPECT_EQ(done, 0) << name << ": read on a worker";
+        levels->LoadLanguage(c.language, [&done] { done += 10; });  // asked again while it reads
+        RunUntil(done, 11);
+        EXPECT_EQ(done, 11) << name << ": each ask answered once";
+        EXPECT_TRUE(levels->IsLanguageRead(c.language)) << name;
+        EXPECT_EQ(levels->GetLevelCount(c.language), c.levelSlots) << name;
+        levels->LoadLanguage(c.language, [&done] { done += 100; });
+        EXPECT_EQ(done, 111) << name << ": answered at once, not read again";
+        RunUntil(done, 1000);
+        if (c.error) {
+            std::size_t count = 0;
+            for (const auto& line : logged) count += line.find(c.error) != std::string::npos;
+            EXPECT_EQ(count, 1u) << name << ": reported once and not read again";
+        }
+    }
+    const Orvane::Game::Collection* english = nullptr;
+    const Orvane::Game::Collection* korean = nullptr;
+    ASSERT_TRUE(levels->TryGetLevelCollection(Language::English, english));
+    ASSERT_TRUE(levels->TryGetLevelCollection(Language::Korean, korean));
+    EXPECT_EQ(korean, english);
+}
+
+// The level count of a language not read yet is not kept as 0: it counts once the language is read.
+TEST_F(LanguageOnFirstNeedTest, TheLevelCountOfALanguageNotReadYetIsAskedAgain) {
+    auto* localization = SystemManager::Localization();
+    EXPECT_EQ(localization->GetLevelCount(Language::German), 0);
+    int done = 0;
+    levels->LoadLanguage(Language::German, [&done] { ++done; });
+    RunUntil(done, 1);
+    EXPECT_EQ(localization->GetLevelCount(Language::German), 8);
 }
 
 }  // namespace

@@ -51,10 +51,8 @@ TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwn
         EXPECT_NE(output.find(std::string("TextChapter  [Text \"") + c.chapter + "\"]"), std::string::npos) << output;
         EXPECT_NE(output.find(c.verse), std::string::npos) << output;
         EXPECT_EQ(output.find(std::string(c.language) + " has no levels of its own"), std::string::npos) << output;
-        // Every other language is loaded too; one without levels says once that it borrows.
-        const std::string borrows = "Romanian has no levels of its own; it plays the English levels.";
-        EXPECT_NE(output.find(borrows), std::string::npos) << output;
-        EXPECT_EQ(output.find(borrows, output.find(borrows) + 1), std::string::npos) << "said once";
+        // Only the language played is read: no other language is looked at.
+        EXPECT_EQ(output.find("Romanian has no levels of its own"), std::string::npos) << output;
         GameFramework::Localization::Language language;
         ASSERT_TRUE(GameFramework::Localization::TryParseLanguage(c.language, language));
         EXPECT_EQ(Stored("Orvane_User_Settings").value("language", -1), static_cast<int>(language));
@@ -103,6 +101,28 @@ TEST_F(LanguageContentRun, TheReaderFromHomeShowsTheLanguagesOwnEditionAndPauseT
         EXPECT_NE(read("game.txt").find(ownLevels ? c.ownBook : "1. Genesis"), std::string::npos) << read("game.txt");
         EXPECT_TRUE(OrvaneTest::IsRealPicture(dir / shot));
     }
+}
+
+// A language picked in the Language popup is read then (start-up read only English) and its
+// own levels are the ones played next.
+TEST_F(LanguageContentRun, ALanguagePickedInThePopupIsReadThenAndItsLevelsPlayed) {
+    StoreGuidesDone();
+    const std::string popups = "Canvas/GameLayer/PopupLayer/";
+    // The read runs on workers in real time: frames and sleeps in turn until it has ended.
+    const std::string settle = "wait 0.1\nsleep 0.5\nwait 0.1\nsleep 0.5\nwait 0.1\nsleep 0.5\nwait 1\n";
+    WriteScript("await-view Home 20\nwait 1\n"
+                "tap Canvas/GameLayer/ViewLayer/Home/Content/ButtonSettings\nwait 1\n"
+                "tap " + popups + "Settings/Box/ButtonLanguage\nwait 1\nexpect-view Language\n"
+                "tap " + popups + "Language/Box/ScrollArea/Content/LanguageButtonSpanish\n" + settle +
+                "key back\nwait 1\nexpect-view Home\n"
+                "tap Canvas/GameLayer/ViewLayer/Home/Content/ButtonLevel\nwait 0.5\nawait-view Game 10\nwait 1\n"
+                "dump-tree\nquit\n");
+    ASSERT_EQ(Run("--seed 3 --script script.txt"), 0) << output;
+    GameFramework::Localization::Language spanish;
+    ASSERT_TRUE(GameFramework::Localization::TryParseLanguage("Spanish", spanish));
+    EXPECT_EQ(Stored("Orvane_User_Settings").value("language", -1), static_cast<int>(spanish));
+    EXPECT_NE(output.find("Game/InteractableArea/QuestionArea/TextContent  [Text \"¿Quién construyó un arca"), std::string::npos) << output;
+    EXPECT_NE(output.find("Game/InteractableArea/QuestionArea/TextReference  [Text \"Génesis 6:13-14\"]"), std::string::npos) << output;
 }
 
 }  // namespace

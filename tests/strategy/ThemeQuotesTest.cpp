@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameFixture.h"
@@ -200,10 +202,17 @@ TEST_F(QuotesLanguageTest, EachLanguageShowsTheQuotesOfTheBibleItPlays) {
                R"({"testaments":[{"name":"N","books":[{"name":"John","chapters":[{"verses":["Titre.","Au commencement.","Avec Dieu."]}]}]}]})");
     WriteFile("Orvane/BibleQuotes/French/Quotes.json", "[" + place(1) + "," + place(2) + "]");
     ASSERT_NE(Launch(), nullptr);
+    // Start-up reads the current language; the others are read as a language change reads them.
+    int read = 0;
+    for (Language language : {Language::French, Language::Korean})
+        Orvane::SystemManager::GameSystem()->Level().LoadLanguage(language, [&read] { ++read; });
     const Orvane::Bible::BibleCollection* bible = nullptr;
-    for (int i = 0; i < 5000 && !Orvane::SystemManager::GameSystem()->Level().TryGetBibleCollection(Language::Korean, bible); ++i)
+    for (int i = 0; i < 5000 && (read < 2 || !Orvane::SystemManager::GameSystem()->Level().TryGetBibleCollection(Language::English, bible)); ++i) {
         Engine::Application::RunFrame();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
     ASSERT_NE(bible, nullptr) << "the loads did not end";
+    ASSERT_EQ(read, 2);
 
     auto& quotes = Orvane::SystemManager::Strategy()->BibleQuotes();
     const struct {

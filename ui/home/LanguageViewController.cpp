@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/SystemManager.h"
+#include "core/GameSystemManager.h"
+#include "core/collection/LevelCollectionManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
@@ -66,7 +69,16 @@ void LanguageButton::SetCurrent(bool current, bool animate) {
 }
 
 void LanguageButton::OnClick() {
-    if (auto* localization = Localization::LocalizationSystem::Instance()) localization->SetCurrentLanguage(language);
+    // The language becomes current once its levels and Bible are read (at once when they are),
+    // so every screen that follows the change finds them; of several taps the last one wins.
+    static Localization::Language latest;
+    latest = language;
+    const auto change = [chosen = language] {
+        if (chosen != latest) return;
+        if (auto* localization = Localization::LocalizationSystem::Instance()) localization->SetCurrentLanguage(chosen);
+    };
+    if (auto* games = SystemManager::GameSystem()) games->Level().LoadLanguage(language, change);
+    else change();
 }
 
 void LanguageButton::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameObject& node, Engine::UI::TemplateBuild& build) {

@@ -7,6 +7,7 @@
 #include "core/GameSystemManager.h"
 #include "app/SystemManager.h"
 #include "app/audio/AudioController.h"
+#include "app/localization/LocalizationSystem.h"
 #include "app/storage/StorageSystem.h"
 #include "core/collection/LevelCollectionManager.h"
 #include "engine/Log.h"
@@ -69,9 +70,10 @@ void LoadingViewController::OnInitialize() {
 }
 
 void LoadingViewController::LoadLevelCollections() {
+    // Only the current language is read here; another is read when first asked for.
     std::vector<GameFramework::Localization::Language> languages;
-    if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance())
-        for (const auto& info : localization->GetKnownLanguages()) languages.push_back(info.Language());
+    if (auto* localization = GameFramework::Localization::LocalizationSystem::Instance(); localization && !localization->GetKnownLanguages().empty())
+        languages.push_back(::Orvane::Localization::CurrentLanguage());
     Engine::WeakRef<LoadingViewController> self(this);
     if (auto* game = SystemManager::GameSystem(); game && !languages.empty()) {
         game->Level().StartLoadLevelCollection(languages, [self] {
