@@ -78,7 +78,7 @@ public:
     void SetSpentAnswers(std::function<bool(const std::string& lower)> spent) { spentAnswer = std::move(spent); }
     void SetMinCloseness(double value) { minCloseness = value; }
     // The last resort when the Bible gives too few questions: wrong options used a little
-    // less like the answer and, in Korean, verbs blanked as well as nouns (their wrong options
+    // less like the answer and, in Korean and Vietnamese, verbs blanked as well as nouns (their wrong options
     // fit more often, so they only fill what nouns leave).
     void Relax() {
         minCloseness = 0.85 * (korean ? KoreanWords::kMinCloseness : kMinCloseness);
@@ -145,7 +145,7 @@ private:
     std::optional<VietnameseWords::Pairs> vietnamese;  // set for the Vietnamese Bible
     std::optional<KoreanWords> korean;  // set for the Korean Bible
     double minCloseness = kMinCloseness;
-    bool verbsToo = false;  // Korean: verbs and adjectives blanked too (see Relax)
+    bool verbsToo = false;  // Korean and Vietnamese: verbs blanked too (see Relax)
     std::function<bool(const std::string&)> spentAnswer;
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
