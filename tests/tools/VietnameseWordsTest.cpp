@@ -172,6 +172,13 @@ TEST_F(VietnameseLevelsTest, BlanksAreWholeWordsAndOptionsAreTheBiblesWords) {
             ++blanks;
             EXPECT_TRUE(words.count(answer)) << q.reference << ": \"" << answer << "\" is not a whole word of the verse";
             twoSyllables += answer.find(' ') != std::string::npos;
+            // Nor one syllable of a word listed as whole ("quyền {0}" where the verse says "quyền thế").
+            const std::string blank = "{" + std::to_string(n) + "}", lowerText = Text::Lower(q.text);
+            for (const auto& whole : wordLists->wholeWords) {
+                ASSERT_EQ(whole.size(), 2u);
+                EXPECT_EQ(lowerText.find(whole[0] + " " + blank), std::string::npos) << q.reference << ": half of \"" << whole[0] << " " << whole[1] << "\"";
+                EXPECT_EQ(lowerText.find(blank + " " + whole[1]), std::string::npos) << q.reference << ": half of \"" << whole[0] << " " << whole[1] << "\"";
+            }
             for (std::size_t k = 1; k < 4; ++k) {
                 const std::string& option = q.options[k][n];
                 EXPECT_TRUE(WordForms::SameForm("Vietnamese", Text::Lower(option), Text::Lower(answer)))

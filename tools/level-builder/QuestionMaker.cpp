@@ -646,6 +646,12 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         };
         if ((index > 0 && together(index - 1, index)) || (index + 1 < tokens.size() && together(index, index + 1)))
             return false;
+        for (const auto& whole : lists.wholeWords) {
+            if (whole.size() != 2) continue;
+            if ((index > 0 && tokens[index - 1].lower == whole[0] && token.lower == whole[1]) ||
+                (index + 1 < tokens.size() && token.lower == whole[0] && tokens[index + 1].lower == whole[1]))
+                return false;
+        }
     }
     // Korean verbs and adjectives end in grammar other verbs share ("먹지 못하고", "자지 못하고"),
     // so more of their wrong options fit: nouns are blanked first.
@@ -994,6 +1000,13 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
             // frames most other verbs share ("quem virá contra mim", "subirá"), are not blanked.
             const bool verb = korean ? !korean->IsNoun(tokens[i].lower) : WordForms::LooksLikeVerb(lists.language, tokens[i].lower);
             if (slot.kind.empty() && verb && lists.language == "Portuguese" && tokens[i].word != keep) continue;
+            // Vietnamese syllables mostly have several classes and senses, and a verb's frame
+            // fits many verbs ("hãy tránh điều dữ", "hãy lìa điều dữ"): only nouns and
+            // adjectives are blanked, verbs too only as the last resort.
+            if (vietnamese && slot.kind.empty() && !verbsToo && tokens[i].word != keep) {
+                const char usual = WordUse::Usual(use.UseOf(tokens[i].lower));
+                if (usual != 'n' && usual != 'a') continue;
+            }
             if (slot.kind.empty() && verb) score -= 0.5;
             int count = Count(tokens[i].lower);
             if (slot.kind.empty() && (count < 4 || count > 800)) score -= 0.4;

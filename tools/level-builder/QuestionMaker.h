@@ -78,7 +78,7 @@ public:
     void SetSpentAnswers(std::function<bool(const std::string& lower)> spent) { spentAnswer = std::move(spent); }
     void SetMinCloseness(double value) { minCloseness = value; }
     // The last resort when the Bible gives too few questions: wrong options used a little
-    // less like the answer and, in Korean, verbs blanked as well as nouns (their wrong options
+    // less like the answer and, in Korean and Vietnamese, verbs blanked as well as nouns (their wrong options
     // fit more often, so they only fill what nouns leave).
     void Relax() {
         minCloseness = 0.85 * (korean ? KoreanWords::kMinCloseness : kMinCloseness);
@@ -154,7 +154,7 @@ private:
     std::unordered_set<std::string> afterArticle;  // German: capitalised words read after an article
     std::unordered_set<std::string> nameLowers;    // German: the listed names, lower-cased
     double minCloseness = kMinCloseness;
-    bool verbsToo = false;  // Korean: verbs and adjectives blanked too (see Relax)
+    bool verbsToo = false;  // Korean and Vietnamese: verbs blanked too (see Relax)
     std::function<bool(const std::string&)> spentAnswer;
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case

@@ -36,6 +36,9 @@ struct WordLists {
     // mark a word's use (WordUse).
     std::map<std::string, int> synonymGroup;  // lower-cased word -> its group
     WordUse::Markers usage;
+    // Usage.txt [whole-words]: words of two syllables, one of them a function word, that the
+    // Bible's pairs do not show as one ("quyền thế"): neither syllable is blanked alone.
+    std::vector<std::vector<std::string>> wholeWords;
     // LevelCount.txt: the most levels this language's lists fill well (the build's own level
     // count still caps it); none when the file is absent.
     std::optional<int> levelCount;
@@ -58,8 +61,8 @@ struct WordLists {
 
     // Sections [synonyms] (one group a line), [adjective-before], [noun-before], [verb-before],
     // [place-before], [person-before], [person-after], [mountain-before], [verb-after],
-    // [determiners] and [agree-before] (one phrase a line). Syllables joined by "_" are one
-    // word ("vui_mừng").
+    // [determiners], [agree-before] and [whole-words] (one phrase a line). Syllables joined by
+    // "_" are one word ("vui_mừng").
     static bool ParseUsage(const std::string& text, WordLists& into, std::string& error);
     bool Synonyms(const std::string& a, const std::string& b) const;
     // One whole number of levels from 1, comments (#) aside.
