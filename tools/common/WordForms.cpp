@@ -4,6 +4,7 @@
 
 #include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
+#include "tools/common/WordFormsDutch.h"
 #include "tools/common/WordFormsPortuguese.h"
 #include "tools/common/WordFormsRussian.h"
 
@@ -169,6 +170,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
     if (language == "Portuguese") return Portuguese::FormOf(lower);
+    if (language == "Dutch") return Dutch::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
     return "";
@@ -186,6 +188,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
+    if (language == "Dutch") return Dutch::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
     const std::string kind = form.substr(0, form.find('/'));
     const std::string ending = form.substr(form.find('/') + 1);
