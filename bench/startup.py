@@ -18,14 +18,18 @@ game = os.path.join(build, "orvane")
 resources = os.path.join(build, "resources", "Orvane")
 
 
+def folder_bytes(folder):
+    return sum(os.path.getsize(os.path.join(root, f)) for root, _, files in os.walk(folder) for f in files)
+
+
 def decoded_text_bytes():
-    """Bytes of every packaged Bible and level table (the level files are deciphered to about
-    their own size)."""
-    total = 0
-    for folder in ("Bibles", "Levels"):
-        for root, _, files in os.walk(os.path.join(resources, folder)):
-            total += sum(os.path.getsize(os.path.join(root, f)) for f in files)
-    return total
+    """Bytes of what start-up reads: the level tables (deciphered to about their own size) and
+    the Bibles of the languages that have them; the other languages play those and read no
+    Bible of their own."""
+    levels = os.path.join(resources, "Levels")
+    languages = sorted(os.listdir(levels)) if os.path.isdir(levels) else []
+    return sum(folder_bytes(os.path.join(levels, language)) + folder_bytes(os.path.join(resources, "Bibles", language))
+               for language in languages)
 
 
 def run(args, script_text=None):

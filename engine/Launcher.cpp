@@ -52,6 +52,7 @@ void Launcher::ConfigureResourceRoots(const LaunchOptions& options) {
 
 bool Launcher::Setup(const LaunchOptions& options) {
     MainThread::SetCurrentThread();
+    UI::Screen::PrepareFonts();
     Time::SetVirtual(options.headless);
     if (options.clockLocalMicros)
         DeviceClock::SetVirtualLocal(*options.clockLocalMicros);

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <string>
 
@@ -6,6 +8,9 @@
 #include "engine/Launcher.h"
 
 int main(int argc, char** argv) {
+    // Workers that each kept a heap of their own would keep its freed blocks too: a few heaps
+    // shared by every thread hold far less memory for the same work.
+    mallopt(M_ARENA_MAX, 2);
     Engine::LaunchOptions options;
     std::string error;
     if (!Engine::LaunchOptions::TryParse(argc, argv, options, error)) {

@@ -47,26 +47,31 @@ void AudioController::OnInitialize() {
         music.SetMute(!settings->MusicEnable());
         sound.SetMute(!settings->SoundEnable());
     }
-    // Decoding takes tens of milliseconds, so it stays off the way to the first frame.
-    std::vector<std::pair<SoundType, std::string>> paths;
+    // Decoding takes tens of milliseconds, so it stays off the way to the first frame: one job
+    // a clip, the long music first, so the workers decode them side by side.
+    if (!clipMusic.empty())
+        Decode(clipMusic, [this](std::shared_ptr<Engine::AudioClip> clip) {
+            music.SetClip(std::move(clip));
+            if (music.IsPlaying()) music.Play();
+        });
     for (int value = static_cast<int>(SoundType::ButtonClick); value <= static_cast<int>(SoundType::Countdown); ++value) {
         const auto type = static_cast<SoundType>(value);
         const std::string* path = ClipPath(type);
-        if (path && !path->empty()) paths.emplace_back(type, *path);
+        if (path && !path->empty())
+            Decode(*path, [this, type](std::shared_ptr<Engine::AudioClip> clip) { soundMap[type] = std::move(clip); });
     }
+}
+
+void AudioController::Decode(const std::string& path, std::function<void(std::shared_ptr<Engine::AudioClip>)> use) {
     auto done = std::make_shared<std::promise<void>>();
-    decoding = done->get_future();
-    Engine::WorkerPool::Submit([paths = std::move(paths), musicPath = clipMusic, done, token = std::weak_ptr<int>(alive), this] {
-        std::map<SoundType, std::shared_ptr<Engine::AudioClip>> clips;
-        for (const auto& [type, path] : paths)
-            if (auto clip = Engine::AudioClip::Load(path)) clips[type] = std::move(clip);
-        std::shared_ptr<Engine::AudioClip> musicClip = musicPath.empty() ? nullptr : Engine::AudioClip::Load(musicPath);
+    decoding.push_back(done->get_future());
+    Engine::WorkerPool::Submit([path, done, token = std::weak_ptr<int>(alive), use = std::move(use)]() mutable {
+        // A controller gone (the game quitting) decodes nothing more.
+        std::shared_ptr<Engine::AudioClip> clip = token.expired() ? nullptr : Engine::AudioClip::Load(path);
         done->set_value();
-        Engine::MainThread::Post([this, token, clips = std::move(clips), musicClip = std::move(musicClip)]() mutable {
-            if (token.expired()) return;
-            for (auto& [type, clip] : clips) soundMap[type] = std::move(clip);
-            music.SetClip(std::move(musicClip));
-            if (music.IsPlaying()) music.Play();
+        if (!clip) return;
+        Engine::MainThread::Post([token, clip = std::move(clip), use = std::move(use)]() mutable {
+            if (!token.expired()) use(std::move(clip));
         });
     });
 }
@@ -74,7 +79,9 @@ void AudioController::OnInitialize() {
 void AudioController::OnDestroy() {
     alive.reset();
     // The mixer must outlive the decoding.
-    if (decoding.valid()) decoding.wait();
+    for (auto& job : decoding)
+        if (job.valid()) job.wait();
+    decoding.clear();
     music.Stop();
     sound.Stop();
     music.SetClip(nullptr);

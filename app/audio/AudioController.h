@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/audio/SoundType.h"
 #include "engine/Event.h"
@@ -69,14 +71,17 @@ protected:
 
 private:
     const std::string* ClipPath(SoundType type) const;
+    // Decodes the clip at path on a worker and hands it to `use` on the main thread, unless
+    // the controller is gone by then.
+    void Decode(const std::string& path, std::function<void(std::shared_ptr<Engine::AudioClip>)> use);
 
     Engine::AudioSource music{1};
     // Effects overlap on these voices; the ninth starts over the oldest.
     Engine::AudioSource sound{8};
     std::map<SoundType, std::shared_ptr<Engine::AudioClip>> soundMap;
-    // The clips decode on a worker after initialisation and join on the main thread; until
+    // The clips decode on workers after initialisation and join on the main thread; until
     // then a sound stays silent and the music starts when its clip arrives.
-    std::future<void> decoding;
+    std::vector<std::future<void>> decoding;
     std::shared_ptr<int> alive = std::make_shared<int>(0);
     bool mixerOpen = false;
     std::unique_ptr<EnableChanged> onMusicEnableChanged;

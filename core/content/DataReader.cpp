@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -36,34 +37,32 @@ const char* FindAny(const char* s, const char* end) {
     return s;
 }
 
-// Reads the table row by row into one reused row, whose strings keep their buffers.
-// onRow(row) returns false to stop. The dialect:
+// Reads the table row by row, unescaping each field in place in [begin, end): a field's text
+// never grows, so the write point never passes the read point, and every field becomes a view
+// into the buffer. onRow(fields) returns false to stop. The dialect:
 // - outside quotes a line break ends the row (a trailing empty field is dropped, blank lines
 //   give no row), a comma ends a field, a double quote anywhere enters quotes;
 // - inside quotes \" and "" give a double quote, \n gives a line feed, a lone double quote ends
 //   the field and leaves quotes (swallowing a comma right after it), anything else is kept.
 template <typename OnRow>
-void ScanTable(std::string_view text, OnRow onRow) {
-    DataReader::Row row;
-    std::size_t used = 0;
+void ScanTable(char* begin, char* end, OnRow onRow) {
+    std::vector<std::string_view> row;
     bool inQuotes = false;
-    const char* s = text.data();
-    const char* const end = s + text.size();
-    // The field being read is row[used], filled in place.
-    const auto field = [&]() -> std::string& {
-        if (used == row.size()) row.emplace_back();
-        return row[used];
+    const char* s = begin;
+    char* w = begin;           // where the next unescaped byte goes
+    char* fieldStart = begin;  // the field being read is [fieldStart, w)
+    const auto put = [&](const char* from, const char* to) {
+        if (w != from) std::memmove(w, from, static_cast<std::size_t>(to - from));
+        w += to - from;
     };
     const auto endField = [&] {
-        ++used;
-        if (used < row.size()) row[used].clear();
+        row.emplace_back(fieldStart, static_cast<std::size_t>(w - fieldStart));
+        fieldStart = w;
     };
     const auto endRow = [&] {
-        if (used == 0) return true;
-        row.resize(used);
-        used = 0;
-        const bool more = onRow(static_cast<const DataReader::Row&>(row));
-        row.front().clear();
+        if (row.empty()) return true;
+        const bool more = onRow(std::span<const std::string_view>(row));
+        row.clear();
         return more;
     };
     while (s < end) {
@@ -71,12 +70,11 @@ void ScanTable(std::string_view text, OnRow onRow) {
             // A run of ordinary characters goes in at once.
             const char* run = s;
             s = FindAny<',', '"', '\r', '\n'>(s, end);
-            std::string& current = field();
-            current.append(run, s);
+            put(run, s);
             if (s == end) break;
             const char c = *s++;
             if (c == '\r' || c == '\n') {
-                if (!current.empty()) endField();
+                if (w != fieldStart) endField();
                 if (!endRow()) return;
             } else if (c == ',') {
                 endField();
@@ -87,28 +85,27 @@ void ScanTable(std::string_view text, OnRow onRow) {
         }
         const char* run = s;
         s = FindAny<'"', '\\'>(s, end);
-        std::string& current = field();
-        current.append(run, s);
+        put(run, s);
         if (s == end) break;
         const char c = *s;
         const bool hasNext = s + 1 < end;
         const char next = hasNext ? s[1] : '\0';
         if (hasNext && ((c == '\\' && next == '"') || (c == '"' && next == '"'))) {
-            current += '"';
+            *w++ = '"';
             s += 2;
         } else if (hasNext && c == '\\' && next == 'n') {
-            current += '\n';
+            *w++ = '\n';
             s += 2;
         } else if (c == '"') {
             endField();
             inQuotes = false;
             s += hasNext && next == ',' ? 2 : 1;
         } else {
-            current += c;  // a lone backslash
+            *w++ = c;  // a lone backslash
             ++s;
         }
     }
-    if (used < row.size() && !row[used].empty()) endField();
+    if (w != fieldStart) endField();
     endRow();
 }
 
@@ -124,17 +121,22 @@ std::unique_ptr<Collection> DataReader::Parse(std::vector<unsigned char> bytes, 
     std::vector<unsigned char> plain;
     if (!Storage::SafetyUtils::TryDecrypt(bytes, password, plain))
         return Failed("it could not be deciphered.", error);
-    return Parse(std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size()), chapterLevelCount, error);
+    std::vector<unsigned char>().swap(bytes);
+    return Parse(std::string(plain.begin(), plain.end()), chapterLevelCount, error);
 }
 
 std::unique_ptr<Collection> DataReader::Parse(std::string_view text, int chapterLevelCount, std::string* error) const {
+    return Parse(std::string(text), chapterLevelCount, error);
+}
+
+std::unique_ptr<Collection> DataReader::Parse(std::string text, int chapterLevelCount, std::string* error) const {
     std::string message;
-    auto collection = Build(text, chapterLevelCount, message);
+    auto collection = Build(std::move(text), chapterLevelCount, message);
     if (!collection) return Failed(std::move(message), error);
     return collection;
 }
 
-std::unique_ptr<Collection> DataReader::Build(std::string_view text, int chapterLevelCount, std::string& error) const {
+std::unique_ptr<Collection> DataReader::Build(std::string text, int chapterLevelCount, std::string& error) const {
     if (chapterLevelCount < 1) {
         error = "a chapter must hold at least one level.";
         return nullptr;
@@ -144,36 +146,38 @@ std::unique_ptr<Collection> DataReader::Build(std::string_view text, int chapter
         error = "text is not valid UTF-8 (byte " + std::to_string(badByte) + ").";
         return nullptr;
     }
-    // Rows take at least one line each; a question, its four options and their shared counts
-    // take about this much (the arena grows past it when a reader makes more).
-    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    const std::size_t perRow = sizeof(BibleQuestion) + 4 * sizeof(Option) + 5 * 2 * sizeof(void*);
-    const ContentAllocator<Question> allocator(std::make_shared<ContentArena>(lines * perRow));
+    // Rows take at least one line each; a question and its four options take about this much (the arena grows past it when a reader makes more).
+    std::size_t lines = 1;
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
+        ++lines;
+    const std::size_t perRow = sizeof(BibleQuestion) + optionCount * sizeof(Option);
+    const auto arena = std::make_shared<ContentArena>(lines * perRow, lines * (1 + optionCount), std::move(text));
+    std::string& buffer = arena->Text();
     auto collection = std::make_unique<Collection>();
     auto& chapters = collection->Chapters();
     int levelCounter = 0;
     std::size_t r = 0;
     // Row 0 is the header.
-    ScanTable(text, [&](const Row& row) {
+    ScanTable(buffer.data(), buffer.data() + buffer.size(), [&](std::span<const std::string_view> row) {
         if (r++ == 0) return true;
         const auto where = [&] { return "row " + std::to_string(r - 1) + ": "; };
         int levelNumber = 0;
         if (!Utility::TryParseInt(row[0], levelNumber)) {
-            const std::string shown = row[0].size() > 40 ? row[0].substr(0, 40) + "..." : row[0];
+            const std::string shown = row[0].size() > 40 ? std::string(row[0].substr(0, 40)) + "..." : std::string(row[0]);
             error = where() + "level number \"" + shown + "\" is not an integer.";
             return false;
         }
         if (levelNumber != levelCounter) {
             if (chapters.empty() || static_cast<int>(chapters.back().Levels().size()) >= chapterLevelCount)
-                chapters.emplace_back();
-            chapters.back().Levels().emplace_back();
+                chapters.emplace_back().Levels().reserve(static_cast<std::size_t>(chapterLevelCount));
+            chapters.back().Levels().emplace_back().Questions().reserve(questionsPerLevel);
             ++levelCounter;
         } else if (chapters.empty()) {
             error = where() + "level number 0 comes before any level.";
             return false;
         }
         std::string reason;
-        auto question = ParseQuestion(row, allocator, reason);
+        auto question = ParseQuestion(row, arena, reason);
         if (!question) {
             error = where() + reason;
             return false;
@@ -186,27 +190,30 @@ std::unique_ptr<Collection> DataReader::Build(std::string_view text, int chapter
 }
 
 std::vector<DataReader::Row> DataReader::ParseCSV(std::string_view text) {
+    std::string buffer(text);
     std::vector<Row> rows;
-    ScanTable(text, [&](const Row& row) {
-        rows.push_back(row);
+    ScanTable(buffer.data(), buffer.data() + buffer.size(), [&](std::span<const std::string_view> row) {
+        rows.emplace_back(row.begin(), row.end());
         return true;
     });
     return rows;
 }
 
-std::shared_ptr<Question> BibleDataReader::ParseQuestion(const Row& line, const ContentAllocator<Question>& allocator,
+std::shared_ptr<Question> BibleDataReader::ParseQuestion(std::span<const std::string_view> line,
+                                                         const std::shared_ptr<ContentArena>& arena,
                                                          std::string& error) const {
     if (line.size() < fieldCount) {
         error = std::to_string(line.size()) + " fields where a question needs " + std::to_string(fieldCount) +
                 " (an empty last field must be written \"\").";
         return nullptr;
     }
-    auto question = std::allocate_shared<BibleQuestion>(allocator);
-    question->SetImage(line[1]);
-    question->SetText(line[2]);
+    auto question = ContentArena::Make<BibleQuestion>(arena);
+    question->SetImage(ContentText::Viewing(line[1]));
+    question->SetText(ContentText::Viewing(line[2]));
     std::vector<std::shared_ptr<Option>> options;
-    options.reserve(4);
-    for (std::size_t i = 3; i < fieldCount; ++i) options.push_back(std::allocate_shared<Option>(allocator, i == 3, Utility::Split(line[i])));
+    options.reserve(optionCount);
+    for (std::size_t i = 3; i < fieldCount; ++i)
+        options.push_back(ContentArena::Make<Option>(arena, i == 3, ContentText::Viewing(line[i])));
     question->SetOptions(std::move(options));
     return question;
 }

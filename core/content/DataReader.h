@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,19 +25,31 @@ public:
                                       std::string* error = nullptr) const;
     std::unique_ptr<Collection> Parse(std::vector<unsigned char> bytes, int chapterLevelCount,
                                       std::string_view password, std::string* error) const;
-    // Reads the plain table text; chapters hold chapterLevelCount levels.
+    // Reads the plain table text; chapters hold chapterLevelCount levels. The collection's
+    // texts view the one copy of the text its arena keeps (the string overload adopts it).
+    std::unique_ptr<Collection> Parse(std::string text, int chapterLevelCount, std::string* error = nullptr) const;
     std::unique_ptr<Collection> Parse(std::string_view text, int chapterLevelCount,
                                       std::string* error = nullptr) const;
+    std::unique_ptr<Collection> Parse(const char* text, int chapterLevelCount, std::string* error = nullptr) const {
+        return Parse(std::string_view(text), chapterLevelCount, error);
+    }
 
-    // One table row -> a question made in the file's arena, or null with the reason in error.
-    virtual std::shared_ptr<Question> ParseQuestion(const Row& line, const ContentAllocator<Question>& allocator,
+    // One table row (its fields view the file's text in the arena) -> a question made in the
+    // arena, or null with the reason in error.
+    virtual std::shared_ptr<Question> ParseQuestion(std::span<const std::string_view> line,
+                                                    const std::shared_ptr<ContentArena>& arena,
                                                     std::string& error) const = 0;
+
+    // Levels hold this many questions and questions this many options; lists are sized for it.
+    static constexpr std::size_t optionCount = 4;
 
     // The table's rows, each a list of fields (see the file format notes in DataReader.cpp).
     static std::vector<Row> ParseCSV(std::string_view text);
 
 private:
-    std::unique_ptr<Collection> Build(std::string_view text, int chapterLevelCount, std::string& error) const;
+    static constexpr std::size_t questionsPerLevel = 3;
+
+    std::unique_ptr<Collection> Build(std::string text, int chapterLevelCount, std::string& error) const;
 };
 
 // Rows of level number, Bible reference, question, answer and three wrong options.
@@ -44,7 +57,8 @@ class BibleDataReader : public DataReader {
 public:
     static constexpr std::size_t fieldCount = 7;
 
-    std::shared_ptr<Question> ParseQuestion(const Row& line, const ContentAllocator<Question>& allocator,
+    std::shared_ptr<Question> ParseQuestion(std::span<const std::string_view> line,
+                                            const std::shared_ptr<ContentArena>& arena,
                                             std::string& error) const override;
 };
 

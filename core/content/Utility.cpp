@@ -37,9 +37,9 @@ std::shared_ptr<CommonQuestion> Utility::NewRandomOptionQuestion(const CommonQue
     auto copy = std::make_shared<CommonQuestion>();
     copy->SetFixed(question.Fixed());
     copy->SetTip(question.Tip());
-    copy->SetImage(question.Image());
+    copy->SetImage(std::string(question.Image()));
     copy->SetDifficulty(question.Difficulty());
-    copy->SetText(question.Text());
+    copy->SetText(std::string(question.Text()));
     copy->SetTags(question.Tags());
     copy->SetMessage(question.Message());
 

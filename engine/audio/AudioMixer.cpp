@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
 #include <vector>
 
 #include "engine/Log.h"
@@ -15,6 +16,7 @@ struct MixerState {
     bool open = false;
     bool failureLogged = false;
     std::vector<bool> voices;  // taken voices
+    std::atomic<unsigned> generation{0};
 };
 
 MixerState& State() {
@@ -23,6 +25,9 @@ MixerState& State() {
 }
 
 constexpr int ChunkSamples = 1024;
+// Nobody listens to a virtual-time device; a short buffer lets closing it return in a few
+// milliseconds instead of waiting out two long ones.
+constexpr int VirtualChunkSamples = 128;
 }  // namespace
 
 bool AudioMixer::Open() {
@@ -38,7 +43,7 @@ bool AudioMixer::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, Channels, ChunkSamples, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(Frequency, AUDIO_S16SYS, Channels, Time::IsVirtual() ? VirtualChunkSamples : ChunkSamples, nullptr, 0) != 0) {
         if (!s.failureLogged) Log::Warning(std::string("Sound is off: the audio device cannot open (") + Mix_GetError() + ")");
         s.failureLogged = true;
         Mix_Quit();
@@ -47,6 +52,7 @@ bool AudioMixer::Open() {
     }
     Mix_AllocateChannels(static_cast<int>(s.voices.size()));
     s.open = true;
+    s.generation.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -62,6 +68,8 @@ void AudioMixer::Close() {
 }
 
 bool AudioMixer::IsOpen() { return State().open; }
+
+unsigned AudioMixer::OpenGeneration() { return State().generation.load(std::memory_order_acquire); }
 
 std::string AudioMixer::DriverName() {
     if (!State().open) return {};

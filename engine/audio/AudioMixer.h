@@ -17,6 +17,8 @@ public:
     static bool Open();
     static void Close();
     static bool IsOpen();
+    // Counts the opens of the device (1 for the first); any thread may ask.
+    static unsigned OpenGeneration();
     // The driver in use ("pulseaudio", "dummy", "disk", ...), empty when closed.
     static std::string DriverName();
 

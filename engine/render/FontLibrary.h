@@ -20,7 +20,8 @@ struct FontFace {
 
 // The fonts text is drawn with: a primary family found through fontconfig, and fallback
 // faces picked per character from fontconfig's sorted fallback list when the faces already
-// in use lack a glyph. Sizes are in pixels. Main thread only.
+// in use lack a glyph. Sizes are in pixels. Made on any one thread, then used on the main
+// thread only.
 class FontLibrary {
 public:
     explicit FontLibrary(const std::string& primaryFamily = "Noto Sans");

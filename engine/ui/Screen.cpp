@@ -1,6 +1,7 @@
 #include "engine/ui/Screen.h"
 
 #include <cmath>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -8,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/WorkerPool.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
@@ -21,6 +23,7 @@ namespace {
 struct State {
     Render::Renderer* renderer = nullptr;
     std::unique_ptr<Render::FontLibrary> fonts;
+    std::future<std::unique_ptr<Render::FontLibrary>> fontsAhead;  // being built on a worker
     std::unique_ptr<Render::TextCache> texts;
     std::unique_ptr<Render::TextureCache> textures;
     std::shared_ptr<Render::RasterStore> rasters;
@@ -66,7 +69,6 @@ void Screen::Attach(Render::Renderer* renderer) {
     s.renderer = renderer;
     ++s.generation;
     if (renderer) {
-        s.texts = std::make_unique<Render::TextCache>(*renderer, Fonts());
         s.textures = std::make_unique<Render::TextureCache>(*renderer);
         s.textures->UseStore(s.rasters);
     }
@@ -81,13 +83,27 @@ Vector2 Screen::Size() {
 
 unsigned Screen::Generation() { return S().generation; }
 
+void Screen::PrepareFonts() {
+    auto& s = S();
+    if (s.fonts || s.fontsAhead.valid()) return;
+    auto made = std::make_shared<std::promise<std::unique_ptr<Render::FontLibrary>>>();
+    s.fontsAhead = made->get_future();
+    WorkerPool::Submit([made] { made->set_value(std::make_unique<Render::FontLibrary>()); });
+}
+
 Render::FontLibrary& Screen::Fonts() {
     auto& s = S();
+    if (!s.fonts && s.fontsAhead.valid()) s.fonts = s.fontsAhead.get();
     if (!s.fonts) s.fonts = std::make_unique<Render::FontLibrary>();
     return *s.fonts;
 }
 
-Render::TextCache* Screen::Texts() { return S().texts.get(); }
+Render::TextCache* Screen::Texts() {
+    auto& s = S();
+    // Made on first use, so attaching a renderer does not wait for the fonts.
+    if (!s.texts && s.renderer) s.texts = std::make_unique<Render::TextCache>(*s.renderer, Fonts());
+    return s.texts.get();
+}
 Render::TextureCache* Screen::Textures() { return S().textures.get(); }
 
 void Screen::KeepRastersIn(const std::string& folder) {

@@ -28,7 +28,11 @@ public:
     // Changes whenever another renderer is attached (textures of the old one are useless).
     static unsigned Generation();
 
-    // Shared fonts (made on first use).
+    // Starts making the shared fonts on a worker (finding them through fontconfig takes
+    // milliseconds); Fonts waits for them. Safe because nothing else touches the library
+    // until Fonts hands it over on the main thread.
+    static void PrepareFonts();
+    // Shared fonts (made on first use unless prepared).
     static Render::FontLibrary& Fonts();
     // The attached renderer's caches (empty when none is attached).
     static Render::TextCache* Texts();

@@ -105,9 +105,10 @@ bool FavoriteManager::TryAddQuestion(Language language, FavoriteType type, int l
             const auto& options = stored->Options();
             for (std::size_t i = 0; i < options.size() && position < 0; ++i) {
                 if (!options[i]) continue;
-                const auto& items = options[i]->Items();
-                if (items.size() != option->Items().size()) continue;
-                const bool same = std::all_of(option->Items().begin(), option->Items().end(), [&](const std::string& item) {
+                const std::vector<std::string> items = options[i]->Items();
+                const std::vector<std::string> shown = option->Items();
+                if (items.size() != shown.size()) continue;
+                const bool same = std::all_of(shown.begin(), shown.end(), [&](const std::string& item) {
                     return std::find(items.begin(), items.end(), item) != items.end();
                 });
                 if (same) position = static_cast<int>(i);

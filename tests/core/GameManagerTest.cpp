@@ -34,7 +34,7 @@ protected:
     void Record(const char* name, bool value) { events.push_back(std::string(name) + (value ? "(true)" : "(false)")); }
     void StartLevel() { Game().StartGame(GameMode::Normal, Player().GetCurrentLevel(GameMode::Normal), 0, true); }
     // Names the question on screen by its text ("Q<level>-<question>").
-    static std::string QuestionText() { return Game().CurrentQuestion() ? Game().CurrentQuestion()->Text() : ""; }
+    static std::string QuestionText() { return Game().CurrentQuestion() ? std::string(Game().CurrentQuestion()->Text()) : ""; }
 
     std::vector<std::string> events;
     std::vector<int> unlockQuestions;

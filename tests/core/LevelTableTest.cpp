@@ -56,6 +56,39 @@ TEST(DataReader, QuestionsOutliveTheirCollection) {
     EXPECT_EQ(answer->Joined(), "a long answer text here");
 }
 
+// Unescaping moves every later byte of the file's text down; the texts after it must still be
+// their own fields.
+TEST(DataReader, TextsAfterAnEscapeReadWhole) {
+    const auto collection = BibleDataReader().Parse(
+        std::string_view("h\n1,\"Acts 1:1\",\"He said \"\"go\"\"\",\"a|b\",\"c\\nd\",e,f\n1,John 1:1,In the {0},Word,x,y,z\n"), 4);
+    ASSERT_TRUE(collection);
+    const auto& questions = collection->Chapters()[0].Levels()[0].Questions();
+    ASSERT_EQ(questions.size(), 2u);
+    const auto& first = static_cast<const CommonQuestion&>(*questions[0]);
+    EXPECT_EQ(first.Image(), "Acts 1:1");
+    EXPECT_EQ(first.Text(), "He said \"go\"");
+    EXPECT_EQ(first.Options()[0]->Items(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(first.Options()[1]->Joined(), "c\nd");
+    const auto& second = static_cast<const CommonQuestion&>(*questions[1]);
+    EXPECT_EQ(second.Image(), "John 1:1");
+    EXPECT_EQ(second.Text(), "In the {0}");
+    EXPECT_EQ(second.Options()[0]->Joined(), "Word");
+    EXPECT_EQ(second.Options()[3]->Joined(), "z");
+}
+
+// Texts and parts given as strings belong to the object; a copy keeps them after the original goes.
+TEST(ContentText, CopiesOfOwnTextsStayGood) {
+    auto option = std::make_unique<Option>(true, std::vector<std::string>{"a part longer than a short string", "b"});
+    auto question = std::make_unique<CommonQuestion>();
+    question->SetText(std::string("a question text longer than a short string"));
+    const Option optionCopy = *option;
+    const CommonQuestion questionCopy = *question;
+    option.reset();
+    question.reset();
+    EXPECT_EQ(optionCopy.Joined(), "a part longer than a short string,b");
+    EXPECT_EQ(questionCopy.Text(), "a question text longer than a short string");
+}
+
 TEST(Utility, Split) {
     struct Case {
         const char* text;

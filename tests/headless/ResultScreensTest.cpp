@@ -169,13 +169,13 @@ TEST_F(ResultScreens, TheRecoveryCardHidesTheGamesMarksHoldsTheTopBarAndKeepsIts
 
 // A lost favourites challenge ends on the plain failed screen, whose native advert opens
 // between the result and the buttons and is handed back when the screen goes: the next loss
-// gets a fresh one.
+// gets a fresh one. (The New theme's sheet takes that room: its test is below.)
 TEST_F(ResultScreens, ALostChallengeShowsOneNativeAdvertClearOfTheButtonsAndHandsItBackOnLeaving) {
     adverts = "banner=nofill,inter=nofill,reward=nofill,rewardinter=nofill,native=fill,delay=0.2";
     const std::string failed = "Canvas/GameLayer/ViewLayer/Failed";
     const std::string star = "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/QuestionArea/FavoriteButton\nwait 0.5\n";
     const std::string lose = "wait 2\nanswer wrong\nwait 4\nexpect-view Failed\n";
-    for (const auto& [theme, language] : {std::pair{0, 7}, std::pair{1, 11}}) {
+    for (const auto& [theme, language] : {std::pair{0, 7}, std::pair{0, 11}}) {
         SCOPED_TRACE(std::to_string(theme) + "/" + std::to_string(language));
         fs::remove_all(dir);
         StoreChoices(theme, language);
@@ -297,6 +297,10 @@ TEST_F(ResultScreens, AWonFavouritesSetShowsItsAnswerAndItsBibleButtonOpensThePa
         ASSERT_FALSE(answer.empty()) << tree;
         EXPECT_EQ(answer.find("Text \"\""), std::string::npos) << "the answer is shown: " << answer;
         EXPECT_FALSE(Shown(tree, win + "Panel/QuestionPages/Dots")) << "one question, one page, no dots";
+        // The Bible button has a row of its own under the answer, inside the mask.
+        const auto source = Rows(Line(tree, page + "ButtonBibleSource"));
+        EXPECT_LE(Rows(answer).second, source.first) << "the Bible button covers the answer";
+        EXPECT_LE(source.second, Rows(Line(tree, win + "Panel/QuestionPages/Viewport")).second) << "the Bible button is cut off";
         const std::string bible = Read("bible.txt");
         const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
         EXPECT_EQ(TextIn(Line(bible, area + "TextQuestion")), TextIn(Line(tree, page + "TextQuestion"))) << "the reader shows the page's question";
@@ -309,9 +313,10 @@ TEST_F(ResultScreens, AWonFavouritesSetShowsItsAnswerAndItsBibleButtonOpensThePa
 // A player whose group opens passages from the failed screen: free, or after a video.
 std::string LocateGroup(int type) { return R"({"isInitialize":true,"locateBibleType":)" + std::to_string(type) + "}"; }
 
+// The Normal theme's failed pages keep the answers back (the New theme's show them, on a sheet).
 TEST_F(ResultScreens, ALostLevelsPagesOpenAtTheMissedQuestionTurnBySwipeAndButtonAndOpenThePassageWithoutItsAnswer) {
     const std::string pages = "Canvas/GameLayer/ViewLayer/Failed/Panel/QuestionPages";
-    for (const auto& [theme, language] : {std::pair{0, 7}, std::pair{1, 11}}) {
+    for (const auto& [theme, language] : {std::pair{0, 7}, std::pair{0, 11}}) {
         SCOPED_TRACE(std::to_string(theme) + "/" + std::to_string(language));
         fs::remove_all(dir);
         StoreChoices(theme, language, {{"Orvane_User_Contrast", LocateGroup(2)}});
@@ -344,7 +349,7 @@ TEST_F(ResultScreens, ALostLevelsPagesOpenAtTheMissedQuestionTurnBySwipeAndButto
 TEST_F(ResultScreens, APassageVideoOpensThePageItWasStartedOn) {
     adverts = "banner=nofill,inter=nofill,reward=fill,rewardinter=nofill,native=nofill,delay=0.5";
     const std::string pages = "Canvas/GameLayer/ViewLayer/Failed/Panel/QuestionPages";
-    StoreChoices(1, 0, {{"Orvane_User_Contrast", LocateGroup(1)}});
+    StoreChoices(0, 0, {{"Orvane_User_Contrast", LocateGroup(1)}});
     ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\nexpect-view Game\nanswer right\nwait 3\nanswer wrong\nwait 3\n"
                    "expect-view Recovery\nkey back\nwait 3\nexpect-view Failed\nwait 4\n"
                    "tap " + pages + "/ButtonPrevious\nwait 1\ndump-tree failed.txt\n"
@@ -357,6 +362,86 @@ TEST_F(ResultScreens, APassageVideoOpensThePageItWasStartedOn) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(TextIn(Line(Read("bible.txt"), "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/TextQuestion")), first)
         << "the passage of the page whose video was watched";
+}
+
+// The New theme's failed screen shows the level's questions with their answers on a sheet: every
+// question a page (not only the ones reached), dots for more than one, turned by a swipe.
+TEST_F(ResultScreens, ALostLevelInTheNewThemeShowsEveryQuestionWithItsAnswerOnTheSheetAndASwipeTurnsIt) {
+    const std::string failed = "Canvas/GameLayer/ViewLayer/Failed/";
+    const std::string pages = failed + "Panel/Paper/QuestionPages";
+    for (int language : {7, 11}) {
+        SCOPED_TRACE(language);
+        fs::remove_all(dir);
+        StoreChoices(1, language);
+        ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\nexpect-view Game\nanswer right\nwait 3\nanswer wrong\nwait 3\n"
+                       "expect-view Recovery\nkey back\nwait 3\nexpect-view Failed\nwait 3\ndump-tree open.txt\nscreenshot failed.png\n"
+                       "swipe " + pages + " left\nwait 1\ndump-tree swiped.txt\nscreenshot swiped.png\n"
+                       "tap " + pages + "/ButtonNext\nwait 1\ndump-tree next.txt\nquit\n"),
+                  0)
+            << output;
+        const auto shows = [&](const char* file, int index) {
+            const std::string tree = Read(file);
+            return Span(Line(tree, pages + "/Viewport/Content/Page" + std::to_string(index))).first == Span(Line(tree, pages + "/Viewport")).first;
+        };
+        const std::string open = Read("open.txt");
+        ASSERT_NE(Line(open, failed + "Panel/Paper").find("alpha=1.00"), std::string::npos) << "the sheet has shown: " << open;
+        EXPECT_TRUE(Shown(open, pages + "/Viewport/Content/Page2")) << "every question of the level";
+        EXPECT_TRUE(Shown(open, pages + "/Dots"));
+        EXPECT_TRUE(shows("open.txt", 0)) << "the sheet opens on the first question";
+        for (int i = 0; i < 3; ++i) {
+            const std::string page = pages + "/Viewport/Content/Page" + std::to_string(i) + "/";
+            // A question with gaps carries its answer in them; any other has it under the question.
+            const bool inGaps = TextIn(Line(open, page + "TextQuestion")).find("<color=") != std::string::npos;
+            EXPECT_TRUE(inGaps || !TextIn(Line(open, page + "Answer/TextAnswer")).empty()) << "page " << i << " shows its answer";
+            EXPECT_FALSE(Shown(open, page + "ButtonBibleSource")) << "a level's pages have no Bible button";
+        }
+        EXPECT_EQ(open.find("/ButtonView  "), std::string::npos) << "no page keeps its answer back";
+        EXPECT_TRUE(shows("swiped.txt", 1));
+        EXPECT_TRUE(shows("next.txt", 2));
+        for (const char* shot : {"failed.png", "swiped.png"}) EXPECT_TRUE(IsRealPicture(dir / shot)) << shot;
+    }
+}
+
+// A lost favourites set in the New theme: its page grows a row for the Bible button under the
+// answer (the panel with it, still clear of the buttons), takes no native advert, and the button
+// opens the passage without the answer and comes back.
+TEST_F(ResultScreens, ALostFavouritesSetInTheNewThemeGrowsItsPageForTheBibleButtonWhichOpensThePassage) {
+    adverts = "banner=fill,inter=nofill,reward=nofill,rewardinter=nofill,native=fill,delay=0.2";
+    const std::string failed = "Canvas/GameLayer/ViewLayer/Failed/";
+    const std::string pages = failed + "Panel/Paper/QuestionPages";
+    const std::string page = pages + "/Viewport/Content/Page0/";
+    const std::string star = "tap Canvas/GameLayer/ViewLayer/Game/InteractableArea/QuestionArea/FavoriteButton\nwait 0.5\n";
+    for (int language : {7, 11}) {
+        SCOPED_TRACE(language);
+        fs::remove_all(dir);
+        StoreChoices(1, language);
+        ASSERT_EQ(Play("wait 6\nexpect-view Home\nkey return\nwait 2\n" + star + "answer right\nwait 3\nanswer right\nwait 3\nanswer right\nwait 3\n"
+                       "expect-view Win\nkey back\nwait 2\nexpect-view Home\n"
+                       "play favorite\nwait 2\nanswer wrong\nwait 4\nexpect-view Failed\nwait 2\ndump-tree failed.txt\nscreenshot failed.png\n"
+                       "tap " + page + "ButtonBibleSource\nwait 2\nexpect-view BibleContent\ndump-tree bible.txt\n"
+                       "key back\nwait 2\nexpect-view Failed\ndump-tree back.txt\nquit\n"),
+                  0)
+            << output;
+        const std::string tree = Read("failed.txt");
+        ASSERT_TRUE(Shown(tree, page + "ButtonBibleSource")) << tree;
+        EXPECT_FALSE(Shown(tree, pages + "/Dots")) << "one question, one page";
+        // Top to bottom: the question, its answer, the Bible button, the mask's edge.
+        const auto question = Rows(Line(tree, page + "TextQuestion"));
+        const auto answer = Rows(Line(tree, page + "Answer"));
+        const auto source = Rows(Line(tree, page + "ButtonBibleSource"));
+        const auto mask = Rows(Line(tree, pages + "/Viewport"));
+        const bool inGaps = TextIn(Line(tree, page + "TextQuestion")).find("<color=") != std::string::npos;
+        if (!inGaps) EXPECT_LE(question.second, answer.first) << "the question runs into its answer";
+        EXPECT_LE((inGaps ? question : answer).second, source.first) << "the Bible button covers the answer";
+        EXPECT_LE(source.second, mask.second) << "the Bible button is cut off";
+        for (const char* below : {"ButtonTryAgain", "ButtonHome"})
+            EXPECT_LE(Rows(Line(tree, failed + "Panel")).second, Rows(Line(tree, failed + below)).first) << "the panel runs into " << below;
+        EXPECT_EQ(tree.find("NativeAdArea"), std::string::npos) << "the sheet takes the advert's room";
+        const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
+        EXPECT_FALSE(Shown(Read("bible.txt"), area + "TextAnswer")) << "the reader keeps a missed answer back";
+        EXPECT_TRUE(Shown(Read("back.txt"), failed + "ButtonTryAgain")) << "the failed screen is as it was";
+        EXPECT_TRUE(IsRealPicture(dir / "failed.png"));
+    }
 }
 
 // The third loss of a level offers the skip; its win is in the plain layout with every row of a

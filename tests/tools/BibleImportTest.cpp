@@ -111,3 +111,23 @@ TEST(BibleImport, DropsAdditionsAndMendsCharacters) {
     EXPECT_EQ(BookOfOsis("Bar"), -1);
     EXPECT_EQ(BookOfOsis("Sir"), -1);
 }
+
+TEST(BibleImport, DropsWhatAnEditionsMarkupLeavesInTheText) {
+    struct Case {
+        const char* verse;
+        const char* clean;
+    } cases[] = {
+        {"but by my name \\nd JEHOVAH was I not known", "but by my name JEHOVAH was I not known"},
+        {"the \\nd LORD\\nd*’s oath", "the LORD’s oath"},
+        {"(7:26) L'Éternel dit à Moïse", "L'Éternel dit à Moïse"},
+        {"(30:1) Môi-se nói", "Môi-se nói"},
+        {"ta postérité! (20:43) David se leva", "ta postérité! David se leva"},
+        {"a(7:26) glued stays", "a(7:26) glued stays"},
+        {"(7) stays and (a:1) too", "(7) stays and (a:1) too"},
+        {"и умри.noteЭтот стих по переводу 70-ти./note", "и умри."},
+        {"и ХимаnoteСозвездия./note и тайники юга;", "и Хима и тайники юга;"},
+        {"detti notevoli, sentenze note e altre", "detti notevoli, sentenze note e altre"},
+        {"\\add added\\add* words, a lone \\ stays", "added words, a lone \\ stays"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DropLeftoverMarks(c.verse), c.clean) << c.verse;
+}

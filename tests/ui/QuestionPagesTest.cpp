@@ -187,6 +187,65 @@ TEST_F(QuestionPagesTest, AWinPageWritesTheAnswerIntoTheGapsOrUnderTheQuestion) 
     EXPECT_TRUE(root->FindChild("Viewport/Content/Page1/Answer")->ActiveSelf());
 }
 
+// A favourites row: the pages, their mask and the boxes holding them grow at the bottom; on each
+// page the question and its answer stay where they were and the Bible button takes the new row.
+TEST_F(QuestionPagesTest, AFavouritesRowGrowsThePagesAndTheirBoxesDownwardsAndGivesItToTheBibleButton) {
+    Engine::GameObject* panel = TestSupport::TreeFromText(R"({"name": "Panel", "rect": {"anchor": [0.5, 0.5], "anchoredPosition": [0, 200], "sizeDelta": [800, 500]}, "children": [
+        {"name": "Level", "rect": {"anchor": [0.5, 0.5], "anchoredPosition": [0, 200], "sizeDelta": [400, 60]}},
+        {"name": "Sheet", "rect": {"anchor": [0.5, 0.5], "pivot": [0.5, 0.2], "anchoredPosition": [0, -20], "sizeDelta": [720, 320]}, "children": [
+          {"name": "QuestionPages", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -20]}, "components": [{"type": "questionPages", "favoriteRow": 60}],
+           "children": [
+            {"name": "Viewport", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, -20], "anchoredPosition": [0, 10]}, "children": [
+              {"name": "Content", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "sizeDelta": [0, 0]}, "children": [
+                {"name": "Page", "rect": {"stretch": true}, "components": [{"type": "questionPanel"}], "children": [
+                  {"name": "TextQuestion", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.25], "sizeDelta": [0, -60], "anchoredPosition": [0, 15]},
+                   "components": [{"type": "text"}]},
+                  {"name": "Answer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 60]}, "children": [
+                    {"name": "TextAnswer", "rect": {"stretch": true}, "components": [{"type": "text"}]}]},
+                  {"name": "Title", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 1], "sizeDelta": [200, 30]}},
+                  {"name": "ButtonBibleSource", "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0], "sizeDelta": [200, 54]}}]}]}]},
+            {"name": "Dots", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 20]}}]}]}]})");
+    ASSERT_NE(panel, nullptr);
+    auto* list = panel->FindChild("Sheet/QuestionPages")->GetComponent<QuestionPages>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_FLOAT_EQ(list->FavoriteRow(), 60);
+    // Top and bottom edge in world space.
+    const auto edges = [](Engine::GameObject* node) {
+        const auto corners = Engine::UI::RectTransform::Of(node)->WorldCorners();
+        return std::pair{corners[1].y, corners[0].y};
+    };
+    const auto measure = [&] {
+        list->Build(2);
+        ::Engine::Scene::ProcessDestroyQueue();
+        std::vector<std::pair<float, float>> all;
+        for (const char* path : {"", "Level", "Sheet", "Sheet/QuestionPages", "Sheet/QuestionPages/Dots", "Sheet/QuestionPages/Viewport", "Sheet/QuestionPages/Viewport/Content/Page1",
+                                 "Sheet/QuestionPages/Viewport/Content/Page1/TextQuestion", "Sheet/QuestionPages/Viewport/Content/Page1/Answer",
+                                 "Sheet/QuestionPages/Viewport/Content/Page1/Title", "Sheet/QuestionPages/Viewport/Content/Page1/ButtonBibleSource"})
+            all.push_back(edges(*path ? panel->FindChild(path) : panel));
+        return all;
+    };
+    const auto plain = measure();
+    list->AddBottomRow(60, panel);
+    const auto grown = measure();
+    struct Case {
+        const char* name;
+        float top, bottom;  // how far each edge moved
+    };
+    const std::vector<Case> cases{{"panel", 0, -60},   {"level", 0, 0},    {"sheet", 0, -60}, {"pages", 0, -60},
+                                  {"dots", -60, -60},  {"mask", 0, -60},   {"page", 0, -60},  {"question", 0, 0},
+                                  {"answer", 0, 0},    {"title", 0, 0},    {"Bible button", -60, -60}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_NEAR(grown[i].first - plain[i].first, cases[i].top, 0.01f);
+        EXPECT_NEAR(grown[i].second - plain[i].second, cases[i].bottom, 0.01f);
+    }
+    list->AddBottomRow(60, panel->FindChild("Sheet"));
+    const auto twice = measure();
+    EXPECT_NEAR(twice[2].second - grown[2].second, -60, 0.01f) << "a second row, up to the sheet only";
+    EXPECT_NEAR(twice[0].second - grown[0].second, 0, 0.01f);
+    Engine::Destroy(panel);
+}
+
 TEST_F(QuestionPagesTest, TheFailedPagesShowTheQuestionsReachedOpenAtTheMissedOneAndAVideoOpensItsOwnPage) {
     Make(FailedPage);
     auto* panel = root->GetComponent<FailedBiblePanel>();

@@ -291,6 +291,48 @@ void DropAdditions(ImportedBible& bible) {
     }
 }
 
+std::string DropLeftoverMarks(std::string_view verse) {
+    std::string text(verse);
+    // "(7:26) ": where another numbering starts a verse, at the start or inside a joined verse.
+    for (std::size_t at = text.find('('); at != std::string::npos; at = text.find('(', at + 1)) {
+        if (at > 0 && text[at - 1] != ' ') continue;
+        std::size_t i = at + 1, digits = 0;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++digits;
+        if (digits == 0 || i >= text.size() || text[i] != ':') continue;
+        std::size_t colon = i++;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == colon + 1 || i >= text.size() || text[i] != ')') continue;
+        text.erase(at, i + 1 - at);
+    }
+    // Format codes: a backslash, letters, an optional closing star ("\nd", "\nd*").
+    for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at)) {
+        std::size_t end = at + 1;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+        if (end == at + 1) {
+            ++at;
+            continue;
+        }
+        if (end < text.size() && text[end] == '*') ++end;
+        text.erase(at, end - at);
+    }
+    // A note run into the text: "word.noteThe note's words./note rest".
+    for (std::size_t at = text.find("note"); at != std::string::npos; at = text.find("note", at + 1)) {
+        if (at == 0 || text[at - 1] == ' ' || at + 4 >= text.size() || text[at + 4] == ' ') continue;
+        std::size_t close = text.find("/note", at + 4);
+        if (close == std::string::npos) break;
+        text.replace(at, close + 5 - at, " ");
+    }
+    return Tidy(text);
+}
+
+void DropLeftoverMarks(ImportedBible& bible) {
+    for (auto& book : bible.books) {
+        for (auto& chapter : book.chapters) {
+            for (auto& verse : chapter) verse = DropLeftoverMarks(verse);
+        }
+    }
+}
+
 void Replace(ImportedBible& bible, const std::string& from, const std::string& to) {
     if (from.empty()) return;
     auto replaceIn = [&](std::string& text) {

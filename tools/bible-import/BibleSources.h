@@ -48,6 +48,12 @@ bool ReadJsonBook(std::string_view json, ImportedBible& bible, std::string& erro
 // Susanna and Bel, Esther 11-16).
 void DropAdditions(ImportedBible& bible);
 
+// Drops what an edition's own markup leaves in verse text: format codes ("\\nd LORD"), a
+// verse's number in another numbering at its start ("(7:26) "), and a note written inline
+// between "note" and "/note".
+std::string DropLeftoverMarks(std::string_view verse);
+void DropLeftoverMarks(ImportedBible& bible);
+
 // Replaces every `from` by `to` in book names and verse text (a character the edition stores wrongly).
 void Replace(ImportedBible& bible, const std::string& from, const std::string& to);
 

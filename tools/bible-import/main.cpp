@@ -443,6 +443,7 @@ int main(int argc, char** argv) {
         if (auto it = names.find(Import::OsisName(b)); it != names.end()) bible.books[static_cast<std::size_t>(b)].name = it->second;
     }
     Import::DropAdditions(bible);
+    Import::DropLeftoverMarks(bible);
     for (const auto& [from, to] : replacements) Import::Replace(bible, from, to);
 
     long verseCount = 0, chapterCount = 0, bookCount = 0;

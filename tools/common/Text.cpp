@@ -77,6 +77,7 @@ char32_t ToLower(char32_t c) {
     if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;
     if (c >= 0x410 && c <= 0x42F) return c + 32;
     if (c >= 0x400 && c <= 0x40F) return c + 80;
+    if (c == 0x1A0 || c == 0x1AF) return c + 1;                  // Vietnamese Ơ, Ư
     if (c >= 0x1EA0 && c <= 0x1EF9 && c % 2 == 0) return c + 1;  // Vietnamese
     return c;
 }
@@ -93,6 +94,7 @@ char32_t ToUpper(char32_t c) {
     if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return c - 32;
     if (c >= 0x430 && c <= 0x44F) return c - 32;
     if (c >= 0x450 && c <= 0x45F) return c - 80;
+    if (c == 0x1A1 || c == 0x1B0) return c - 1;
     if (c >= 0x1EA1 && c <= 0x1EF9 && c % 2 == 1) return c - 1;
     return c;
 }

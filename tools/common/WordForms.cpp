@@ -4,6 +4,7 @@
 
 #include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
+#include "tools/common/VietnameseWords.h"
 #include "tools/common/WordFormsDutch.h"
 #include "tools/common/WordFormsPortuguese.h"
 #include "tools/common/WordFormsRussian.h"
@@ -173,6 +174,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "Dutch") return Dutch::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
+    if (language == "Vietnamese") return VietnameseWords::FormOf(lower);
     return "";
 }
 

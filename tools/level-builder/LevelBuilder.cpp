@@ -162,13 +162,19 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
     };
     // Wrong options of verse questions are drawn at once, each word at most eight times.
     std::map<std::string, int> wrongUses;
+    // Where a few words could stand in for most answers (Vietnamese), the least used of a
+    // pool go first, so that no word is seen as a wrong option far more often than the answers.
+    const bool spreadWrong = lists.language == "Vietnamese";
     auto underLimit = [&](const std::string& word) {
-        return wrongUses[Text::Lower(word)] >= kPerWrongOptionLimit ? std::numeric_limits<double>::infinity() : 0.0;
+        const int uses = wrongUses[Text::Lower(word)];
+        return uses >= kPerWrongOptionLimit ? std::numeric_limits<double>::infinity() : spreadWrong ? uses : 0.0;
     };
     auto countWrong = [&](const QuizQuestion& q, int by) {
         for (std::size_t k = 1; k < q.options.size(); ++k)
             for (const auto& part : q.options[k]) wrongUses[Text::Lower(part)] += by;
     };
+    if (lists.language == "Vietnamese")
+        maker.SetSpentAnswers([&](const std::string& lower) { return perAnswer[lower] >= kPerAnswerLimit; });
     auto drawWrong = [&](QuizQuestion& q) {
         if (!QuestionMaker::ChooseWrongOptions(q, underLimit)) return false;
         countWrong(q, 1);
@@ -433,7 +439,7 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
     }
     out.resize(std::min(out.size(), total) - std::min(out.size(), total) % kQuestionsPerLevel);
 
-    AssignWrongOptions(out);
+    AssignWrongOptions(out, lists.language == "Vietnamese");
 
     for (std::size_t i = 0; i < out.size(); ++i) {
         auto problems = Check(out[i], bible);
@@ -445,7 +451,7 @@ std::optional<std::vector<QuizQuestion>> LevelBuilder::Build(const BibleText& bi
     return out;
 }
 
-void LevelBuilder::AssignWrongOptions(std::vector<QuizQuestion>& questions) {
+void LevelBuilder::AssignWrongOptions(std::vector<QuizQuestion>& questions, bool spareLaterAnswers) {
     auto key = [](const std::vector<std::string>& parts) {
         std::string k;
         for (const auto& p : parts) k += (k.empty() ? "" : "|") + Text::Lower(p);
@@ -460,6 +466,12 @@ void LevelBuilder::AssignWrongOptions(std::vector<QuizQuestion>& questions) {
             for (const auto& part : q.options[k]) wrongUses[Text::Lower(part)] += by;
     };
     for (const auto& q : questions) countWrong(q, 1);
+    // Verse answers still to come in play order, by word.
+    std::map<std::string, int> laterAnswers;
+    if (spareLaterAnswers)
+        for (const auto& q : questions)
+            if (!q.pools.empty())
+                for (const auto& part : q.options[0]) ++laterAnswers[Text::Lower(part)];
     // Times each option has been seen as a wrong option so far, in play order.
     std::map<std::string, int> seen;
     for (auto& q : questions) {
@@ -470,12 +482,15 @@ void LevelBuilder::AssignWrongOptions(std::vector<QuizQuestion>& questions) {
             QuestionMaker::ChooseWrongOptions(q, [&](const std::string& word) {
                 const std::string lower = Text::Lower(word);
                 if (wrongUses[lower] >= kPerWrongOptionLimit) return std::numeric_limits<double>::infinity();
-                if (!single) return 0.0;
+                const double later = laterAnswers.count(lower) && laterAnswers[lower] > 0 ? 1.5 : 0.0;
+                if (!single) return later;
                 // The answer must not stand out as the option least (or most) seen as wrong:
                 // options seen as often as it, else a little more often.
                 const int d = seen[lower] - answerSeen;
-                return d < 0 ? 0.5 - d : static_cast<double>(d);
+                return later + (d < 0 ? 0.5 - d : static_cast<double>(d));
             });
+            for (const auto& part : q.options[0])
+                if (auto it = laterAnswers.find(Text::Lower(part)); it != laterAnswers.end()) --it->second;
             countWrong(q, 1);
         }
         for (std::size_t k = 1; k < q.options.size(); ++k) ++seen[key(q.options[k])];

@@ -38,7 +38,10 @@ public:
     // a wrong option more than eight times, and the answer of a one-blank question seen as a
     // wrong option about as often as its wrong options were (so that picking the option least
     // seen as wrong wins no more than chance).
-    static void AssignWrongOptions(std::vector<QuizQuestion>& questions);
+    // With `spareLaterAnswers`, words that are the answer of a later question are offered only
+    // where no other option fits as well (a language of few words would otherwise show its
+    // answers as wrong options before far more often than other words, which a guesser notices).
+    static void AssignWrongOptions(std::vector<QuizQuestion>& questions, bool spareLaterAnswers = false);
 
     // Position of the Psalms in books, -1 when the Bible has no such book.
     static int PsalmsBook(const BibleText& bible);

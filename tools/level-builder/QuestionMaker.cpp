@@ -22,9 +22,12 @@ constexpr double kMinScore = 0.12;       // of a stand-in's likeness in use to t
 constexpr double kMinSimilarity = 0.35;  // of the neighbour profiles of a stand-in and the answer
 // Words joined by these ("envying and strife", "sorrow or sighing") are mostly near in
 // meaning, so one would be read as fitting for the other.
-const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni"};
+const std::set<std::string> kJoiningWords{"and", "or", "nor", "y", "e", "o", "ó", "ni", "và", "hoặc"};
 constexpr int kMinAnswerCount = 5;       // occurrences of an ordinary word blanked by choice of the builder
 constexpr double kRelativeScore = 0.7;   // of the best candidate's likeness
+// Vietnamese has fewer words, most of them stand-ins for many answers: a wider pool lets the
+// wrong options spread over more of them.
+constexpr double kVietnameseRelativeScore = 0.55;
 constexpr double kShapeWeight = 2.5;     // of a difference in how often a word stands before a word or a pause
 
 std::uint64_t Hash(const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
@@ -166,6 +169,13 @@ int CountBlanks(const std::string& text) {
 
 QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     : bible(bible), lists(lists), use(lists.usage) {
+    if (lists.language == "Vietnamese") {
+        std::vector<const std::string*> texts;
+        for (const auto& book : bible.books)
+            for (const auto& chapter : book.chapters)
+                for (const auto& verse : chapter) texts.push_back(&verse);
+        vietnamese.emplace(texts, lists.stopwords);
+    }
     if (lists.language == "Korean") {
         std::set<std::string> names;
         for (const auto& [name, kind] : lists.nameKinds) names.insert(name);
@@ -408,7 +418,13 @@ bool QuestionMaker::SameNameCase(const std::string& name, const std::string& ans
     return cases != "?" && cases == WordForms::Russian::NameCase(Text::Decode(name), kind, isName);
 }
 
-bool QuestionMaker::Offerable(const std::string& lower) const { return !lists.neverOffered.count(lower); }
+// Never offered, nor a word of two syllables with a never-offered one.
+bool QuestionMaker::Offerable(const std::string& lower) const {
+    if (lists.neverOffered.count(lower)) return false;
+    for (std::size_t at = lower.find(' '); at != std::string::npos; at = lower.find(' ', at + 1))
+        if (lists.neverOffered.count(lower.substr(0, at)) || lists.neverOffered.count(lower.substr(at + 1))) return false;
+    return true;
+}
 
 char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_t index) const {
     if (char marked = use.ClassAt(tokens, index)) return marked;
@@ -479,11 +495,12 @@ bool QuestionMaker::NameFitsTestament(const std::string& name, int testament) co
     return here * 2 >= total || (testament != 0 && here >= 5);
 }
 
-// A word the Bible writes in lower case at least as often as not: not a name, not a title.
 std::vector<Text::Token> QuestionMaker::Words(std::string_view text) const {
+    if (vietnamese) return vietnamese->Words(text);
     return korean ? korean->Tokenize(text) : Text::Tokenize(text);
 }
 
+// A word the Bible writes in lower case at least as often as not: not a name, not a title.
 bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     if (lists.stopwords.count(lower)) return false;
     // Without letter case, names are told from ordinary words by the list alone.
@@ -570,6 +587,14 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
         if (usual != 0 && usual != here) return false;
     }
     if (!IsOrdinaryWord(token.lower)) return false;
+    // Vietnamese: not one half of a phrase the Bible often writes together.
+    if (vietnamese) {
+        auto together = [&](std::size_t a, std::size_t b) {
+            return tokens[b].begin == tokens[a].end + 1 && vietnamese->Together(tokens[a].lower, tokens[b].lower);
+        };
+        if ((index > 0 && together(index - 1, index)) || (index + 1 < tokens.size() && together(index, index + 1)))
+            return false;
+    }
     // Korean verbs and adjectives end in grammar other verbs share ("먹지 못하고", "자지 못하고"),
     // so more of their wrong options fit: nouns are blanked first.
     if (korean && !chosen && !verbsToo && !korean->IsNoun(token.lower)) return false;
@@ -597,12 +622,20 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
             return true;
         }
     }
+    // Vietnamese words stand beside function syllables mostly: a run of three read elsewhere
+    // with the two words before or after the blank fits too ("đồng đã gặt" for "đồng đã mất").
+    if (vietnamese) {
+        if (index >= 2 && threeWords.count(Hash(tokens[index - 2].lower, tokens[index - 1].lower, lower))) return true;
+        if (index + 2 < tokens.size() && threeWords.count(Hash(lower, tokens[index + 1].lower, tokens[index + 2].lower)))
+            return true;
+    }
     return false;
 }
 
 std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>& tokens, const Slot& slot,
                                                  int testament, Rng& rng, double& closeness) const {
-    constexpr std::size_t kPool = 8;  // good stand-ins kept per blank
+    // Good stand-ins kept per blank; more where a few words stand in for many answers.
+    const std::size_t kPool = vietnamese ? 16 : 8;
     const auto& answer = tokens[slot.token];
     // A word of the verse, or of one stem with one ("seeketh" where the verse says "seek").
     std::vector<std::u32string> verseWords;
@@ -619,7 +652,9 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         std::vector<std::string> chosen;
         for (const auto& candidate : ranked) {
             bool clash = false;
-            for (const auto& c : chosen) clash = clash || SameStem(Text::Lower(c), Text::Lower(candidate));
+            for (const auto& c : chosen)
+                clash = clash || SameStem(Text::Lower(c), Text::Lower(candidate)) ||
+                        (vietnamese && VietnameseWords::ShareSyllable(Text::Lower(c), Text::Lower(candidate)));
             if (!clash) chosen.push_back(candidate);
             if (chosen.size() == kPool) break;
         }
@@ -715,7 +750,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     double floor = -1;
     for (std::size_t i = 0; i < scored.size() && ranked.size() < kPool + 4; ++i) {
         if (inVerse(scored[i].second)) continue;
-        if (floor < 0) floor = std::max(kMinScore, kRelativeScore * scored[i].first);
+        if (floor < 0) floor = std::max(kMinScore, (vietnamese ? kVietnameseRelativeScore : kRelativeScore) * scored[i].first);
         if (scored[i].first < floor) break;
         if (FitsElsewhere(tokens, slot.token, scored[i].second)) continue;
         if (ranked.size() < 3) top += scored[i].first / 3.0;
@@ -757,6 +792,8 @@ const std::vector<std::pair<double, std::size_t>>& QuestionMaker::Alike(const st
         if (std::fabs(candidate.logCount - answerLog) > 3.0) continue;
         if (candidate.word == lower || SameStem(candidate.letters, letters)) continue;
         if (lists.language == "Russian" && WordForms::Russian::SameRoot(candidate.letters, letters)) continue;
+        // Vietnamese words sharing a syllable ("sa ngã", "vấp ngã") are mostly near in meaning.
+        if (vietnamese && VietnameseWords::ShareSyllable(candidate.word, lower)) continue;
         // Korean nouns that end alike share their head ("번제물", "제물"; "목수", "석수"): of one
         // kind as the answer, or absurd beside it.
         if (korean && KoreanWords::Head(candidate.letters) == KoreanWords::Head(letters) && korean->IsNoun(lower)) continue;
@@ -866,6 +903,7 @@ bool QuestionMaker::TryMake(const BibleText::Verse& verse, int blanks, Rng& rng,
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             Slot slot;
             if (!TrySlot(tokens, i, false, slot)) continue;
+            if (spentAnswer && tokens[i].word != keep && spentAnswer(tokens[i].lower)) continue;
             double score = slot.kind.empty() ? 1.0 : 1.4;
             // Verbs share their subjects and objects with many others, so their wrong options
             // fit more often: nouns and adjectives are blanked first. Portuguese verbs, whose

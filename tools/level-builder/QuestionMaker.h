@@ -11,6 +11,7 @@
 #include "tools/level-builder/BibleText.h"
 #include "tools/level-builder/KoreanWords.h"
 #include "tools/common/Text.h"
+#include "tools/common/VietnameseWords.h"
 #include "tools/level-builder/WordLists.h"
 #include "tools/level-builder/WordUse.h"
 
@@ -72,6 +73,9 @@ public:
     // blanked. The builder lowers it only when the Bible gives too few questions otherwise
     // (questions made before keep theirs).
     static constexpr double kMinCloseness = 0.4;
+    // Where set, the builder's own choice of blank passes over answers it may not use again
+    // (a language of few, much-repeated words would otherwise pick a spent one in most verses).
+    void SetSpentAnswers(std::function<bool(const std::string& lower)> spent) { spentAnswer = std::move(spent); }
     void SetMinCloseness(double value) { minCloseness = value; }
     // The last resort when the Bible gives too few questions: wrong options used a little
     // less like the answer and, in Korean, verbs blanked as well as nouns (their wrong options
@@ -100,10 +104,11 @@ private:
         std::string kind;       // name kind, empty for an ordinary word
     };
     bool IsOrdinaryWord(const std::string& lower) const;
-    // The verse's words as the question maker reads them (Korean: particles split off).
+    // The verse's words as the question maker reads them (Korean: particles split off;
+    // Vietnamese: words of one or two syllables).
     std::vector<Text::Token> Words(std::string_view text) const;
-    // Words shorter than this are function words, never blanked.
-    std::size_t MinLetters() const { return korean ? KoreanWords::kMinLetters : 4; }
+    // Words shorter than this are function words, never blanked (Vietnamese syllables are short).
+    std::size_t MinLetters() const { return vietnamese ? 2 : korean ? KoreanWords::kMinLetters : 4; }
     bool TrySlot(const std::vector<Text::Token>& tokens, std::size_t index, bool chosen, Slot& slot) const;
     // The good stand-ins of a slot, best first (empty when fewer than three), and how close
     // the best three are to the answer in use (0 .. 1).
@@ -137,9 +142,11 @@ private:
 
     const BibleText& bible;
     const WordLists& lists;
+    std::optional<VietnameseWords::Pairs> vietnamese;  // set for the Vietnamese Bible
     std::optional<KoreanWords> korean;  // set for the Korean Bible
     double minCloseness = kMinCloseness;
     bool verbsToo = false;  // Korean: verbs and adjectives blanked too (see Relax)
+    std::function<bool(const std::string&)> spentAnswer;
     std::unordered_map<std::string, int> counts;       // lower-cased word -> occurrences
     std::unordered_map<std::string, int> lowerCounts;  // occurrences written in lower case
     std::unordered_map<std::string, int> nameCounts;   // listed name as written -> occurrences

@@ -1,5 +1,6 @@
 #include "tools/level-builder/WordLists.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -136,7 +137,11 @@ bool WordLists::ParseUsage(const std::string& text, WordLists& into, std::string
         std::istringstream words(line);
         std::vector<std::string> phrase;
         std::string word;
-        while (words >> word) phrase.push_back(Text::Lower(word));
+        // Syllables joined by "_" make one word of several syllables (Vietnamese "vui_mừng").
+        while (words >> word) {
+            std::replace(word.begin(), word.end(), '_', ' ');
+            phrase.push_back(Text::Lower(word));
+        }
         if (phrases) {
             phrases->push_back(std::move(phrase));
         } else {

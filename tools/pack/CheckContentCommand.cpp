@@ -356,7 +356,7 @@ private:
         std::set<std::vector<std::string>> distinct;
         for (const auto& option : options) distinct.insert(option->Items());
         if (distinct.size() != options.size()) report.Problem(where + "two options are the same");
-        int blanks = BlankCount(question.Text());
+        int blanks = BlankCount(std::string(question.Text()));
         if (question.Text().empty()) report.Problem(where + "no question text");
         if (blanks < 0) {
             report.Problem(where + "its blanks are not {0}, {1}, ... in order");
@@ -381,9 +381,9 @@ private:
         std::string verse;
         if (bible) {
             if (!Orvane::Bible::BibleUtility::TryParseSource(question.Image(), *bible, source))
-                report.Problem(where + "the reference \"" + question.Image() + "\" does not resolve");
+                report.Problem(where + "the reference \"" + std::string(question.Image()) + "\" does not resolve");
             else if (Orvane::Bible::BibleUtility::TryGetVerse(source, *bible, verse) && verse.empty())
-                report.Problem(where + "the reference \"" + question.Image() + "\" names an empty verse");
+                report.Problem(where + "the reference \"" + std::string(question.Image()) + "\" names an empty verse");
         }
     }
 

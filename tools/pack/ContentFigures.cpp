@@ -82,9 +82,9 @@ ContentFigures ContentFigures::Measure(const Orvane::Game::Collection& collectio
                 auto q = std::dynamic_pointer_cast<Orvane::Game::CommonQuestion>(base);
                 if (!q || q->Options().empty()) continue;
                 ++f.questions;
-                if (auto it = bookUses.find(BookOf(q->Image())); it != bookUses.end()) ++it->second;
+                if (auto it = bookUses.find(BookOf(std::string(q->Image()))); it != bookUses.end()) ++it->second;
                 const auto& options = q->Options();
-                const bool verse = Blanks(q->Text()) > 0;
+                const bool verse = Blanks(std::string(q->Text())) > 0;
                 if (!verse) {
                     ++f.factQuestions;
                     hasFact = true;
@@ -105,17 +105,22 @@ ContentFigures ContentFigures::Measure(const Orvane::Game::Collection& collectio
                             ++f.wrongOptions;
                             // Same word class (a name for a name: written alike), same form,
                             // and spelled as the Bible spells it.
-                            auto known = bibleWords.find(lower);
+                            // A word of several syllables (Vietnamese) is known by each of them.
+                            bool known = bibleWords.count(lower) > 0;
+                            if (lower.find(' ') != std::string::npos) {
+                                known = true;
+                                for (const auto& syllable : Text::Tokenize(lower)) known = known && bibleWords.count(syllable.lower);
+                            }
                             auto answerCounts = bibleWords.find(Lower(answer[n]));
                             const bool name = answerCounts != bibleWords.end() &&
                                               answerCounts->second.first * 2 < answerCounts->second.second;
                             const bool fails = Text::CaseOf(parts[n]) != Text::CaseOf(answer[n]) ||
-                                               known == bibleWords.end() ||
+                                               !known ||
                                                (!name && !WordForms::SameForm(language, lower, Lower(answer[n])));
                             if (fails) {
                                 ++f.wrongOptionsFailingForm;
                                 if (f.formFailureSamples.size() < 5)
-                                    f.formFailureSamples.push_back(q->Image() + " " + answer[n] + "/" + parts[n]);
+                                    f.formFailureSamples.push_back(std::string(q->Image()) + " " + answer[n] + "/" + parts[n]);
                             }
                         }
                     }

@@ -106,6 +106,13 @@ PAGE_DOTS_HEIGHT = 26
 PAGE_DOT = 20
 PAGE_BUTTON_HEIGHT = 76
 PAGE_BUTTON_WIDTH = 440
+# In the New theme a page keeps no row for its Bible button: a favourites set, the only one that
+# shows the button, makes every page this much taller for it.
+FAVORITE_PAGE_ROW = 60
+# The New theme's failed screen lays its pages on a sheet inside the panel, this far from its
+# sides and bottom, and from its top (below the sheet's coloured band).
+PAPER_MARGIN = 14
+PAPER_TOP = 26
 # Earned answers inside a question, on the win screen.
 ANSWER_COLORS = {"Normal": "#2E8B2E", "New": "#2FA35A"}
 
@@ -116,14 +123,15 @@ def fill(left, top_, right, bottom):
             "sizeDelta": [-(left + right), -(top_ + bottom)], "anchoredPosition": [(left - right) / 2, (bottom - top_) / 2]}
 
 
-def page_button(theme, c, name, icon, key, label):
+def page_button(theme, c, name, icon, key, label, height=PAGE_BUTTON_HEIGHT):
     """A page's way to its passage: the Bible button with its label and a light sweeping over it."""
     import decor
-    rect = {"anchor": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [PAGE_BUTTON_WIDTH, PAGE_BUTTON_HEIGHT]}
-    kids = [node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [48, 2], "sizeDelta": [52, 52]}, [image(sp(theme, icon), raycastTarget=False)]),
-            node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 2], "sizeDelta": [PAGE_BUTTON_WIDTH - 130, PAGE_BUTTON_HEIGHT - 16]},
+    rect = {"anchor": [0.5, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [PAGE_BUTTON_WIDTH, height]}
+    icon_size = min(52, height - 12)
+    kids = [node("Icon", {"anchor": [0, 0.5], "anchoredPosition": [48, 2], "sizeDelta": [icon_size, icon_size]}, [image(sp(theme, icon), raycastTarget=False)]),
+            node("Text", {"anchor": [0.5, 0.5], "anchoredPosition": [30, 2], "sizeDelta": [PAGE_BUTTON_WIDTH - 130, height - 16]},
                  [text(label, 36, c["button"], outlineWidth=3, outlineColor=c["buttonOutline"], bestFit=True, bestFitMinSize=22, bestFitMaxSize=36), loc(key)]),
-            decor.shine(theme, {"anchor": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [PAGE_BUTTON_WIDTH - 24, PAGE_BUTTON_HEIGHT - 12]})]
+            decor.shine(theme, {"anchor": [0.5, 0.5], "anchoredPosition": [0, 0], "sizeDelta": [PAGE_BUTTON_WIDTH - 24, height - 12]})]
     return node(name, rect, [sliced(sp(theme, "ButtonPrimary"), [64, 56, 64, 64])] + button(""), kids)
 
 
@@ -132,7 +140,9 @@ def question_pages(theme, rect, failed):
     per page. A win page shows the answer (and, in a favourites set, the Bible button); a failed
     page leaves the gaps open and offers the passage free, for a video, or marks that it has none."""
     c = PALETTES[theme]
-    bottom = PAGE_BUTTON_HEIGHT + 10
+    # The New theme's answer pages gain their Bible row only in a favourites set.
+    row = FAVORITE_PAGE_ROW if theme == "New" and not failed else 0
+    bottom = 0 if row else PAGE_BUTTON_HEIGHT + 10
     if failed:
         kids = [node("TextQuestion", fill(0, 0, 0, bottom),
                      [text("", 38, c["body"], wrap=True, richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=38)]),
@@ -146,7 +156,7 @@ def question_pages(theme, rect, failed):
                      [text("", 38, c["body"], wrap=True, richText=True, bestFit=True, bestFitMinSize=22, bestFitMaxSize=38)]),
                 node("Answer", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, bottom], "sizeDelta": [0, 60]}, None,
                      [node("TextAnswer", {"stretch": True}, [text("", 40, ANSWER_COLORS[theme], wrap=True, bestFit=True, bestFitMinSize=24, bestFitMaxSize=40)])]),
-                dict(page_button(theme, c, "ButtonBibleSource", "IconBook", "View Scriptures", "View Scriptures"), active=False)]
+                dict(page_button(theme, c, "ButtonBibleSource", "IconBook", "View Scriptures", "View Scriptures", row - 6 if row else PAGE_BUTTON_HEIGHT), active=False)]
         kids[-1]["components"].append({"type": "winBibleSourceButton"})
         comps = [{"type": "questionPanel", "answerColor": ANSWER_COLORS[theme]}]
     page = node("Page", {"stretch": True}, comps, kids, active=False)
@@ -159,10 +169,20 @@ def question_pages(theme, rect, failed):
     dots = node("Dots", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "anchoredPosition": [0, 0], "sizeDelta": [0, PAGE_DOTS_HEIGHT]}, None,
                 [node("Dot", {"anchor": [0.5, 0.5], "sizeDelta": [PAGE_DOT, PAGE_DOT]}, [image(sp(theme, "Dot"), raycastTarget=False)], active=False)])
     comps = [{"type": "image", "color": "#FFFFFF00"}, {"type": "questionPages", "dotOn": c["ref"], "dotOff": c["ref"] + "55", "dotSpacing": 34}]
+    if row: comps[-1]["favoriteRow"] = row
     if failed: comps.append({"type": "failedBiblePanel"})
     return node("QuestionPages", rect, comps,
                 [viewport, arrow("ButtonPrevious", "IconPrevious", "OnClickPreviousPage", 0, PAGE_ARROW / 2 + 6),
                  arrow("ButtonNext", "IconNext", "OnClickNextPage", 1, -PAGE_ARROW / 2 - 6), dots])
+
+
+def paper(theme, rect):
+    """The New theme's failed pages: the questions with their answers on a sheet that shows once
+    the screen has opened."""
+    import boards_screens
+    pages = question_pages(theme, fill(PAPER_MARGIN, PAPER_TOP, PAPER_MARGIN, PAPER_MARGIN), failed=False)
+    return node("Paper", rect, boards_screens.later("alphaScaleVisible") + [sliced(sp(theme, "PanelQuestion"), [80, 80, 80, 80], raycastTarget=False)],
+                [pages])
 
 
 def video_button(theme, c, name, handler, y, label_text, w=600, h=150):

@@ -25,7 +25,7 @@ void BiblePopupViewController::OnInitialize() {
 
 void BiblePopupViewController::GenerateUI() {
     if (CurrentQuesion) {
-        if (auto* source = textSource.Get()) source->SetText(CurrentQuesion->Image());
+        if (auto* source = textSource.Get()) source->SetText(std::string(CurrentQuesion->Image()));
         textQuestion->SetText(Game::QuestionAreaBase::Replace(CurrentQuesion->Text()));
         auto answer = CurrentQuesion->FindAnswer();
         textAnswer->SetText(ShowAnswer && answer ? answer->Joined() : "???");

@@ -95,7 +95,7 @@ void InterBibleSourceButton::OnInitialize() {
 }
 
 void InterBibleSourceButton::UpdateUI(bool) {
-    if (auto* t = text.Get()) t->SetText((Question() ? Question()->Image() : std::string()) + " >");
+    if (auto* t = text.Get()) t->SetText((Question() ? std::string(Question()->Image()) : std::string()) + " >");
 }
 
 namespace New {

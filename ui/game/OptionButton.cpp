@@ -142,9 +142,11 @@ void OptionButton::OnClick() {
     if (auto* game = Manager()) game->SelectOption(right, index);
 }
 
-std::string QuestionAreaBase::Replace(const std::string& text) {
+std::string QuestionAreaBase::Replace(std::string_view text) {
     static const std::regex blank("\\{[0-9]+\\}");
-    return std::regex_replace(text, blank, "____");
+    std::string replaced;
+    std::regex_replace(std::back_inserter(replaced), text.begin(), text.end(), blank, "____");
+    return replaced;
 }
 
 void QuestionAreaBase::OnCopied(const Engine::CloneMap& map) {
@@ -190,7 +192,7 @@ bool QuestionAreaBase::ShowQuestion() {
     auto question = game ? game->CurrentQuestion() : nullptr;
     if (!question) return false;
     if (auto* content = textContent.Get()) content->SetText(Replace(question->Text()));
-    if (auto* reference = textReference.Get()) reference->SetText(question->Image());
+    if (auto* reference = textReference.Get()) reference->SetText(std::string(question->Image()));
     if (auto* number = textIndex.Get()) {
         number->SetText(std::to_string(game->CurrentQuestionIndex() + 1) + "/" + std::to_string(game->QuestionCount()));
     }

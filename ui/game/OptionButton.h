@@ -91,7 +91,7 @@ public:
           resultFontSize(other.resultFontSize) {}
 
     // Every blank "{n}" becomes "____".
-    static std::string Replace(const std::string& text);
+    static std::string Replace(std::string_view text);
 
     State CurrentState() const { return currentState; }
     void SetCurrentState(State state) { currentState = state; }

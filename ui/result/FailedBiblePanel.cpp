@@ -37,7 +37,7 @@ Engine::GameObject* FailedQuestionPanel::ButtonVideo() const { return Owner()->F
 
 void FailedQuestionPanel::SetQuestion(const Orvane::Game::CommonQuestion& question, Control control) {
     if (auto* node = Owner()->FindChild("TextQuestion"))
-        if (auto* text = node->GetComponent<Engine::UI::Text>()) text->SetText(BlankedText(question.Text()));
+        if (auto* text = node->GetComponent<Engine::UI::Text>()) text->SetText(BlankedText(std::string(question.Text())));
     if (auto* view = ButtonView()) view->SetActive(control == Control::View);
     if (auto* video = ButtonVideo()) video->SetActive(control == Control::Video);
     if (auto* mark = Owner()->FindChild("TextQuestionMark")) mark->SetActive(control == Control::QuestionMark);

@@ -70,6 +70,43 @@ void QuestionPages::ReadTemplate(Engine::UI::TemplateSettings& s, Engine::GameOb
     pages->dotSpacing = s.Float("dotSpacing", pages->dotSpacing);
     pages->pageTime = s.Float("pageTime", pages->pageTime);
     pages->swipeShare = s.Float("swipeShare", pages->swipeShare);
+    pages->favoriteRow = s.Float("favoriteRow", pages->favoriteRow);
+}
+
+namespace {
+// Moves the top and the bottom edge of `rect` up by `top` and `bottom`, whatever its anchors.
+void MoveEdges(RectTransform* rect, float top, float bottom) {
+    if (!rect) return;
+    rect->SetSizeDelta(rect->SizeDelta() + Engine::Vector2{0, top - bottom});
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + Engine::Vector2{0, bottom + rect->Pivot().y * (top - bottom)});
+}
+
+// Keeps `rect` where it is while its parent's bottom edge goes down by `grown`.
+void KeepPlace(RectTransform* rect, float grown) {
+    if (rect) MoveEdges(rect, grown * (1 - rect->AnchorMax().y), grown * (1 - rect->AnchorMin().y));
+}
+}  // namespace
+
+void QuestionPages::AddBottomRow(float height, GameObject* outer) {
+    Bind();
+    if (height <= 0) return;
+    std::vector<GameObject*> chain;  // from `outer` in to this box
+    for (GameObject* node = Owner(); node; node = node->Parent()) {
+        chain.insert(chain.begin(), node);
+        if (node == outer) break;
+    }
+    // Each box grows at the bottom with its top in place; what else it holds stays put.
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        auto* rect = RectTransform::Of(chain[i]);
+        if (i > 0) KeepPlace(rect, height);
+        MoveEdges(rect, 0, -height);
+        for (std::size_t k = 0; i + 1 < chain.size() && k < chain[i]->ChildCount(); ++k)
+            if (GameObject* child = chain[i]->GetChild(k); child != chain[i + 1]) KeepPlace(RectTransform::Of(child), height);
+    }
+    // On the page everything but the Bible button stays where it was.
+    GameObject* page = pageTemplate.Get();
+    for (std::size_t i = 0; page && i < page->ChildCount(); ++i)
+        if (GameObject* child = page->GetChild(i); child->Name() != "ButtonBibleSource") KeepPlace(RectTransform::Of(child), height);
 }
 
 void QuestionPages::Bind() {
@@ -242,16 +279,16 @@ void QuestionPanel::SetQuestion(const Orvane::Game::CommonQuestion& question) {
     Engine::UI::Text* textQuestion = TextAt(Owner(), "TextQuestion");
     Engine::UI::Text* textAnswer = TextAt(Owner(), "Answer/TextAnswer");
     GameObject* answerRow = Owner()->FindChild("Answer");
-    if (QuestionTexts::HasPlaceholder(question.Text())) {
+    if (QuestionTexts::HasPlaceholder(std::string(question.Text()))) {
         const std::string open = "<color=" + QuestionTexts::Hex(answerColor) + ">";
         if (textQuestion)
-            textQuestion->SetText(QuestionTexts::ReplacePlaceholders(question.Text(), [&](int n) {
+            textQuestion->SetText(QuestionTexts::ReplacePlaceholders(std::string(question.Text()), [&](int n) {
                 return n >= 0 && n < static_cast<int>(items.size()) ? open + items[static_cast<std::size_t>(n)] + "</color>" : std::string();
             }));
         if (answerRow) answerRow->SetActive(false);
         return;
     }
-    if (textQuestion) textQuestion->SetText(question.Text());
+    if (textQuestion) textQuestion->SetText(std::string(question.Text()));
     std::string joined;
     for (const auto& item : items) joined += (joined.empty() ? "" : ",") + item;
     if (textAnswer) textAnswer->SetText(joined);

@@ -38,12 +38,21 @@ class QuestionPages : public Engine::Component,
                       public Engine::UI::IEndDragHandler {
 public:
     // Reads the "questionPages" component: "dotOn", "dotOff" (colours), "dotSpacing",
-    // "pageTime" (seconds a turn takes), "swipeShare" (the share of a page a swipe must cover).
+    // "pageTime" (seconds a turn takes), "swipeShare" (the share of a page a swipe must cover),
+    // "favoriteRow" (the height a page gains for its Bible button in a favourites set; 0 when
+    // the page keeps a row for it).
     static void ReadTemplate(Engine::UI::TemplateSettings& settings, Engine::GameObject& node, Engine::UI::TemplateBuild& build);
     QuestionPages() = default;
     QuestionPages(const QuestionPages& other)
         : Component(other), dotOn(other.dotOn), dotOff(other.dotOff), dotSpacing(other.dotSpacing), pageTime(other.pageTime),
-          swipeShare(other.swipeShare) {}
+          swipeShare(other.swipeShare), favoriteRow(other.favoriteRow) {}
+
+    float FavoriteRow() const { return favoriteRow; }
+    // Makes the pages and their mask `height` taller downwards, with every box that holds them up
+    // to `outer` (a box stretched over its parent follows it); what a page shows keeps its place
+    // and the new row along the page's bottom is its Bible button's. Acts on the page template,
+    // so call it before Build; a second call adds another row.
+    void AddBottomRow(float height, Engine::GameObject* outer);
 
     // Replaces the pages with `count` copies of the page template (at least one), on page 0;
     // the dots show only with more than one page.
@@ -77,7 +86,7 @@ private:
     void UpdateNavigation();
 
     Engine::Color dotOn = Engine::Color::White(), dotOff = Engine::Color::White().WithAlpha(0.4f);
-    float dotSpacing = 40, pageTime = 0.3f, swipeShare = 0.15f;
+    float dotSpacing = 40, pageTime = 0.3f, swipeShare = 0.15f, favoriteRow = 0;
     bool bound = false;
     Engine::WeakRef<Engine::UI::RectTransform> viewport, content;
     Engine::WeakRef<Engine::GameObject> pageTemplate, dots, dotTemplate, previous, next;

@@ -230,6 +230,28 @@ Engine::Routine ResultViewController::ShowNativeOrPushAd(Ads::NativeRequestSourc
     }
 }
 
+void ResultViewController::FillAnswerPages() {
+    Result::QuestionPages* list = pages.Get();
+    if (!list) return;
+    // Only a favourites set shows the way to each page's passage.
+    const bool sources = Mode() == GameMode::FavoriteChallenge;
+    if (sources && list->FavoriteRow() > 0) {
+        // The pages grow with the box of this screen that holds them.
+        Engine::GameObject* outer = list->Owner();
+        while (outer->Parent() && outer->Parent() != Owner()) outer = outer->Parent();
+        list->AddBottomRow(list->FavoriteRow(), outer);
+    }
+    const std::vector<Engine::GameObject*> made = list->Build(static_cast<int>(questions.size()));
+    for (int i = 0; i < static_cast<int>(made.size()) && i < static_cast<int>(questions.size()); ++i) {
+        Engine::GameObject* page = made[static_cast<std::size_t>(i)];
+        if (auto* panel = page->GetComponent<Result::QuestionPanel>(); panel && questions[static_cast<std::size_t>(i)])
+            panel->SetQuestion(*questions[static_cast<std::size_t>(i)]);
+        Engine::GameObject* button = page->FindChild("ButtonBibleSource");
+        if (auto* source = button ? button->GetComponent<Result::WinBibleSourceButton>() : nullptr) source->SetQuestion(sources && PassageOf(i));
+        if (auto* press = button ? button->GetComponent<Engine::UI::Button>() : nullptr) press->OnClick().Add([this, i] { ShowBibleContentView(i); });
+    }
+}
+
 int ResultViewController::ResultStars(int correct, int questions) {
     if (questions <= 0) return 0;
     return std::clamp((correct * 3 + questions / 2) / questions, 0, 3);
@@ -345,22 +367,6 @@ void WinViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     });
 }
 
-void WinViewController::FillPages() {
-    Result::QuestionPages* list = pages.Get();
-    if (!list) return;
-    // Only a favourites set shows the way to each page's passage.
-    const bool sources = Mode() == GameMode::FavoriteChallenge;
-    const std::vector<Engine::GameObject*> made = list->Build(static_cast<int>(questions.size()));
-    for (int i = 0; i < static_cast<int>(made.size()) && i < static_cast<int>(questions.size()); ++i) {
-        Engine::GameObject* page = made[static_cast<std::size_t>(i)];
-        if (auto* panel = page->GetComponent<Result::QuestionPanel>(); panel && questions[static_cast<std::size_t>(i)])
-            panel->SetQuestion(*questions[static_cast<std::size_t>(i)]);
-        Engine::GameObject* button = page->FindChild("ButtonBibleSource");
-        if (auto* source = button ? button->GetComponent<Result::WinBibleSourceButton>() : nullptr) source->SetQuestion(sources && PassageOf(i));
-        if (auto* press = button ? button->GetComponent<Engine::UI::Button>() : nullptr) press->OnClick().Add([this, i] { ShowBibleContentView(i); });
-    }
-}
-
 void WinViewController::OnInitialize() {
     ResultViewController::OnInitialize();
     Orvane::Game::GameManager* game = Manager();
@@ -407,7 +413,7 @@ void WinViewController::OnInitialize() {
         const int p = game->CurrentLevelIndex() % ChapterLevels;
         SetChapterProgress(static_cast<float>(p) / ChapterLevels, p);
     }
-    FillPages();
+    FillAnswerPages();
     StartCoroutine(MainSequence());
     if (auto* audio = AudioController::Instance()) audio->PlaySound(SoundType::LevelComplete);
     // The sparkles start across the whole width of the screen, which spans the canvas.
@@ -798,6 +804,9 @@ void FailedViewController::BindTemplate(Engine::UI::TemplateBinding& binding) {
     buttonTryAgainReward = NodeOf(binding, "ButtonTryAgainReward");
     buttonHome = NodeOf(binding, "ButtonHome");
     buttonSkip = NodeOf(binding, "ButtonSkip");
+    paper = Optional<GameFramework::UI::UIElementController>(binding, "Paper");
+    // The sheet's design has no room for a native advert.
+    if (paper) nativeAdRect = {};
     binding.Handler("OnClickTryAgain", [this] { OnClickTryAgain(); });
     binding.Handler("OnClickNo", [this] { OnClickNo(); });
     binding.Handler("OnClickTryAgainVideo", [this] {
@@ -822,11 +831,13 @@ void FailedViewController::OnInitialize() {
         streak.UpdateUIGroup();
         streak.UpdateUIWinningStreakCount();
     }
+    InitializeObject(paper);
     FillPages();
     StartCoroutine(ButtonSequence());
 }
 
 void FailedViewController::FillPages() {
+    if (paper) return FillAnswerPages();
     Result::QuestionPages* list = pages.Get();
     auto* panel = list ? list->GetComponent<Result::FailedBiblePanel>() : nullptr;
     Orvane::Game::GameManager* game = Manager();
@@ -859,6 +870,7 @@ void FailedViewController::FillPages() {
 
 Engine::Routine FailedViewController::ButtonSequence() {
     co_await Engine::WaitSeconds(0.5f);
+    if (auto* sheet = paper.Get(); sheet && sheet->VisibleElement()) sheet->VisibleElement()->Show(false);
     if (IsLeaderboardLayout()) co_await Engine::WaitSeconds(0.25f);
     co_await ShowNativeOrPushAd(Ads::NativeRequestSource::Failed, 0.2f, 0);
     const GameMode mode = Mode();

@@ -19,6 +19,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UIElementController.h"
 #include "ui/leaderboard/LeaderboardPanel.h"
 #include "ui/result/QuestionPages.h"
 #include "ui/result/RatingWidget.h"
@@ -96,6 +97,9 @@ protected:
     Engine::Routine PlayBoardUpdate();
     // The passage of question `index` of the level; none when its reference reads as none.
     std::optional<Bible::BibleSource> PassageOf(int index) const;
+    // One page per question with its answer; a favourites set adds the Bible buttons and, where
+    // the pages keep no row for them, makes the pages and their panel taller for it.
+    void FillAnswerPages();
     // The reader's way back, and whether it shows the answer.
     virtual ViewType ViewTypeForBible() const = 0;
     virtual bool ShowAnswerInBible() const = 0;
@@ -171,8 +175,6 @@ private:
     // All levels of the language are unlocked and the one won was the last.
     static bool IsAllComplete();
     void FillDailyArea();
-    // One page per question with its answer; a favourites set adds the Bible buttons.
-    void FillPages();
     void SetChapterProgress(float fill, int shown);
     Engine::Routine MainSequence();
     Engine::Routine StreakProgressSequence();
@@ -205,7 +207,8 @@ private:
 // The failed screen, plain or in the leaderboard layout: the level lost, how far the player
 // got, its rating, the streak going down, try again, skip (after the third loss, for a
 // video) and home. Handlers "OnClickTryAgain", "OnClickNo", "OnClickTryAgainVideo",
-// "OnClickSkip".
+// "OnClickSkip"; optional node "Paper" (a design whose pages show the answers on a sheet that
+// shows after the panel; it takes no native advert).
 class FailedViewController : public ResultViewController {
 public:
     FailedViewController() = default;
@@ -230,12 +233,14 @@ protected:
     bool ShowAnswerInBible() const override { return false; }
 
 private:
-    // The questions reached, opened at the one missed, each with its way to the passage.
+    // On the sheet the questions with their answers; otherwise the questions reached, opened at
+    // the one missed, each with its way to the passage.
     void FillPages();
     Engine::Routine ButtonSequence();
     Engine::Routine StreakSequence();
 
     Engine::WeakRef<Engine::GameObject> buttonTryAgainReward, buttonSkip, buttonHome;
+    Engine::WeakRef<GameFramework::UI::UIElementController> paper;
     bool isSkip = false;
     bool updateWinningStreakText = false;
 };
