@@ -6,6 +6,7 @@
 #include "tools/common/Text.h"
 #include "tools/common/WordFormsFrench.h"
 #include "tools/common/VietnameseWords.h"
+#include "tools/common/WordFormsDutch.h"
 #include "tools/common/WordFormsGerman.h"
 #include "tools/common/WordFormsItalian.h"
 #include "tools/common/WordFormsPortuguese.h"
@@ -175,6 +176,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "French") return "/" + FrenchFormOf(word);
     if (language == "Portuguese") return Portuguese::FormOf(lower);
     if (language == "Italian") return Italian::FormOf(lower);
+    if (language == "Dutch") return Dutch::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
     if (language == "German") return German::FormOf(lower, false);
@@ -195,6 +197,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
+    if (language == "Dutch") return Dutch::LooksLikeVerb(lower);
     if (language == "German") return German::LooksLikeVerb(lower);
     if (language == "Italian") return Italian::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
