@@ -5,6 +5,7 @@
 #include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
 #include "tools/common/VietnameseWords.h"
+#include "tools/common/WordFormsNorwegian.h"
 #include "tools/common/WordFormsPortuguese.h"
 #include "tools/common/WordFormsRussian.h"
 
@@ -170,6 +171,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
     if (language == "Portuguese") return Portuguese::FormOf(lower);
+    if (language == "Norwegian") return Norwegian::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
     if (language == "Vietnamese") return VietnameseWords::FormOf(lower);
