@@ -5,6 +5,7 @@
 #include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
 #include "tools/common/VietnameseWords.h"
+#include "tools/common/WordFormsGerman.h"
 #include "tools/common/WordFormsNorwegian.h"
 #include "tools/common/WordFormsPortuguese.h"
 #include "tools/common/WordFormsRussian.h"
@@ -174,6 +175,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "Norwegian") return Norwegian::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
+    if (language == "German") return German::FormOf(lower, false);
     if (language == "Vietnamese") return VietnameseWords::FormOf(lower);
     return "";
 }
@@ -190,6 +192,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
+    if (language == "German") return German::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
     const std::string kind = form.substr(0, form.find('/'));
     const std::string ending = form.substr(form.find('/') + 1);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tools/common/WordForms.h"
+#include "tools/common/WordFormsGerman.h"
 #include "tools/common/WordFormsRussian.h"
 
 namespace Orvane::Tools {
@@ -182,6 +183,10 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
         korean.emplace(bible, names);
         minCloseness = KoreanWords::kMinCloseness;
     }
+    german = lists.language == "German";
+    if (german) {
+        for (const auto& [name, kind] : lists.nameKinds) nameLowers.insert(Text::Lower(name));
+    }
     std::vector<std::vector<Text::Token>> verses;
     // In Russian a word hangs on the same content word in many forms ("ходил пред Богом",
     // "ходили пред Богом"): its other forms count as read there too.
@@ -195,6 +200,8 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
                     const auto& t = tokens[i];
                     ++counts[t.lower];
                     if (t.word == t.lower) ++lowerCounts[t.lower];
+                    if (german && i > 0 && t.word != t.lower && WordForms::German::IsArticle(tokens[i - 1].lower))
+                        afterArticle.insert(t.lower);
                     if (lists.nameKinds.count(t.word)) {
                         ++nameCounts[t.word];
                         auto& perTestament = nameTestaments[t.word];
@@ -342,6 +349,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 std::string QuestionMaker::FormOf(const std::string& lower) const {
     if (lists.language == "Russian") return WordForms::FormOf(lists.language, lower) + "/" + RussianClass(lower);
     if (korean) return korean->FormOf(lower);
+    if (german) return WordForms::German::FormOf(lower, IsGermanNoun(lower));
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
@@ -506,10 +514,26 @@ bool QuestionMaker::IsOrdinaryWord(const std::string& lower) const {
     // Without letter case, names are told from ordinary words by the list alone.
     if (korean && (lists.nameKinds.count(lower) || !korean->Blankable(lower))) return false;
     if (Text::Length(lower) < MinLetters()) return false;
+    if (german && IsGermanNoun(lower)) return true;
     auto total = counts.find(lower);
     auto low = lowerCounts.find(lower);
     if (total == counts.end() || low == lowerCounts.end()) return false;
     return low->second * 2 >= total->second;
+}
+
+bool QuestionMaker::GermanGenitive(const std::string& name) const {
+    if (name.size() < 3 || name.back() != 's') return false;
+    if (Count(Text::Lower(name.substr(0, name.size() - 1))) > 0) return true;
+    // Greek and Latin names end in -us, -as, -os, -es, -is of their own ("Paulus", "Lachis");
+    // a Hebrew name whose first form the Bible never writes ends in -s only as a genitive.
+    const std::string end = name.substr(name.size() - 2);
+    return end != "us" && end != "as" && end != "os" && end != "es" && end != "is";
+}
+
+bool QuestionMaker::IsGermanNoun(const std::string& lower) const {
+    if (!afterArticle.count(lower) || nameLowers.count(lower) || lists.stopwords.count(lower)) return false;
+    auto low = lowerCounts.find(lower);
+    return (low == lowerCounts.end() ? 0 : low->second) * 10 < Count(lower);
 }
 
 double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
@@ -538,7 +562,8 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     // Lists of names (genealogies, borders) make poor questions.
     std::size_t capitals = 0;
     for (const auto& t : tokens) {
-        if (t.word != t.lower && !StartsSentence(*text, t)) ++capitals;
+        // German writes every noun with a capital: only names count there.
+        if (german ? lists.nameKinds.count(t.word) > 0 : t.word != t.lower && !StartsSentence(*text, t)) ++capitals;
     }
     if (capitals * 4 > tokens.size()) return -1;
 
@@ -580,7 +605,12 @@ bool QuestionMaker::TrySlot(const std::vector<Text::Token>& tokens, std::size_t 
     }
     // Capitalised ordinary words open a sentence, mostly as commands ("Arise", "Mira"), which
     // the wrong options could not match.
-    if (Text::CaseOf(token.word) != Text::Case::Lower) return false;
+    // German nouns are the exception: the capital marks them, not a sentence's start.
+    const bool germanNoun = german && Text::CaseOf(token.word) == Text::Case::Capitalized && IsGermanNoun(token.lower);
+    if (Text::CaseOf(token.word) != Text::Case::Lower && !germanNoun) return false;
+    // German verbs and adjectives agree with so much of the verse that their wrong options fit
+    // too often ("ihn zu töten / hassen"): only nouns and names are blanked.
+    if (german && !germanNoun) return false;
     if (!use.BlankableHere(tokens, index)) return false;
     if (const char here = ClassHere(tokens, index)) {
         const char usual = WordUse::Usual(use.UseOf(token.lower));
@@ -670,7 +700,9 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
                 !SameNameCase(name, answer.word, slot.kind) ||
-                (korean && korean->FormOf(lower) != korean->FormOf(answer.lower))) {
+                (korean && korean->FormOf(lower) != korean->FormOf(answer.lower)) ||
+                (german && (GermanGenitive(name) != GermanGenitive(answer.word) ||
+                            (name.find('-') == std::string::npos) != (answer.word.find('-') == std::string::npos)))) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);
@@ -726,6 +758,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if (classHere && ordinary[position].classUse.marked && Share(ordinary[position].classUse, classHere) < 0.6)
             continue;
         if (article && initial(word) != initial(answer.lower)) continue;
+        // German: after an article only a noun the Bible reads after that article ("den Hirten").
+        if (german && before && WordForms::German::IsArticle(*before) && !twoWords.count(Hash(*before, word))) continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it

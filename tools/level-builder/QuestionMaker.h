@@ -104,6 +104,11 @@ private:
         std::string kind;       // name kind, empty for an ordinary word
     };
     bool IsOrdinaryWord(const std::string& lower) const;
+    // German: a word the Bible writes with a capital (almost) always and after an article
+    // somewhere, and no listed name.
+    bool IsGermanNoun(const std::string& lower) const;
+    // German: a name with the genitive -s ("Davids", "Jephunnes"), offered only for its like.
+    bool GermanGenitive(const std::string& name) const;
     // The verse's words as the question maker reads them (Korean: particles split off;
     // Vietnamese: words of one or two syllables).
     std::vector<Text::Token> Words(std::string_view text) const;
@@ -144,6 +149,9 @@ private:
     const WordLists& lists;
     std::optional<VietnameseWords::Pairs> vietnamese;  // set for the Vietnamese Bible
     std::optional<KoreanWords> korean;  // set for the Korean Bible
+    bool german = false;                // German: nouns are written with a capital
+    std::unordered_set<std::string> afterArticle;  // German: capitalised words read after an article
+    std::unordered_set<std::string> nameLowers;    // German: the listed names, lower-cased
     double minCloseness = kMinCloseness;
     bool verbsToo = false;  // Korean: verbs and adjectives blanked too (see Relax)
     std::function<bool(const std::string&)> spentAnswer;

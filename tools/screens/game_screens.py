@@ -123,7 +123,8 @@ def game(theme):
                   "correctShadowColor": "#1E7A3C", "wrongShadowColor": "#A3322A"} if theme == "New" else {}))],
         [node("TextIndex", {"anchor": [0, 1], "anchoredPosition": [110, -64], "sizeDelta": [160, 64]}, [text("1/3", 42, c["index"])]),
          node("TextReference", {"anchor": [0.5, 1], "anchoredPosition": [0, -64], "sizeDelta": [560, 64]}, [text("", 42, c["ref"])]),
-         node("TextContent", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -20], "sizeDelta": [860, 300]},
+         # The text's top stays below the favourite star's lower edge (card top - 64 - 50).
+         node("TextContent", {"anchor": [0.5, 0.5], "anchoredPosition": [0, -30], "sizeDelta": [860, 280]},
               [text("", 60, c["text"], wrap=True, bestFit=True, bestFitMinSize=40, bestFitMaxSize=60)]),
          node("FavoriteButton", {"anchor": [1, 1], "anchoredPosition": [-100, -64], "sizeDelta": [100, 100]},
               [{"type": "canvasGroup"}, image(sp(theme, "IconStarEmpty")), {"type": "favoriteButton", "star": "Star"},
