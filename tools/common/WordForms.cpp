@@ -4,6 +4,7 @@
 
 #include "tools/common/KoreanForms.h"
 #include "tools/common/Text.h"
+#include "tools/common/WordFormsFrench.h"
 #include "tools/common/VietnameseWords.h"
 #include "tools/common/WordFormsGerman.h"
 #include "tools/common/WordFormsNorwegian.h"
@@ -171,6 +172,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     std::u32string word = Text::Decode(lower);
     if (language == "English") return std::string(EnglishClass(word)) + "/" + English(word);
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
+    if (language == "French") return "/" + FrenchFormOf(word);
     if (language == "Portuguese") return Portuguese::FormOf(lower);
     if (language == "Norwegian") return Norwegian::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
@@ -200,6 +202,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
         return kind.empty() && (ending == "eth" || ending == "est" || ending == "ed" || ending == "past" ||
                                 ending == "past-est" || ending == "participle");
     }
+    if (language == "French") return FrenchLooksLikeVerb(ending);
     if (language == "Russian") return Russian::LooksLikeVerb(Text::Decode(lower));
     if (language != "Spanish") return false;
     if (kind == "gerund" || kind == "future" || kind == "past" || kind == "subj-se" || kind == "subj-re") return true;

@@ -1,6 +1,7 @@
 #include "tools/level-builder/QuestionMaker.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
@@ -536,6 +537,19 @@ bool QuestionMaker::IsGermanNoun(const std::string& lower) const {
     return (low == lowerCounts.end() ? 0 : low->second) * 10 < Count(lower);
 }
 
+// "(7:3)": a verse number of another numbering left in the text, which a question would show.
+bool QuestionMaker::HoldsVerseMark(const std::string& text) {
+    for (std::size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
+        std::size_t at = open + 1, digits = 0, colons = 0;
+        while (at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) || text[at] == ':')) {
+            (text[at] == ':' ? colons : digits) += 1;
+            ++at;
+        }
+        if (at < text.size() && text[at] == ')' && colons == 1 && digits >= 2) return true;
+    }
+    return false;
+}
+
 double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
     const std::string* text = bible.Text(v);
     if (!text) return -1;
@@ -558,6 +572,8 @@ double QuestionMaker::VerseQuality(const BibleText::Verse& v) const {
         return -1;
     }
     if (lists.StartsMidStory(*text)) return -1;
+    // The French edition leaves such marks in the text; other languages keep the verses they had.
+    if (lists.language == "French" && HoldsVerseMark(*text)) return -1;
 
     // Lists of names (genealogies, borders) make poor questions.
     std::size_t capitals = 0;
@@ -691,6 +707,12 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return chosen;
     };
 
+    // After a word that shows gender, elision or person ("la", "l'", "ils"), only a word or
+    // name the Bible reads after it ("la Galilée", "lorsqu'Agar").
+    const std::string* listedBefore = slot.token > 0 ? &tokens[slot.token - 1].lower : nullptr;
+    const bool agreeing = listedBefore && std::any_of(lists.usage.agreeBefore.begin(), lists.usage.agreeBefore.end(),
+                                                      [&](const auto& phrase) { return phrase.size() == 1 && phrase[0] == *listedBefore; });
+
     if (!slot.kind.empty()) {
         const double answerLog = std::log(1.0 + Count(answer.lower));
         std::vector<std::pair<double, std::string>> byFrequency;
@@ -702,7 +724,8 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
                 !SameNameCase(name, answer.word, slot.kind) ||
                 (korean && korean->FormOf(lower) != korean->FormOf(answer.lower)) ||
                 (german && (GermanGenitive(name) != GermanGenitive(answer.word) ||
-                            (name.find('-') == std::string::npos) != (answer.word.find('-') == std::string::npos)))) {
+                            (name.find('-') == std::string::npos) != (answer.word.find('-') == std::string::npos))) ||
+                (agreeing && !twoWords.count(Hash(*listedBefore, lower)))) {
                 continue;
             }
             byFrequency.emplace_back(std::fabs(std::log(1.0 + Count(lower)) - answerLog), name);
@@ -760,6 +783,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         if (article && initial(word) != initial(answer.lower)) continue;
         // German: after an article only a noun the Bible reads after that article ("den Hirten").
         if (german && before && WordForms::German::IsArticle(*before) && !twoWords.count(Hash(*before, word))) continue;
+        if (agreeing && !twoWords.count(Hash(*listedBefore, word))) continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it

@@ -93,6 +93,7 @@ public:
     // How well a verse reads as a question; negative when it should not be used (too short
     // or long, ends mid-sentence, mostly names, holds characters the table cannot carry).
     double VerseQuality(const BibleText::Verse& verse) const;
+    static bool HoldsVerseMark(const std::string& text);
     // 0 for the best-known book, rising to 1 for the least known (books not listed count as 1).
     double BookFamiliarity(int book) const;
     // Occurrences of a word in the Bible, any case.

@@ -114,7 +114,7 @@ bool WordLists::ParseUsage(const std::string& text, WordLists& into, std::string
         {"[verb-before]", &into.usage.verbBefore},
         {"[place-before]", &into.usage.placeBefore},         {"[person-before]", &into.usage.personBefore},
         {"[person-after]", &into.usage.personAfter},         {"[mountain-before]", &into.usage.mountainBefore}, {"[verb-after]", &into.usage.verbAfter},
-        {"[determiners]", &into.usage.determiners},
+        {"[determiners]", &into.usage.determiners}, {"[agree-before]", &into.usage.agreeBefore},
         {"[synonyms]", nullptr}};
     bool inSection = false;
     std::vector<std::vector<std::string>>* phrases = nullptr;

@@ -57,8 +57,9 @@ struct WordLists {
     static bool ParseOpenings(const std::string& text, WordLists& into, std::string& error);
 
     // Sections [synonyms] (one group a line), [adjective-before], [noun-before], [verb-before],
-    // [place-before], [person-before], [person-after], [mountain-before], [verb-after] and
-    // [determiners] (one phrase a line). Syllables joined by "_" are one word ("vui_mừng").
+    // [place-before], [person-before], [person-after], [mountain-before], [verb-after],
+    // [determiners] and [agree-before] (one phrase a line). Syllables joined by "_" are one
+    // word ("vui_mừng").
     static bool ParseUsage(const std::string& text, WordLists& into, std::string& error);
     bool Synonyms(const std::string& a, const std::string& b) const;
     // One whole number of levels from 1, comments (#) aside.

@@ -23,6 +23,8 @@ public:
         std::vector<std::vector<std::string>> verbAfter;       // "them": the word before is a verb
         // "the": the word after is a noun when a function word or a pause follows it ("the cause of").
         std::vector<std::vector<std::string>> determiners;
+        // "la", "l", "ils": an option after one must be read after it elsewhere (gender, elision, person).
+        std::vector<std::vector<std::string>> agreeBefore;
     };
     explicit WordUse(Markers markers);
 
