@@ -282,7 +282,16 @@ bool SdlPlatform::TakeScreenshot() {
     for (int n = 1; n < 100000; ++n) {
         fs::path file = fs::path(settings.screenshotDir) / ("screenshot-" + std::to_string(n) + ".png");
         if (fs::exists(file, ec)) continue;
-        if (!renderer->SaveScreenshot(file.string())) return false;
+        // Written under another name and renamed, so a reader never sees half a picture.
+        fs::path part = file;
+        part += ".part";
+        if (!renderer->SaveScreenshot(part.string())) return false;
+        fs::rename(part, file, ec);
+        if (ec) {
+            Log::Warning("Screenshot not saved: " + file.string() + ": " + ec.message());
+            fs::remove(part, ec);
+            return false;
+        }
         Log::Info("Screenshot saved: " + file.string());
         return true;
     }

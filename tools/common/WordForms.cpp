@@ -7,6 +7,7 @@
 #include "tools/common/WordFormsFrench.h"
 #include "tools/common/VietnameseWords.h"
 #include "tools/common/WordFormsGerman.h"
+#include "tools/common/WordFormsItalian.h"
 #include "tools/common/WordFormsNorwegian.h"
 #include "tools/common/WordFormsPortuguese.h"
 #include "tools/common/WordFormsRussian.h"
@@ -174,6 +175,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "Spanish") return std::string(SpanishClass(word)) + "/" + Spanish(word);
     if (language == "French") return "/" + FrenchFormOf(word);
     if (language == "Portuguese") return Portuguese::FormOf(lower);
+    if (language == "Italian") return Italian::FormOf(lower);
     if (language == "Norwegian") return Norwegian::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
@@ -184,6 +186,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
 
 std::string GenderPartner(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::GenderPartner(lower);
+    if (language == "Italian") return Italian::GenderPartner(lower);
     if (language != "Spanish") return "";
     std::u32string w = Text::Decode(lower);
     std::size_t at = w.size() >= 2 && w.back() == U's' ? w.size() - 2 : w.size() - 1;
@@ -195,6 +198,7 @@ std::string GenderPartner(std::string_view language, std::string_view lower) {
 bool LooksLikeVerb(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::LooksLikeVerb(lower);
     if (language == "German") return German::LooksLikeVerb(lower);
+    if (language == "Italian") return Italian::LooksLikeVerb(lower);
     const std::string form = FormOf(language, lower);
     const std::string kind = form.substr(0, form.find('/'));
     const std::string ending = form.substr(form.find('/') + 1);
@@ -222,6 +226,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
 
 std::vector<std::string> WithoutJoinedPronoun(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::WithoutJoinedPronoun(lower);
+    if (language == "Italian") return Italian::WithoutJoinedPronoun(lower);
     if (language != "Spanish") return {};
     const std::u32string w = Text::Decode(lower);
     // The stress a joined pronoun moves back is written ("góza-te"); a plain verb has none there.

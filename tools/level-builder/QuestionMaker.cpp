@@ -8,6 +8,7 @@
 
 #include "tools/common/WordForms.h"
 #include "tools/common/WordFormsGerman.h"
+#include "tools/common/WordFormsItalian.h"
 #include "tools/common/WordFormsRussian.h"
 
 namespace Orvane::Tools {
@@ -354,6 +355,10 @@ std::string QuestionMaker::FormOf(const std::string& lower) const {
     std::string form = WordForms::FormOf(lists.language, lower);
     std::string partner = WordForms::GenderPartner(lists.language, lower);
     if (!partner.empty() && Count(partner) > 0) form += "+gendered";
+    if (lists.language == "Italian") {
+        const std::string singular = WordForms::Italian::SingularInA(lower);
+        if (!singular.empty() && Count(singular) > 0) form += "+plural";
+    }
     for (const auto& base : WordForms::WithoutJoinedPronoun(lists.language, lower)) {
         if (Count(base) > 0) return form + "+pronoun";
     }
@@ -460,7 +465,8 @@ char QuestionMaker::ClassHere(const std::vector<Text::Token>& tokens, std::size_
     if (use.AfterDeterminer(tokens, index) && !pause && noun(index + 1)) return 'a';
     // Beside a noun, on the side where the language puts its adjectives ("ciudades fuertes",
     // "a sure word"), with no pause between: an adjective.
-    const bool adjectivesFollow = lists.language == "Spanish" || lists.language == "Portuguese";
+    const bool adjectivesFollow =
+        lists.language == "Spanish" || lists.language == "Portuguese" || lists.language == "Italian";
     if (adjectivesFollow && index > 0 && tokens[index].begin == tokens[index - 1].end + 1 && noun(index - 1))
         return 'a';
     if (lists.language == "English" && !pause && noun(index + 1)) return 'a';
@@ -683,6 +689,14 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
     // Good stand-ins kept per blank; more where a few words stand in for many answers.
     const std::size_t kPool = vietnamese ? 16 : 8;
     const auto& answer = tokens[slot.token];
+    // Italian articles and elided words take their shape from the sound the next word starts
+    // with ("l’uomo", "lo spirito", "il popolo"): an option there starts with the answer's sound.
+    const bool elided = slot.token > 0 && tokens[slot.token].begin == tokens[slot.token - 1].end + 3;
+    const bool hearsSound = lists.language == "Italian" && slot.token > 0 &&
+                            WordForms::Italian::HearsNextSound(tokens[slot.token - 1].lower, elided);
+    auto soundDiffers = [&](const std::string& lower) {
+        return hearsSound && WordForms::Italian::InitialSound(lower) != WordForms::Italian::InitialSound(answer.lower);
+    };
     // A word of the verse, or of one stem with one ("seeketh" where the verse says "seek").
     std::vector<std::u32string> verseWords;
     for (const auto& t : tokens) verseWords.push_back(Text::Decode(t.lower));
@@ -721,6 +735,7 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
             if (name == answer.word || !nameCounts.count(name) || inVerse(lower) || SameStem(lower, answer.lower) ||
                 lists.SameBearer(name, answer.word) || use.PersonAndPlace(name) ||
                 !Offerable(lower) || !NameFitsTestament(name, testament) || FitsElsewhere(tokens, slot.token, lower) ||
+                soundDiffers(lower) ||
                 !SameNameCase(name, answer.word, slot.kind) ||
                 (korean && korean->FormOf(lower) != korean->FormOf(answer.lower)) ||
                 (german && (GermanGenitive(name) != GermanGenitive(answer.word) ||
@@ -767,6 +782,9 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         return c == 'h' ? 'h' : std::string_view("aeiou").find(c) != std::string_view::npos ? 'v' : 'c';
     };
     const bool article = before && (*before == "a" || *before == "an") && lists.language == "English";
+    static const std::vector<std::string> noAgreement;
+    const std::vector<std::string>& agreeingDeterminers =
+        lists.language == "Italian" && before ? WordForms::Italian::AgreesLike(*before) : noAgreement;
     const Heads heads = HeadsOf(tokens, slot.token);
     for (const auto& [base, position] : Alike(answer.lower)) {
         const std::string& word = ordinary[position].word;
@@ -784,6 +802,14 @@ std::vector<std::string> QuestionMaker::StandIns(const std::vector<Text::Token>&
         // German: after an article only a noun the Bible reads after that article ("den Hirten").
         if (german && before && WordForms::German::IsArticle(*before) && !twoWords.count(Hash(*before, word))) continue;
         if (agreeing && !twoWords.count(Hash(*listedBefore, word))) continue;
+        if (soundDiffers(word)) continue;
+        // After an Italian article or possessive ("le tue leggi") only a word the Bible uses after
+        // one of that gender and number: "leggi" ends like "campi" but is feminine.
+        if (!agreeingDeterminers.empty() &&
+            std::none_of(agreeingDeterminers.begin(), agreeingDeterminers.end(), [&](const std::string& det) {
+                return twoWords.count(Hash(det, word)) > 0;
+            }))
+            continue;
         // Before "than" only a word the Bible compares with ("greater", "wiser", never "sweet").
         if (after && *after == "than" && !twoWords.count(Hash(word, *after))) continue;
         // Read elsewhere beside the same content word ("layeth hold" for "taketh hold"): it
