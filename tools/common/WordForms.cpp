@@ -9,6 +9,7 @@
 #include "tools/common/WordFormsDutch.h"
 #include "tools/common/WordFormsGerman.h"
 #include "tools/common/WordFormsItalian.h"
+#include "tools/common/WordFormsNorwegian.h"
 #include "tools/common/WordFormsPortuguese.h"
 #include "tools/common/WordFormsRussian.h"
 
@@ -177,6 +178,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "Portuguese") return Portuguese::FormOf(lower);
     if (language == "Italian") return Italian::FormOf(lower);
     if (language == "Dutch") return Dutch::FormOf(lower);
+    if (language == "Norwegian") return Norwegian::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
     if (language == "German") return German::FormOf(lower, false);

@@ -11,7 +11,7 @@ namespace Orvane::Tools {
 // Spanish the last letter (gender, number, a stressed verb ending) and the one before a
 // final s or n (-os/-as/-es, -an/-en/-ón); and in both the class that a derivational ending
 // shows (-ble, -ous: adjectives; -tion, -ness: nouns), a word without one being its own class.
-// Portuguese has its rules in WordFormsPortuguese. Languages without rules give one form for all.
+// Portuguese has its rules in WordFormsPortuguese, Norwegian in WordFormsNorwegian. Languages without rules give one form for all.
 namespace WordForms {
 
 // The form of a lower-case word in a language named as the Bible folders name it
