@@ -36,6 +36,7 @@ TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwn
         {"ko_KR.UTF-8", "Korean", "홍수에서 가족을 구하려고", "창세기 6", "14. 너는 잣나무로 너를 위하여 방주를 짓되"},
         {"de_DE.UTF-8", "German", "Wer machte einen Kasten", "1 Mose 6", "14. Mache dir einen Kasten von Tannenholz"},
         {"nb_NO.UTF-8", "Norwegian", "Hvem bygget en ark", "1. Mosebok 6", "14. Gjør dig en ark av gofertre"},
+        {"pl_PL.UTF-8", "Polish", "Kto zbudował korab", "Rodzaju 6", "14. Uczyń sobie korab z drzewa Gofer"},
     };
     const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "tools/common/WordFormsGerman.h"
 #include "tools/common/WordFormsItalian.h"
 #include "tools/common/WordFormsNorwegian.h"
+#include "tools/common/WordFormsPolish.h"
 #include "tools/common/WordFormsPortuguese.h"
 #include "tools/common/WordFormsRussian.h"
 
@@ -180,6 +181,7 @@ std::string FormOf(std::string_view language, std::string_view lower) {
     if (language == "Dutch") return Dutch::FormOf(lower);
     if (language == "Norwegian") return Norwegian::FormOf(lower);
     if (language == "Russian") return Russian::FormOf(word);
+    if (language == "Polish") return Polish::FormOf(word);
     if (language == "Korean") return KoreanForms::LastSound(word);
     if (language == "German") return German::FormOf(lower, false);
     if (language == "Vietnamese") return VietnameseWords::FormOf(lower);
@@ -211,6 +213,7 @@ bool LooksLikeVerb(std::string_view language, std::string_view lower) {
     }
     if (language == "French") return FrenchLooksLikeVerb(ending);
     if (language == "Russian") return Russian::LooksLikeVerb(Text::Decode(lower));
+    if (language == "Polish") return Polish::LooksLikeVerb(Text::Decode(lower));
     if (language != "Spanish") return false;
     if (kind == "gerund" || kind == "future" || kind == "past" || kind == "subj-se" || kind == "subj-re") return true;
     if (!kind.empty()) return false;

@@ -9,6 +9,7 @@
 #include "tools/common/WordForms.h"
 #include "tools/common/WordFormsGerman.h"
 #include "tools/common/WordFormsItalian.h"
+#include "tools/common/WordFormsPolish.h"
 #include "tools/common/WordFormsRussian.h"
 
 namespace Orvane::Tools {
@@ -192,7 +193,7 @@ QuestionMaker::QuestionMaker(const BibleText& bible, const WordLists& lists)
     std::vector<std::vector<Text::Token>> verses;
     // In Russian a word hangs on the same content word in many forms ("ходил пред Богом",
     // "ходили пред Богом"): its other forms count as read there too.
-    const bool inflected = lists.language == "Russian";
+    const bool inflected = Inflected();
     for (const auto& book : bible.books) {
         const bool old = book.testament == 0;
         for (const auto& chapter : book.chapters) {
@@ -350,6 +351,7 @@ double QuestionMaker::BookFamiliarity(int book) const {
 
 std::string QuestionMaker::FormOf(const std::string& lower) const {
     if (lists.language == "Russian") return WordForms::FormOf(lists.language, lower) + "/" + RussianClass(lower);
+    if (lists.language == "Polish") return WordForms::FormOf(lists.language, lower) + "/" + PolishClass(lower);
     if (korean) return korean->FormOf(lower);
     if (german) return WordForms::German::FormOf(lower, IsGermanNoun(lower));
     std::string form = WordForms::FormOf(lists.language, lower);
@@ -422,12 +424,24 @@ std::string QuestionMaker::RussianClass(const std::string& lower) const {
     return WordForms::Russian::ClassOf(Text::Decode(lower), [&](const std::u32string& w) { return Count(Text::Encode(w)) > 0; });
 }
 
+std::string QuestionMaker::PolishClass(const std::string& lower) const {
+    return WordForms::Polish::ClassOf(Text::Decode(lower), [&](const std::u32string& w) { return Count(Text::Encode(w)) > 0; });
+}
+
+bool QuestionMaker::Inflected() const { return lists.language == "Russian" || lists.language == "Polish"; }
+
 bool QuestionMaker::SameNameCase(const std::string& name, const std::string& answer, const std::string& kind) const {
-    if (lists.language != "Russian") return true;
+    if (lists.language != "Russian" && lists.language != "Polish") return true;
     auto isName = [&](const std::u32string& w) {
         auto it = lists.nameKinds.find(Text::Encode(w));
         return it != lists.nameKinds.end() && it->second == kind;
     };
+    if (lists.language == "Polish") {
+        const std::string cases = WordForms::Polish::NameCase(Text::Decode(answer), isName);
+        if (cases == "?" || cases != WordForms::Polish::NameCase(Text::Decode(name), isName)) return false;
+        // Peoples' plurals are all read as first forms: their ending tells the case.
+        return kind != "peoples" || WordForms::SameForm(lists.language, Text::Lower(answer), Text::Lower(name));
+    }
     const std::string cases = WordForms::Russian::NameCase(Text::Decode(answer), kind, isName);
     return cases != "?" && cases == WordForms::Russian::NameCase(Text::Decode(name), kind, isName);
 }
@@ -493,7 +507,7 @@ QuestionMaker::Heads QuestionMaker::HeadsOf(const std::vector<Text::Token>& toke
 bool QuestionMaker::HangsElsewhere(const Heads& heads, const std::string& lower) const {
     if ((heads.before && hangs.count(Hash(*heads.before, lower))) || (heads.after && hangs.count(Hash(lower, *heads.after))))
         return true;
-    if (lists.language != "Russian") return false;
+    if (!Inflected()) return false;
     const std::string stem = LeadingLetters(lower);
     return (heads.before && stemHangs.count(Hash(*heads.before, stem))) ||
            (heads.after && stemHangs.count(Hash(stem, *heads.after)));
@@ -675,7 +689,7 @@ bool QuestionMaker::FitsElsewhere(const std::vector<Text::Token>& tokens, std::s
     if (index > 0 && index + 1 < tokens.size()) {
         const auto& before = tokens[index - 1].lower;
         const auto& after = tokens[index + 1].lower;
-        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after) || lists.language == "Russian") &&
+        if ((!lists.stopwords.count(before) || !lists.stopwords.count(after) || Inflected()) &&
             threeWords.count(Hash(before, lower, after))) {
             return true;
         }

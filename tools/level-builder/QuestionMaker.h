@@ -125,6 +125,9 @@ private:
     // Russian: the class the Bible's other forms of the word show (WordForms::Russian::ClassOf),
     // and whether a name stands in the answer's case (true in other languages).
     std::string RussianClass(const std::string& lower) const;
+    std::string PolishClass(const std::string& lower) const;
+    // Russian and Polish: a word hangs on its neighbours in many forms, and function words tell a blank's fit.
+    bool Inflected() const;
     bool SameNameCase(const std::string& name, const std::string& answer, const std::string& kind) const;
     // The word's form (WordForms::FormOf), marked where the Bible also uses the word of the
     // other gender, which sets adjectives ("santo", "santa") apart from nouns ("muro").
