@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <atomic>
 #include <mutex>
 
 #include "engine/Log.h"
@@ -27,21 +26,12 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const void* bytes, std::size_t size
     Mix_Chunk* chunk = nullptr;
     if (size > 0 && size <= static_cast<std::size_t>(INT32_MAX)) {
         if (SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size))) {
-            // SDL_mixer opens its decoders on the first load after the device opens, unguarded:
-            // that load runs alone, later ones may run side by side on several threads.
-            static std::mutex firstLoad;
-            static std::atomic<unsigned> decodersOpenFor{0};
-            const unsigned device = AudioMixer::OpenGeneration();
-            bool loaded = false;
-            if (decodersOpenFor.load(std::memory_order_acquire) != device) {
-                std::lock_guard lock(firstLoad);
-                if (decodersOpenFor.load(std::memory_order_relaxed) != device) {
-                    chunk = Mix_LoadWAV_RW(rw, 1);
-                    decodersOpenFor.store(device, std::memory_order_release);
-                    loaded = true;
-                }
-            }
-            if (!loaded) chunk = Mix_LoadWAV_RW(rw, 1);
+            // SDL_mixer's loaders share state unguarded (its decoders open on the first load,
+            // and side-by-side loads were seen to fail now and then): one load at a time. Clips
+            // still decode on workers, the music first.
+            static std::mutex loading;
+            std::lock_guard lock(loading);
+            chunk = Mix_LoadWAV_RW(rw, 1);
         }
     }
     if (!chunk || chunk->alen == 0) {
