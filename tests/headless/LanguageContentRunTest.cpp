@@ -30,13 +30,19 @@ TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwn
         const char* question;  // the opening question, as the level file holds it
         const char* chapter;   // the reader's title over its passage
         const char* verse;     // the passage's last verse on the page
+        const char* option;    // a wrong option, spelt as this Bible spells the name
     } cases[] = {
-        {"es_ES.UTF-8", "Spanish", "¿Quién construyó un arca", "Génesis 6", "14. Hazte un arca de madera de Gopher"},
-        {"pt_BR.UTF-8", "Portuguese", "Quem fez uma arca para salvar", "Gênesis 6", "14. Faze para ti uma arca da madeira de Gopher"},
-        {"ko_KR.UTF-8", "Korean", "홍수에서 가족을 구하려고", "창세기 6", "14. 너는 잣나무로 너를 위하여 방주를 짓되"},
-        {"de_DE.UTF-8", "German", "Wer machte einen Kasten", "1 Mose 6", "14. Mache dir einen Kasten von Tannenholz"},
-        {"nb_NO.UTF-8", "Norwegian", "Hvem bygget en ark", "1. Mosebok 6", "14. Gjør dig en ark av gofertre"},
-        {"pl_PL.UTF-8", "Polish", "Kto zbudował korab", "Rodzaju 6", "14. Uczyń sobie korab z drzewa Gofer"},
+        {"es_ES.UTF-8", "Spanish", "¿Quién construyó un arca", "Génesis 6", "14. Hazte un arca de madera de Gopher", "Moisés"},
+        {"pt_BR.UTF-8", "Portuguese", "Quem fez uma arca para salvar", "Gênesis 6", "14. Faze para ti uma arca da madeira de Gopher", "Moysés"},
+        {"ko_KR.UTF-8", "Korean", "홍수에서 가족을 구하려고", "창세기 6", "14. 너는 잣나무로 너를 위하여 방주를 짓되", "모세"},
+        {"de_DE.UTF-8", "German", "Wer machte einen Kasten", "1 Mose 6", "14. Mache dir einen Kasten von Tannenholz", "Mose"},
+        {"nb_NO.UTF-8", "Norwegian", "Hvem bygget en ark", "1. Mosebok 6", "14. Gjør dig en ark av gofertre", "Moses"},
+        {"pl_PL.UTF-8", "Polish", "Kto zbudował korab", "Rodzaju 6", "14. Uczyń sobie korab z drzewa Gofer", "Mojżesz"},
+        {"fr_FR.UTF-8", "French", "Qui fit une arche", "Genèse 6", "14. Fais-toi une arche de bois de gopher", "Moïse"},
+        {"it_IT.UTF-8", "Italian", "Chi fabbricò un’Arca", "Genesi 6", "14. Fatti un’Arca di legno di Gofer", "Mosè"},
+        {"nl_NL.UTF-8", "Dutch", "Wie maakte een ark", "Genesis 6", "14. Maak u een ark van goferhout", "Mozes"},
+        {"ru_RU.UTF-8", "Russian", "Кто построил ковчег", "Бытие 6", "14. Сделай себе ковчег из дерева гофер", "Моисей"},
+        {"vi_VN.UTF-8", "Vietnamese", "Ai đóng một chiếc tàu", "Sáng Thế Ký 6", "14. Ngươi hãy đóng một chiếc tàu bằng cây gô-phe", "Môi-se"},
     };
     const std::string area = "Canvas/GameLayer/ViewLayer/BibleContent/InteractableArea/ContentArea/QuestionArea/";
     for (const auto& c : cases) {
@@ -52,6 +58,8 @@ TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwn
         EXPECT_NE(output.find(area + "TextQuestion  [Text \"" + c.question), std::string::npos) << output;
         EXPECT_NE(output.find(std::string("TextChapter  [Text \"") + c.chapter + "\"]"), std::string::npos) << output;
         EXPECT_NE(output.find(c.verse), std::string::npos) << output;
+        EXPECT_NE(output.find(std::string("[Text \"") + c.option + "\"]"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Who built an ark"), std::string::npos) << "no English question";
         EXPECT_EQ(output.find(std::string(c.language) + " has no levels of its own"), std::string::npos) << output;
         // Only the language played is read: no other language is looked at.
         EXPECT_EQ(output.find("Romanian has no levels of its own"), std::string::npos) << output;
