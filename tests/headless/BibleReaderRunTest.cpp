@@ -14,15 +14,6 @@ protected:
         WriteScript(script);
         return Run("--seed 3 --script script.txt");
     }
-    // The source button opens the Bible page after a video (free for the first passage), and
-    // rows of the books expand in place.
-    void StorePageGroups() {
-        std::filesystem::create_directories(dir / "data");
-        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
-        store->SetString("Orvane_User_Contrast", R"({"isInitialize":true,"isBibleTipContrastUser":true,"bibleTipType":2,)"
-                                                 R"("isCollectContrastUser":true,"collectType":1})");
-        store->Save();
-    }
 };
 
 TEST_F(BibleReaderRun, TheSourceButtonOpensTheQuestionsPassageWithTheAnswerHidden) {

@@ -52,6 +52,15 @@ protected:
         store->SetString("Orvane_User_Guide", R"({"guideCompleted":[0,1,2,3,4,5,6,7]})");
         store->Save();
     }
+    // Contrast groups where the source button opens the Bible page after a video (free for the
+    // first passage) and rows of the Bible's books expand in place.
+    void StorePageGroups() {
+        std::filesystem::create_directories(dir / "data");
+        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
+        store->SetString("Orvane_User_Contrast", R"({"isInitialize":true,"isBibleTipContrastUser":true,"bibleTipType":2,)"
+                                                 R"("isCollectContrastUser":true,"collectType":1})");
+        store->Save();
+    }
     // A record as the save file holds it after the run (null when absent).
     nlohmann::json Stored(const std::string& key) const {
         auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());

@@ -11,17 +11,7 @@ namespace {
 
 // A first install with the machine's language set: the game picks that language, plays its own
 // levels and opens their passages in its own Bible.
-class LanguageContentRun : public OrvaneTest::HeadlessGame {
-protected:
-    // The source button opens the Bible page after a video (free for the first passage).
-    void StorePageGroups() {
-        std::filesystem::create_directories(dir / "data");
-        auto store = Engine::PreferenceStore::OpenSqlite((dir / "data" / "prefs.sqlite3").string());
-        store->SetString("Orvane_User_Contrast", R"({"isInitialize":true,"isBibleTipContrastUser":true,"bibleTipType":2,)"
-                                                 R"("isCollectContrastUser":true,"collectType":1})");
-        store->Save();
-    }
-};
+class LanguageContentRun : public OrvaneTest::HeadlessGame {};
 
 TEST_F(LanguageContentRun, AFirstInstallPlaysTheLanguagesOwnLevelsAndShowsItsOwnVerse) {
     const struct {

@@ -12,6 +12,8 @@ namespace Orvane::Tools {
 namespace Text {
 
 std::u32string Decode(std::string_view utf8);
+// True when the word ends with `end` (a whole word counts).
+inline bool EndsWith(std::u32string_view word, std::u32string_view end) { return word.ends_with(end); }
 std::string Encode(std::u32string_view text);
 
 char32_t ToLower(char32_t c);

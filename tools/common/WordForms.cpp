@@ -92,9 +92,7 @@ const std::set<std::u32string>& SpanishOrdinals() {
     return words;
 }
 
-bool EndsWith(std::u32string_view word, std::u32string_view end) {
-    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
-}
+using Text::EndsWith;
 
 // The letters before an ending must hold a vowel for the ending to be one ("bring", "bed").
 bool HasVowel(std::u32string_view stem) { return stem.find_first_of(U"aeiouy") != std::u32string_view::npos; }

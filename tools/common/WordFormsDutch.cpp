@@ -36,9 +36,7 @@ const std::set<std::u32string>& GeNouns() {
     return words;
 }
 
-bool EndsWith(const std::u32string& w, std::u32string_view end) {
-    return w.size() >= end.size() && w.compare(w.size() - end.size(), end.size(), end) == 0;
-}
+using Text::EndsWith;
 
 }  // namespace
 

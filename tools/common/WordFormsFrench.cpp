@@ -9,9 +9,7 @@ namespace Orvane::Tools::WordForms {
 
 namespace {
 
-bool EndsWith(std::u32string_view word, std::u32string_view end) {
-    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
-}
+using Text::EndsWith;
 
 // Verb endings, longest first within a tense, each with its tense and person. The stem before
 // an ending keeps at least two letters ("fait" is no imparfait), one before -oit, -aît, -ient,

@@ -63,9 +63,7 @@ const std::set<std::u32string>& IrregularPasts() {
     return words;
 }
 
-bool EndsWith(std::u32string_view word, std::u32string_view end) {
-    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
-}
+using Text::EndsWith;
 
 bool IsVowel(char32_t c) { return std::u32string_view(U"aeiouàèéìíòóùú").find(c) != std::u32string_view::npos; }
 

@@ -9,9 +9,7 @@ namespace Orvane::Tools::WordForms::Polish {
 
 namespace {
 
-bool EndsWith(std::u32string_view w, std::u32string_view end) {
-    return w.size() >= end.size() && w.substr(w.size() - end.size()) == end;
-}
+using Text::EndsWith;
 
 const std::set<std::u32string>& Numbers() {
     static const std::set<std::u32string> numbers{

@@ -66,9 +66,7 @@ const std::set<std::u32string>& NotVerbs() {
     return words;
 }
 
-bool EndsWith(std::u32string_view word, std::u32string_view end) {
-    return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
-}
+using Text::EndsWith;
 
 struct Ending {
     std::u32string_view end;

@@ -10,9 +10,7 @@ namespace Orvane::Tools::WordForms::Russian {
 
 namespace {
 
-bool EndsWith(std::u32string_view w, std::u32string_view end) {
-    return w.size() >= end.size() && w.substr(w.size() - end.size()) == end;
-}
+using Text::EndsWith;
 
 bool IsVowel(char32_t c) { return std::u32string_view(U"аеёиоуыэюя").find(c) != std::u32string_view::npos; }
 
